@@ -20,20 +20,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
         return nullptr;
     }
     std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto clip = FromMemory(std::filesystem::path(path).stem().string(), std::move(data));
-    if (!clip) Log::Error("{}: the sound could not be read", path);
+    std::string error;
+    auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
+    if (!clip) Log::Error("{}: {}", path, error);
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<unsigned char> data)
 {
-    auto shared = std::make_shared<const std::vector<unsigned char>>(std::move(data));
     std::string error;
+    auto clip = Open(name, std::move(data), error);
+    if (!clip) Log::Error("sound {}: {}", name, error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Open(std::string name, std::vector<unsigned char> data, std::string& error)
+{
+    auto shared = std::make_shared<const std::vector<unsigned char>>(std::move(data));
     auto decoder = OggDecoder::Open(shared, error);
-    if (!decoder) {
-        Log::Error("sound {}: {}", name, error);
-        return nullptr;
-    }
+    if (!decoder) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip);
     clip->name = std::move(name);
     clip->bytes = std::move(shared);

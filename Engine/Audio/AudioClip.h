@@ -46,6 +46,7 @@ public:
 
 private:
     AudioClip() = default;
+    static std::shared_ptr<AudioClip> Open(std::string name, std::vector<unsigned char> bytes, std::string& error);
 
     std::string name;
     std::shared_ptr<const std::vector<unsigned char>> bytes;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ protected:
         ASSERT_TRUE(AudioEngine::IsLoopback());
         folder = Testing::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override { AudioEngine::Shutdown(); }
+    void TearDown() override
+    {
+        AudioEngine::Shutdown();
+        std::filesystem::remove_all(folder);
+    }
 
     std::shared_ptr<AudioClip> MakeClip(const std::string& name, float seconds, int channels, const Testing::Wave& wave,
                                         int frequency = rate)
@@ -111,6 +116,7 @@ TEST_F(AudioPlayback, BadFilesAreErrorsNamingTheFile)
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::ofstream(folder + "/header-only.ogg", std::ios::binary) << bytes.substr(0, 60);
 
+    Log::SetEcho(false);
     for (const char* name : {"missing.ogg", "text.ogg", "header-only.ogg"}) {
         std::string text;
         int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
@@ -120,6 +126,7 @@ TEST_F(AudioPlayback, BadFilesAreErrorsNamingTheFile)
         Log::RemoveSink(sink);
         EXPECT_NE(text.find(name), std::string::npos) << text;
     }
+    Log::SetEcho(true);
 
     // A file cut in the middle still has a readable header: it plays what is there and ends.
     std::ofstream(folder + "/cut.ogg", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
