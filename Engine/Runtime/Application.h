@@ -27,6 +27,7 @@ struct FrameStats {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
     double textureMiB = 0;
+    double loadMs = 0;  // time spent bringing a new scene to life in this frame
 };
 
 class Application {
