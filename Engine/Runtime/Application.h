@@ -23,7 +23,7 @@ struct ApplicationOptions {
     std::string firstScene = "InitScene";
 };
 
-struct FrameStats {
+struct FrameReport {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
     double textureMiB = 0;
@@ -41,7 +41,7 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static bool SaveScreenshot(const std::filesystem::path& file);
-    static FrameStats LastFrame();
+    static FrameReport LastFrame();
     static void Stop();
 
     static std::string Version();
