@@ -1,6 +1,7 @@
 #include "Engine/Animation/SkeletonMotion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -10,6 +11,12 @@ float CubicAt(float p1, float p2, float t)
 {
     float u = 1 - t;
     return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+}
+
+float CubicSlope(float p1, float p2, float t)
+{
+    float u = 1 - t;
+    return 3 * u * u * p1 + 6 * u * t * (p2 - p1) + 3 * t * t * (1 - p2);
 }
 
 // The fraction between keys i and i + 1 at `time`, already passed through the key's curve.
@@ -34,17 +41,19 @@ float SkeletonCurve::Apply(float t) const
     case Kind::Stepped: return t >= 1.f ? 1.f : 0.f;
     case Kind::Bezier: break;
     }
-    // With both x control points inside [0, 1] the curve's x grows with its parameter, so
-    // bisection always finds the one parameter that gives this time.
+    // With both x control points inside [0, 1] the curve's x grows with its parameter, so there
+    // is one parameter for this time. Newton's steps find it in two or three tries; the bracket
+    // catches the flat ends where they would overshoot.
     float lo = 0, hi = 1, s = t;
-    for (int i = 0; i < 20; ++i) {
-        s = (lo + hi) * 0.5f;
-        if (CubicAt(cx1, cx2, s) < t)
-            lo = s;
-        else
-            hi = s;
+    for (int i = 0; i < 12; ++i) {
+        float error = CubicAt(cx1, cx2, s) - t;
+        if (std::fabs(error) < 1e-5f) break;
+        (error < 0 ? lo : hi) = s;
+        float slope = CubicSlope(cx1, cx2, s);
+        float next = slope > 1e-6f ? s - error / slope : -1.f;
+        s = next > lo && next < hi ? next : (lo + hi) * 0.5f;
     }
-    return CubicAt(cy1, cy2, (lo + hi) * 0.5f);
+    return CubicAt(cy1, cy2, s);
 }
 
 int SkeletonMotion::KeyAt(const std::vector<float>& times, float time)

@@ -138,6 +138,16 @@ TEST(SkeletonFile, BadFilesSayWhereAndWhat)
     }
 }
 
+TEST(SkeletonFile, EveryCutOfAGoodFileIsAnErrorWithALine)
+{
+    std::string text = FigureJson;
+    for (size_t length = 0; length + 1 < text.size(); ++length) {
+        auto result = SkeletonFile::ParseSkeleton(std::string_view(text).substr(0, length), "cut.json");
+        ASSERT_FALSE(result) << length;
+        ASSERT_EQ(result.error.rfind("cut.json:", 0), 0u) << result.error;
+    }
+}
+
 TEST(SkeletonFile, LibraryMotionOnAMissingBoneNamesTheLibraryLine)
 {
     std::string library = Replace(BipedLibrary, R"("hip": {"translate")", R"("tail": {"translate")");

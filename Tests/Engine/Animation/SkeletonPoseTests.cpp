@@ -61,6 +61,16 @@ TEST(SkeletonPose, CurvesShapeTheWayBetweenKeys)
             last = curve.Apply(t);
         }
     }
+    // Against the curve itself, traced finely by its parameter; flat ends and overshoot included.
+    for (const SkeletonCurve& curve :
+         {easeOut, SkeletonCurve::Bezier(0, 0, 1, 1), SkeletonCurve::Bezier(0.175f, 0.885f, 0.32f, 1.275f)}) {
+        for (int i = 0; i <= 200; ++i) {
+            float s = i / 200.f, u = 1 - s;
+            float x = 3 * u * u * s * curve.cx1 + 3 * u * s * s * curve.cx2 + s * s * s;
+            float y = 3 * u * u * s * curve.cy1 + 3 * u * s * s * curve.cy2 + s * s * s;
+            EXPECT_NEAR(curve.Apply(x), y, 2e-3f) << "at x " << x;
+        }
+    }
     EXPECT_GT(easeOut.Apply(0.5f), 0.6f);
     EXPECT_LT(easeIn.Apply(0.5f), 0.4f);
 
