@@ -28,10 +28,26 @@ void SetEcho(bool echo);
 int ProblemCount();
 void ResetProblemCount();
 
-template <class... A> void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Exception(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Exception, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Info(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Warning(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Error(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Exception(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Exception, fmt::format(f, std::forward<A>(a)...));
+}
 
 }  // namespace Log
 }  // namespace Engine

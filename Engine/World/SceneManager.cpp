@@ -1,0 +1,276 @@
+#include "Engine/World/SceneManager.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "Engine/Core/Log.h"
+#include "Engine/World/Document.h"
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneBuilder.h"
+#include "Engine/World/Time.h"
+#include "Engine/World/WorldAccess.h"
+
+namespace Engine {
+namespace {
+
+struct Pending {
+    enum class Kind { Load, Unload } kind;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::shared_ptr<AsyncOperation> op;
+    std::shared_ptr<detail::Document> document;
+    std::int64_t readyFrame = -1;  // the frame in which 0.9 was first reported
+};
+
+struct State {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::unique_ptr<Scene> persistent;
+    Scene* active = nullptr;
+    std::vector<Pending> pending;
+    std::vector<std::string> buildList;
+    bool buildListRead = false;
+    int nextHandle = 1;
+};
+
+State& S()
+{
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+Scene& SceneManager::NewScene(std::string name)
+{
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = std::move(name);
+    scene->handle_ = S().nextHandle++;
+    scene->loaded_ = true;
+    Scene& ref = *scene;
+    ref.buildIndex_ = SceneManager::BuildIndexOf(ref.name_);
+    S().scenes.push_back(std::move(scene));
+    return ref;
+}
+
+void SceneManager::DestroyScene(Scene& scene)
+{
+    // Unloading disables everything, then destroys it.
+    for (GameObject* root : scene.RootObjects()) root->SetActive(false);
+    for (GameObject* root : scene.RootObjects()) Destroy(root);
+    scene.loaded_ = false;
+}
+
+// Access to Scene's private parts goes through SceneManager, its friend.
+Scene& SceneManager::CreateScene(std::string name)
+{
+    Scene& scene = NewScene(std::move(name));
+    if (!S().active) S().active = &scene;
+    return scene;
+}
+
+Scene& SceneManager::GetActiveScene()
+{
+    State& s = S();
+    if (!s.active) {
+        if (s.scenes.empty()) NewScene("Untitled");
+        s.active = s.scenes.front().get();
+    }
+    return *s.active;
+}
+
+bool SceneManager::SetActiveScene(Scene& scene)
+{
+    if (!scene.loaded_ || &scene == S().persistent.get()) return false;
+    Scene& old = GetActiveScene();
+    if (&old == &scene) return true;
+    S().active = &scene;
+    activeSceneChanged.Raise(old, scene);
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name)
+{
+    for (auto& s : S().scenes)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneAt(std::size_t index)
+{
+    return index < S().scenes.size() ? S().scenes[index].get() : nullptr;
+}
+
+std::size_t SceneManager::SceneCount()
+{
+    return S().scenes.size();
+}
+
+Scene& SceneManager::PersistentScene()
+{
+    State& s = S();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>();
+        s.persistent->name_ = "DontDestroyOnLoad";
+        s.persistent->handle_ = -1;
+        s.persistent->loaded_ = true;
+    }
+    return *s.persistent;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object)
+{
+    GameObject& root = object.Root();
+    Scene& persistent = PersistentScene();
+    if (root.scene_ == &persistent) return;
+    auto owned = root.DetachFromParent();
+    root.scene_ = &persistent;
+    persistent.roots_.push_back(std::move(owned));
+}
+
+const std::vector<std::string>& SceneManager::BuildList()
+{
+    State& s = S();
+    if (!s.buildListRead) {
+        s.buildListRead = true;
+        if (auto file = Resources::FindFile("Scenes/BuildList", {".txt"})) {
+            std::ifstream in(*file);
+            std::string line;
+            while (std::getline(in, line)) {
+                while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+                if (!line.empty() && line.front() != '#') s.buildList.push_back(line);
+            }
+        }
+    }
+    return s.buildList;
+}
+
+int SceneManager::BuildIndexOf(std::string_view name)
+{
+    auto& list = BuildList();
+    auto it = std::find(list.begin(), list.end(), name);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string SceneManager::SceneNameAt(int buildIndex)
+{
+    auto& list = BuildList();
+    return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();
+}
+
+bool SceneManager::SceneExists(std::string_view name)
+{
+    return Resources::IsSafePath(name) && Resources::FindFile("Scenes/" + std::string(name), {".xml"}).has_value();
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
+{
+    if (!SceneExists(name)) {
+        Log::Error("Scene \"{}\" cannot be loaded: there is no such scene", name);
+        return nullptr;
+    }
+    auto op = std::shared_ptr<AsyncOperation>(new AsyncOperation());
+    S().pending.push_back({Pending::Kind::Load, std::string(name), mode, op, nullptr});
+    return op;
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode)
+{
+    LoadSceneAsync(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name)
+{
+    if (!GetSceneByName(name)) {
+        Log::Error("Scene \"{}\" cannot be unloaded: it is not loaded", name);
+        return nullptr;
+    }
+    auto op = std::shared_ptr<AsyncOperation>(new AsyncOperation());
+    S().pending.push_back({Pending::Kind::Unload, std::string(name), LoadSceneMode::Additive, op, nullptr});
+    return op;
+}
+
+void SceneManager::Unload(Scene& scene)
+{
+    State& s = S();
+    DestroyScene(scene);
+    sceneUnloaded.Raise(scene);
+    bool wasActive = s.active == &scene;
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == &scene; });
+    auto owned = std::move(*it);
+    s.scenes.erase(it);
+    if (wasActive) {
+        s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+        if (s.active) activeSceneChanged.Raise(*owned, *s.active);
+    }
+    // Listeners may still hold the scene this frame; it goes with its objects at the end of it.
+    WorldAccess::BuryScene(std::move(owned));
+}
+
+void SceneManager::Tick()
+{
+    State& s = S();
+    // One operation at a time, in the order asked, like a queue of loads.
+    while (!s.pending.empty()) {
+        Pending& p = s.pending.front();
+        if (p.kind == Pending::Kind::Unload) {
+            if (Scene* scene = GetSceneByName(p.name)) Unload(*scene);
+            auto op = p.op;
+            s.pending.erase(s.pending.begin());
+            op->Complete(false);
+            continue;
+        }
+        if (!p.document) {
+            std::string error;
+            auto file = Resources::FindFile("Scenes/" + p.name, {".xml"});
+            if (file) p.document = detail::Document::Load(file->string(), "Scenes/" + p.name + ".xml", error);
+            if (!p.document) {
+                Log::Error("{}", error.empty() ? "Scene \"" + p.name + "\" vanished" : error);
+                auto op = p.op;
+                s.pending.erase(s.pending.begin());
+                op->Complete(true);
+                continue;
+            }
+            p.op->progress_ = 0.9f;
+            p.readyFrame = Time::FrameCount();
+            return;
+        }
+        // 0.9 stays visible for at least a frame, and as long as activation is held back.
+        if (Time::FrameCount() <= p.readyFrame || !p.op->AllowSceneActivation()) return;
+
+        Pending load = std::move(p);
+        s.pending.erase(s.pending.begin());
+        if (load.mode == LoadSceneMode::Single) {
+            std::vector<Scene*> old;
+            for (auto& scene : s.scenes) old.push_back(scene.get());
+            for (Scene* scene : old) Unload(*scene);
+        }
+        Scene& scene = NewScene(load.name);
+        Scene* previous = s.active;
+        if (load.mode == LoadSceneMode::Single || !previous) s.active = &scene;
+        SceneBuilder::BuildScene(*load.document, scene);
+        if (s.active == &scene && previous != &scene && previous) activeSceneChanged.Raise(*previous, scene);
+        sceneLoaded.Raise(scene, load.mode);
+        load.op->Complete(false);
+        return;  // the next operation begins next frame
+    }
+}
+
+void SceneManager::Reset()
+{
+    State& s = S();
+    s.pending.clear();
+    std::vector<Scene*> all;
+    for (auto& scene : s.scenes) all.push_back(scene.get());
+    for (Scene* scene : all) DestroyScene(*scene);
+    if (s.persistent) DestroyScene(*s.persistent);
+    WorldAccess::FreeDestroyed();
+    s.scenes.clear();
+    s.persistent.reset();
+    s.active = nullptr;
+    s.buildList.clear();
+    s.buildListRead = false;
+}
+
+}  // namespace Engine

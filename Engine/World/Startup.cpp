@@ -1,0 +1,33 @@
+#include "Engine/World/Startup.h"
+
+#include <vector>
+
+#include "Engine/World/Guard.h"
+
+namespace Engine::Startup {
+namespace {
+struct Hook {
+    When when;
+    const char* name;
+    void (*run)();
+};
+std::vector<Hook>& Hooks()
+{
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+}  // namespace
+
+void Register(When when, const char* name, void (*hook)())
+{
+    Hooks().push_back({when, name, hook});
+}
+
+void Run(When when)
+{
+    auto hooks = Hooks();
+    for (auto& h : hooks)
+        if (h.when == when) Guarded(h.name, h.run);
+}
+
+}  // namespace Engine::Startup
