@@ -33,7 +33,7 @@ std::string UserHome()
     return ".";
 }
 
-// The base directory specification says relative values are to be ignored.
+// XDG folders given as relative paths are to be ignored.
 std::string XdgFolder(const char* variable, const char* fallback)
 {
     const char* value = std::getenv(variable);

@@ -94,7 +94,7 @@ TEST(Folders, FollowXdgUnlessAHomeIsGiven)
     };
     const Case cases[] = {
         {h + "/xdg/data", h + "/xdg/cache", h + "/xdg/data/acorn-clinic", h + "/xdg/cache/acorn-clinic"},
-        // Unset, empty or relative values fall back to the user's home, as the base directory rules say.
+        // Unset, empty or relative values fall back to the user's home, as the XDG rules say.
         {std::nullopt, std::nullopt, h + "/.local/share/acorn-clinic", h + "/.cache/acorn-clinic"},
         {"relative/data", "", h + "/.local/share/acorn-clinic", h + "/.cache/acorn-clinic"},
     };
