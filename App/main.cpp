@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     if (!size.empty()) {
         std::smatch m;
         if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-            std::fprintf(stderr, "acorn-clinic: --size takes WIDTHxHEIGHT, such as 1280x720, not \"%s\"\n", size.c_str());
+            std::fprintf(stderr, "acorn-clinic: --size takes WIDTHxHEIGHT, such as 1280x720, not \"%s\"\n",
+                         size.c_str());
             return 2;
         }
         options.width = std::stoi(m[1]);

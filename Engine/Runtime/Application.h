@@ -14,8 +14,8 @@ struct ApplicationOptions {
     std::string title = "Acorn Clinic";
     int width = 1280, height = 720;
     bool fullscreen = false;
-    bool offscreen = false;    // no window on a display: the playtest and tests
-    bool realAudio = true;     // false: the loopback device stepped by the frame clock
+    bool offscreen = false;  // no window on a display: the playtest and tests
+    bool realAudio = true;   // false: the loopback device stepped by the frame clock
     std::string device = "desktop";
     std::filesystem::path home;  // saves and caches; empty: the XDG folders
     std::vector<std::filesystem::path> contentRoots;

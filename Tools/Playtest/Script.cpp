@@ -48,7 +48,8 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
             if (!(words >> s.seconds) || s.seconds < 0) return fail("wait takes seconds");
         } else if (command == "tap" || command == "down") {
             s.kind = command == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::Down;
-            if (!(words >> s.x >> s.y) || !inUnit(s.x) || !inUnit(s.y)) return fail(command + " takes X and Y from 0 to 1");
+            if (!(words >> s.x >> s.y) || !inUnit(s.x) || !inUnit(s.y))
+                return fail(command + " takes X and Y from 0 to 1");
         } else if (command == "move") {
             s.kind = ScriptStep::Kind::Move;
             if (!(words >> s.x >> s.y >> s.seconds) || !inUnit(s.x) || !inUnit(s.y) || s.seconds < 0)

@@ -80,7 +80,10 @@ void Down(float x, float y)
     Mouse(SDL_MOUSEBUTTONDOWN, x, y);
 }
 
-void MoveTo(float x, float y) { Mouse(SDL_MOUSEMOTION, x, y); }
+void MoveTo(float x, float y)
+{
+    Mouse(SDL_MOUSEMOTION, x, y);
+}
 
 void Up()
 {
@@ -89,11 +92,23 @@ void Up()
     Mouse(SDL_MOUSEBUTTONUP, lastX, lastY);
 }
 
-bool IsDown() { return down; }
+bool IsDown()
+{
+    return down;
+}
 
-void FingerDown(std::int64_t finger, float x, float y) { Finger(SDL_FINGERDOWN, finger, x, y, 0, 0); }
-void FingerMove(std::int64_t finger, float x, float y, float dx, float dy) { Finger(SDL_FINGERMOTION, finger, x, y, dx, dy); }
-void FingerUp(std::int64_t finger, float x, float y) { Finger(SDL_FINGERUP, finger, x, y, 0, 0); }
+void FingerDown(std::int64_t finger, float x, float y)
+{
+    Finger(SDL_FINGERDOWN, finger, x, y, 0, 0);
+}
+void FingerMove(std::int64_t finger, float x, float y, float dx, float dy)
+{
+    Finger(SDL_FINGERMOTION, finger, x, y, dx, dy);
+}
+void FingerUp(std::int64_t finger, float x, float y)
+{
+    Finger(SDL_FINGERUP, finger, x, y, 0, 0);
+}
 
 void Key(int sdlKeycode)
 {

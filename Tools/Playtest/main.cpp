@@ -2,8 +2,8 @@
 // only as a child can, by pointer and keys. It writes a trace, takes pictures, and exits with 0 only
 // when its goal was reached with no error logged and no asset missing.
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -148,8 +148,9 @@ int main(int argc, char** argv)
         ++missing;
         trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
     });
-    Engine::AudioEngine::SetClipStartedCallback(
-        [&](std::string_view name) { trace.Write(now(), "sound", {{"name", std::string(name)}}); });
+    Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
+        trace.Write(now(), "sound", {{"name", std::string(name)}});
+    });
     Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
         trace.Write(now(), "animation", {{"object", object}, {"name", name}});
     });
