@@ -293,4 +293,11 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const
     return true;
 }
 
+void Renderer::Finish() const
+{
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 }  // namespace Engine

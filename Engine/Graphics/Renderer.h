@@ -51,6 +51,8 @@ public:
     // Screen-space drawing: a texture stretched over a rectangle in pixels (top left origin).
     void DrawTexture(SDL_Texture* texture, Rect pixels);
     void Present();
+    // Waits until the GPU has drawn everything sent so far (reads one pixel back).
+    void Finish() const;
 
     // The counts of the frame so far.
     const FrameStats& Stats() const { return stats_; }
