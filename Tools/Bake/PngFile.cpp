@@ -1,6 +1,7 @@
 #include "Tools/Bake/PngFile.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +35,11 @@ bool WritePng(const std::string& path, const Image& image, std::string& error)
         return false;
     }
     png_init_io(png, file.get());
-    // Pages are rebuilt often and read once at load; a light level keeps the bake quick.
+    // Pages are rebuilt on every change of their group, so encoding speed counts. Flat-coloured
+    // art compresses well with one cheap row filter and run-length matching; trying every filter
+    // on every row cost most of a bake.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_compression_level(png, 3);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
