@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -73,7 +74,7 @@ struct Placement {
 
 // Largest first, which is what keeps maximal-rectangles packing tight; names break ties so that
 // the same sprites always give the same pages.
-std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, std::vector<RectPacker>& pages)
+std::vector<const RenderedSprite*> PackingOrder(const std::vector<RenderedSprite>& sprites)
 {
     std::vector<const RenderedSprite*> order;
     for (const RenderedSprite& sprite : sprites) order.push_back(&sprite);
@@ -86,6 +87,37 @@ std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int page
         if (areaA != areaB) return areaA > areaB;
         return a->name < b->name;
     });
+    return order;
+}
+
+// Everything on one square page of this side, or nothing.
+std::optional<std::vector<Placement>> PackOnePage(const std::vector<const RenderedSprite*>& order, int side,
+                                                  std::vector<RectPacker>& pages)
+{
+    RectPacker packer(side, side);
+    std::vector<Placement> placements;
+    for (const RenderedSprite* sprite : order) {
+        const auto rect = packer.Insert(sprite->image.width, sprite->image.height);
+        if (!rect) return std::nullopt;
+        placements.push_back({sprite, 0, *rect});
+    }
+    pages.assign(1, packer);
+    return placements;
+}
+
+std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, std::vector<RectPacker>& pages)
+{
+    const std::vector<const RenderedSprite*> order = PackingOrder(sprites);
+    // Packing into a full-size page and cutting it down leaves a ragged, half-empty page; the
+    // smallest square that holds everything is far denser, so try growing squares first.
+    constexpr int Step = 32;
+    long area = 0;
+    for (const RenderedSprite* sprite : order) area += static_cast<long>(sprite->image.width) * sprite->image.height;
+    if (area <= static_cast<long>(pageSize) * pageSize) {
+        for (int side = std::max(Step, static_cast<int>(std::sqrt(static_cast<double>(area))) / Step * Step);
+             side < pageSize; side += Step)
+            if (auto placements = PackOnePage(order, side, pages)) return *placements;
+    }
     std::vector<Placement> placements;
     for (const RenderedSprite* sprite : order) {
         std::optional<PackedRect> rect;

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -36,7 +37,7 @@ std::vector<double> ParseNumbers(const char* text)
     while (in >> word) {
         char* end = nullptr;
         const double value = std::strtod(word.c_str(), &end);
-        if (end == word.c_str() || *end != '\0') return {};
+        if (end == word.c_str() || *end != '\0' || !std::isfinite(value)) return {};
         numbers.push_back(value);
     }
     return numbers;
