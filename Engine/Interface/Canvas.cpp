@@ -103,6 +103,12 @@ Vec2 Canvas::CanvasToScreen(Vec2 p)
 
 void Canvas::UpdateLayout()
 {
+    FitToScreen();
+    LayoutTree(gameObject());
+}
+
+void Canvas::FitToScreen()
+{
     RectTransform& rect = Rect();
     if (IsRootCanvas()) {
         Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -117,7 +123,6 @@ void Canvas::UpdateLayout()
         Vec3 scale{scaleFactor, scaleFactor, 1};
         if (gameObject().LocalScale() != scale) gameObject().SetLocalScale(scale);
     }
-    LayoutTree(gameObject());
 }
 
 void Canvas::LayoutTree(GameObject& node)

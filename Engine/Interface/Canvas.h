@@ -39,6 +39,8 @@ public:
     // scaler, rectangles parents first, layout groups and size fitters. The interface's late
     // system calls it each frame; code that reads positions at once may call it too.
     void UpdateLayout();
+    // Only the root canvas's own rectangle, scale and place (rectangles call it when read).
+    void FitToScreen();
 
     // Canvases that draw on their own (roots and those that override sorting), back to front:
     // lower sorting order first, then in the order they came to life.

@@ -31,7 +31,10 @@ Canvas* RectTransform::GetCanvas() const
 Vec2 RectTransform::Size() const
 {
     Vec2 parentSize;
-    if (RectTransform* parent = ParentRect()) parentSize = parent->Size();
+    if (RectTransform* parent = ParentRect())
+        parentSize = parent->Size();
+    else if (auto* canvas = gameObject().GetComponent<Canvas>())
+        canvas->FitToScreen();  // the screen may have changed since the last layout
     return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
@@ -176,6 +179,7 @@ Rect RectTransform::ScreenRect() const
 
 bool RectTransform::Contains(Vec2 canvasPoint) const
 {
+    const_cast<RectTransform*>(this)->ApplyChain();
     Vec3 local = gameObject().InverseTransformPoint(Vec3(canvasPoint, 0.f));
     return GetRect().Contains({local.x, local.y});
 }
