@@ -20,12 +20,12 @@ struct RaycastResult {
 };
 
 struct PointerEventData {
-    int pointerId = 0;         // -1 for the mouse, the finger's id for touches
-    Vec2 position;             // screen pixels, origin top left
-    Vec2 delta;                // movement since the last frame, screen pixels
+    int pointerId = 0;  // -1 for the mouse, the finger's id for touches
+    Vec2 position;      // screen pixels, origin top left
+    Vec2 delta;         // movement since the last frame, screen pixels
     Vec2 pressPosition;
-    Vec3 worldPosition;        // of the current hit, or the pointer on the camera's plane
-    RaycastResult current;     // what is under the pointer now
+    Vec3 worldPosition;     // of the current hit, or the pointer on the camera's plane
+    RaycastResult current;  // what is under the pointer now
     RaycastResult pressRaycast;
     Ref<GameObject> pointerEnter;
     Ref<GameObject> pointerPress;

@@ -14,8 +14,8 @@ struct ApplicationOptions {
     std::string title = "Acorn Clinic";
     int width = 1280, height = 720;
     bool fullscreen = false;
-    bool offscreen = false;    // no window on a display: the playtest and tests
-    bool realAudio = true;     // false: the loopback device stepped by the frame clock
+    bool offscreen = false;  // no window on a display: the playtest and tests
+    bool realAudio = true;   // false: the loopback device stepped by the frame clock
     std::string device = "desktop";
     std::filesystem::path home;  // saves and caches; empty: the XDG folders
     std::vector<std::filesystem::path> contentRoots;
@@ -23,10 +23,11 @@ struct ApplicationOptions {
     std::string firstScene = "InitScene";
 };
 
-struct FrameStats {
+struct FrameReport {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
     double textureMiB = 0;
+    double loadMs = 0;  // time spent bringing a new scene to life in this frame
 };
 
 class Application {
@@ -40,7 +41,7 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static bool SaveScreenshot(const std::filesystem::path& file);
-    static FrameStats LastFrame();
+    static FrameReport LastFrame();
     static void Stop();
 
     static std::string Version();
