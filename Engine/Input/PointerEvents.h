@@ -15,17 +15,17 @@ struct RaycastResult {
     Vec3 worldPosition;
     int sortingLayer = 0;  // higher is nearer the eye; interface canvases come above the world
     int sortingOrder = 0;
-    float depth = 0;
+    float depth = 0;  // distance from the eye: smaller is nearer (for the world, the object's z)
     bool isInterface = false;
 };
 
 struct PointerEventData {
-    int pointerId = 0;         // -1 for the mouse, the finger's id for touches
-    Vec2 position;             // screen pixels, origin top left
-    Vec2 delta;                // movement since the last frame, screen pixels
+    int pointerId = 0;  // -1 for the mouse, the finger's id for touches
+    Vec2 position;      // screen pixels, origin top left
+    Vec2 delta;         // movement since the last frame, screen pixels
     Vec2 pressPosition;
-    Vec3 worldPosition;        // of the current hit, or the pointer on the camera's plane
-    RaycastResult current;     // what is under the pointer now
+    Vec3 worldPosition;     // of the current hit, or the pointer on the camera's plane
+    RaycastResult current;  // what is under the pointer now
     RaycastResult pressRaycast;
     Ref<GameObject> pointerEnter;
     Ref<GameObject> pointerPress;

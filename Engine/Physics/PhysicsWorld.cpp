@@ -1,0 +1,787 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Mathf.h"
+#include "Engine/Input/Gestures.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Collision2D.h"
+#include "Engine/Physics/HingeJoint2D.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/Physics2DRaycaster.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/TriggerHandler2D.h"
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Guard.h"
+#include "Engine/World/Screen.h"
+#include "Engine/World/Time.h"
+#include "Engine/World/World.h"
+
+namespace Engine::detail {
+
+// A Box2D body and the colliders on it: a rigidbody's, or the own body of an object whose
+// colliders have no rigidbody.
+struct PhysicsBody {
+    Ref<GameObject> object;
+    Rigidbody2D* rigidbody = nullptr;
+    b2Body* body = nullptr;
+    std::vector<Collider2D*> colliders;
+    std::uint64_t syncedVersion = 0;
+    bool moved = false;   // by hand, since it was made
+    bool driven = false;  // simulated as a weightless dynamic body held in place by the engine
+    bool keepsVelocity = false;
+    float builtMass = -1;
+    // Saved before a step.
+    b2Vec2 heldPosition;
+    float heldAngle = 0;
+    b2Vec2 heldVelocity;
+    float heldSpin = 0;
+    bool restoreVelocity = false;
+};
+
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+constexpr int MaxStepsPerFrame = 5;
+
+struct PairKey {
+    std::uint64_t a = 0, b = 0;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct Pair {
+    Ref<Collider2D> a, b;
+    bool trigger = false;
+    std::vector<ContactPoint2D> points;  // normals from a towards b
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct Event {
+    PairKey key;
+    Pair pair;
+    Phase phase;
+};
+
+struct State {
+    std::unique_ptr<b2World> world;
+    b2Body* ground = nullptr;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody2D*> rigidbodies;
+    std::vector<HingeJoint2D*> hinges;
+    std::map<PairKey, Pair> pairs;
+    std::set<std::uint64_t> grace;  // colliders rebuilt since the last step
+    float accumulator = 0;
+    std::uint64_t nextOrder = 1;
+    Vec2 gravity{0, -9.81f};
+    bool installed = false;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+b2Vec2 B(Vec2 v)
+{
+    return {v.x, v.y};
+}
+Vec2 V(b2Vec2 v)
+{
+    return {v.x, v.y};
+}
+
+void Install()
+{
+    State& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    // After the event system, so that what a drag moved this frame meets its triggers this frame.
+    World::AddSystem(
+        World::Phase::Early, "Physics2D", [] { PhysicsAccess::Simulate(); }, 10);
+    World::AddShutdownHook([] {
+        State& st = S();
+        st.pairs.clear();
+        st.grace.clear();
+        st.bodies.clear();
+        st.colliders.clear();
+        st.rigidbodies.clear();
+        st.hinges.clear();
+        st.ground = nullptr;
+        st.world.reset();
+        st.accumulator = 0;
+        st.nextOrder = 1;
+        st.gravity = {0, -9.81f};
+    });
+    Gestures::SetWorldPicker([](Vec2 screen) -> GameObject* {
+        std::vector<RaycastResult> hits;
+        Physics2DRaycaster::HitsAt(Screen::ScreenToWorld(screen), Physics2D::AllLayers, hits);
+        return hits.empty() ? nullptr : hits.front().object.Get();
+    });
+}
+
+b2World& TheWorld()
+{
+    State& s = S();
+    Install();
+    if (!s.world) {
+        s.world = std::make_unique<b2World>(B(s.gravity));
+        b2BodyDef def;
+        s.ground = s.world->CreateBody(&def);
+    }
+    return *s.world;
+}
+
+Affine FrameOf(const b2Body& body)
+{
+    const b2Transform& xf = body.GetTransform();
+    return {xf.q.c, xf.q.s, -xf.q.s, xf.q.c, xf.p.x, xf.p.y, 0};
+}
+
+bool Near(const Affine& x, const Affine& y)
+{
+    constexpr float e = 1e-5f;
+    return std::fabs(x.a - y.a) < e && std::fabs(x.b - y.b) < e && std::fabs(x.c - y.c) < e &&
+           std::fabs(x.d - y.d) < e && std::fabs(x.tx - y.tx) < e && std::fabs(x.ty - y.ty) < e;
+}
+
+float TwiceArea(const std::vector<Vec2>& p)
+{
+    float a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) a += Vec2::Cross(p[i], p[(i + 1) % p.size()]);
+    return a;
+}
+
+bool IsConvex(const std::vector<Vec2>& p)
+{
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
+        if (Vec2::Cross(b - a, c - b) < -1e-7f) return false;
+    }
+    return true;
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c)
+{
+    return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 && Vec2::Cross(a - c, p - c) >= 0;
+}
+
+// Cuts a counter-clockwise simple outline into triangles by clipping ears.
+std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> p)
+{
+    std::vector<std::array<Vec2, 3>> out;
+    std::size_t guard = p.size() * p.size();
+    while (p.size() > 3 && guard-- > 0) {
+        bool clipped = false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            std::size_t ia = (i + p.size() - 1) % p.size(), ic = (i + 1) % p.size();
+            Vec2 a = p[ia], b = p[i], c = p[ic];
+            if (Vec2::Cross(b - a, c - b) <= 1e-9f) continue;
+            bool empty = true;
+            for (std::size_t j = 0; j < p.size() && empty; ++j)
+                if (j != ia && j != i && j != ic && InTriangle(p[j], a, b, c)) empty = false;
+            if (!empty) continue;
+            out.push_back({a, b, c});
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not a simple outline: keep what was cut
+    }
+    if (p.size() == 3) out.push_back({p[0], p[1], p[2]});
+    return out;
+}
+
+void AddPolygon(b2Body& body, b2FixtureDef& def, const std::vector<Vec2>& points, std::vector<b2Fixture*>& out)
+{
+    if (points.size() < 3 || std::fabs(TwiceArea(points)) < 1e-6f) return;
+    b2PolygonShape shape;
+    std::vector<b2Vec2> v;
+    for (Vec2 p : points) v.push_back(B(p));
+    shape.Set(v.data(), static_cast<int32>(v.size()));
+    def.shape = &shape;
+    out.push_back(body.CreateFixture(&def));
+}
+
+void BuildFixtures(PhysicsBody& pb, Collider2D& c, const Affine& relative, const std::vector<ColliderShape>& shapes,
+                   std::vector<b2Fixture*>& out)
+{
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = c.friction;
+    def.restitution = c.bounciness;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    float scale = std::max(std::hypot(relative.a, relative.b), std::hypot(relative.c, relative.d));
+    for (const ColliderShape& shape : shapes) {
+        std::vector<Vec2> points;
+        for (Vec2 p : shape.points) {
+            Vec3 q = relative.Apply({p, 0});
+            if (points.empty() || Vec2::Distance(points.back(), q.xy()) > 1e-4f) points.push_back(q.xy());
+        }
+        switch (shape.kind) {
+        case ColliderShape::Kind::Circle: {
+            if (shape.radius * scale < 1e-4f) break;
+            b2CircleShape circle;
+            circle.m_p = B(relative.Apply({shape.center, 0}).xy());
+            circle.m_radius = shape.radius * scale;
+            def.shape = &circle;
+            out.push_back(pb.body->CreateFixture(&def));
+            break;
+        }
+        case ColliderShape::Kind::Edges:
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                b2EdgeShape edge;
+                edge.SetTwoSided(B(points[i]), B(points[i + 1]));
+                def.shape = &edge;
+                out.push_back(pb.body->CreateFixture(&def));
+            }
+            break;
+        case ColliderShape::Kind::Polygon: {
+            if (points.size() > 1 && Vec2::Distance(points.front(), points.back()) <= 1e-4f) points.pop_back();
+            if (TwiceArea(points) < 0) std::reverse(points.begin(), points.end());
+            if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) {
+                AddPolygon(*pb.body, def, points, out);
+            } else {
+                for (auto& t : Triangulate(points)) AddPolygon(*pb.body, def, {t[0], t[1], t[2]}, out);
+            }
+            break;
+        }
+        }
+    }
+}
+
+void DestroyFixtures(Collider2D& c, std::vector<b2Fixture*>& fixtures, PhysicsBody* pb)
+{
+    if (pb && pb->body)
+        for (b2Fixture* f : fixtures) pb->body->DestroyFixture(f);
+    fixtures.clear();
+    S().grace.insert(c.InstanceId());
+}
+
+}  // namespace
+
+void PhysicsAccess::DestroyJointsOf(b2Body* body)
+{
+    for (HingeJoint2D* h : S().hinges)
+        if (h->joint_ && (h->joint_->GetBodyA() == body || h->joint_->GetBodyB() == body)) {
+            S().world->DestroyJoint(h->joint_);
+            h->joint_ = nullptr;
+        }
+}
+
+namespace {
+
+void DestroyBody(PhysicsBody& pb)
+{
+    if (!pb.body) return;
+    for (Collider2D* c : pb.colliders) S().grace.insert(c->InstanceId());
+    S().world->DestroyBody(pb.body);
+    pb.body = nullptr;
+}
+
+PhysicsBody* BodyOf(const Rigidbody2D& rb)
+{
+    for (auto& b : S().bodies)
+        if (b->rigidbody == &rb) return b.get();
+    return nullptr;
+}
+
+PhysicsBody& ImplicitBodyOf(GameObject& object)
+{
+    State& s = S();
+    for (auto& b : s.bodies)
+        if (!b->rigidbody && b->object.Get() == &object) return *b;
+    auto pb = std::make_unique<PhysicsBody>();
+    pb->object = &object;
+    const Affine& m = object.WorldMatrix();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {m.tx, m.ty};
+    def.angle = m.RotationDegrees() * Mathf::Deg2Rad;
+    def.fixedRotation = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(pb.get());
+    pb->body = TheWorld().CreateBody(&def);
+    pb->syncedVersion = object.TransformVersion();
+    s.bodies.push_back(std::move(pb));
+    return *s.bodies.back();
+}
+
+Rigidbody2D* OwnerRigidbody(const Collider2D& c)
+{
+    for (GameObject* o = &c.gameObject(); o; o = o->Parent())
+        if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->IsActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+std::vector<Component*> HandlersOf(Collider2D& c)
+{
+    std::vector<Component*> out;
+    auto add = [&out](GameObject& o) {
+        for (auto& comp : o.Components())
+            if (comp->Alive() && comp->IsActiveAndEnabled()) out.push_back(comp.get());
+    };
+    add(c.gameObject());
+    if (Rigidbody2D* rb = c.AttachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) add(rb->gameObject());
+    return out;
+}
+
+void DeliverOne(Collider2D& self, Collider2D& other, const Pair& pair, bool selfIsA, Phase phase)
+{
+    std::vector<Ref<Component>> targets;
+    for (Component* comp : HandlersOf(self)) targets.emplace_back(comp);
+    if (targets.empty()) return;
+    Collision2D collision;
+    if (!pair.trigger) {
+        collision.collider = &other;
+        collision.otherCollider = &self;
+        collision.rigidbody = other.AttachedRigidbody();
+        collision.gameObject = &other.gameObject();
+        Vec2 vSelf, vOther;
+        if (auto* rb = self.AttachedRigidbody()) vSelf = rb->Velocity();
+        if (auto* rb = other.AttachedRigidbody()) vOther = rb->Velocity();
+        collision.relativeVelocity = vOther - vSelf;
+        for (ContactPoint2D p : pair.points) {
+            if (selfIsA) p.normal = -p.normal;
+            collision.contacts.push_back(p);
+        }
+    }
+    Ref<Collider2D> otherRef(&other);
+    for (auto& t : targets) {
+        Component* comp = t.Get();
+        if (!comp || !comp->IsActiveAndEnabled() || !otherRef) continue;
+        Guarded(comp->Describe(), [&] {
+            if (pair.trigger) {
+                if (auto* h = dynamic_cast<ITriggerHandler2D*>(comp)) {
+                    if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
+                    if (phase == Phase::Stay) h->OnTriggerStay2D(other);
+                    if (phase == Phase::Exit) h->OnTriggerExit2D(other);
+                }
+            } else if (auto* h = dynamic_cast<ICollisionHandler2D*>(comp)) {
+                if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
+                if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
+                if (phase == Phase::Exit) h->OnCollisionExit2D(collision);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+// --- Colliders ------------------------------------------------------------------------------
+
+void PhysicsAccess::Enable(Collider2D& c)
+{
+    TheWorld();
+    State& s = S();
+    c.order_ = s.nextOrder++;
+    s.colliders.push_back(&c);
+    // Attach at once, so that queries made in the same frame see it.
+    SyncCollider(c);
+}
+
+void PhysicsAccess::Detach(Collider2D& c)
+{
+    PhysicsBody* pb = c.body_;
+    DestroyFixtures(c, c.fixtures_, pb);
+    c.built_.clear();
+    c.body_ = nullptr;
+    if (pb) std::erase(pb->colliders, &c);
+}
+
+void PhysicsAccess::Disable(Collider2D& c)
+{
+    State& s = S();
+    std::erase(s.colliders, &c);
+    Detach(c);
+    s.grace.erase(c.InstanceId());
+    // Who still touches it hears that it left.
+    std::vector<Pair> left;
+    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
+        if (it->second.a.Get() == &c || it->second.b.Get() == &c) {
+            left.push_back(it->second);
+            it = s.pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pair& p : left) {
+        bool selfIsA = p.a.Get() == &c;
+        Collider2D* other = selfIsA ? p.b.Get() : p.a.Get();
+        if (!other || !other->IsActiveAndEnabled()) continue;
+        DeliverOne(*other, c, p, !selfIsA, Phase::Exit);
+    }
+}
+
+void PhysicsAccess::SyncCollider(Collider2D& c)
+{
+    Rigidbody2D* rb = OwnerRigidbody(c);
+    PhysicsBody* target = nullptr;
+    if (rb) {
+        target = BodyOf(*rb);
+        if (!target) return;  // its body is made in the same sync, before the colliders
+    } else {
+        target = &ImplicitBodyOf(c.gameObject());
+    }
+    if (c.body_ != target) {
+        Detach(c);
+        c.body_ = target;
+        target->colliders.push_back(&c);
+    }
+    if (!target->body) return;
+    Affine relative = FrameOf(*target->body).Inverse() * c.gameObject().WorldMatrix();
+    std::vector<ColliderShape> shapes;
+    c.GetShapes(shapes);
+    if (!c.fixtures_.empty() || !c.built_.empty()) {
+        if (shapes == c.built_ && Near(relative, c.builtFor_) && c.builtTrigger_ == c.isTrigger &&
+            c.builtFriction_ == c.friction && c.builtBounciness_ == c.bounciness)
+            return;
+    }
+    DestroyFixtures(c, c.fixtures_, target);
+    BuildFixtures(*target, c, relative, shapes, c.fixtures_);
+    c.built_ = std::move(shapes);
+    c.builtFor_ = relative;
+    c.builtTrigger_ = c.isTrigger;
+    c.builtFriction_ = c.friction;
+    c.builtBounciness_ = c.bounciness;
+    target->builtMass = -1;
+    target->body->SetAwake(true);
+}
+
+// --- Rigidbodies ----------------------------------------------------------------------------
+
+void PhysicsAccess::Enable(Rigidbody2D& rb)
+{
+    State& s = S();
+    TheWorld();
+    s.rigidbodies.push_back(&rb);
+    auto pb = std::make_unique<PhysicsBody>();
+    pb->object = &rb.gameObject();
+    pb->rigidbody = &rb;
+    const Affine& m = rb.gameObject().WorldMatrix();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = {m.tx, m.ty};
+    def.angle = m.RotationDegrees() * Mathf::Deg2Rad;
+    def.linearVelocity = B(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * Mathf::Deg2Rad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(pb.get());
+    pb->body = s.world->CreateBody(&def);
+    pb->syncedVersion = rb.gameObject().TransformVersion();
+    rb.body_ = pb->body;
+    s.bodies.push_back(std::move(pb));
+    // Colliders below that had bodies of their own (or a rigidbody further up) move over.
+    for (Collider2D* c : std::vector<Collider2D*>(s.colliders))
+        if (c->gameObject().IsChildOf(rb.gameObject()) || &c->gameObject() == &rb.gameObject()) SyncCollider(*c);
+}
+
+void PhysicsAccess::Disable(Rigidbody2D& rb)
+{
+    State& s = S();
+    std::erase(s.rigidbodies, &rb);
+    PhysicsBody* pb = BodyOf(rb);
+    if (!pb) return;
+    if (pb->body) {
+        rb.velocity_ = V(pb->body->GetLinearVelocity());
+        rb.angularVelocity_ = pb->body->GetAngularVelocity() * Mathf::Rad2Deg;
+    }
+    for (Collider2D* c : std::vector<Collider2D*>(pb->colliders)) Detach(*c);
+    DestroyJointsOf(pb->body);
+    DestroyBody(*pb);
+    rb.body_ = nullptr;
+    std::erase_if(s.bodies, [pb](auto& b) { return b.get() == pb; });
+    // Its colliders find their new body now, so that queries see them at once.
+    for (Collider2D* c : std::vector<Collider2D*>(s.colliders))
+        if (!c->body_) SyncCollider(*c);
+}
+
+void PhysicsAccess::SetGravity(Vec2 gravity)
+{
+    S().gravity = gravity;
+    if (S().world) S().world->SetGravity(B(gravity));
+}
+
+b2World* PhysicsAccess::World()
+{
+    return S().world.get();
+}
+
+Rigidbody2D* PhysicsAccess::AttachedRigidbody(const Collider2D& c)
+{
+    return c.body_ ? c.body_->rigidbody : nullptr;
+}
+
+const std::vector<b2Fixture*>& PhysicsAccess::Fixtures(const Collider2D& c)
+{
+    return c.fixtures_;
+}
+
+Collider2D* PhysicsAccess::FromFixture(const b2Fixture* f)
+{
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// --- Keeping bodies where their objects are -------------------------------------------------
+
+void PhysicsAccess::SyncBody(PhysicsBody& pb)
+{
+    GameObject* o = pb.object.Get();
+    if (!o || !pb.body) return;
+    b2Body& body = *pb.body;
+    bool anyTrigger = std::any_of(pb.colliders.begin(), pb.colliders.end(), [](Collider2D* c) { return c->isTrigger; });
+    std::uint64_t version = o->TransformVersion();
+    if (version != pb.syncedVersion) {
+        const Affine& m = o->WorldMatrix();
+        body.SetTransform({m.tx, m.ty}, m.RotationDegrees() * Mathf::Deg2Rad);
+        body.SetAwake(true);
+        pb.syncedVersion = version;
+        pb.moved = true;
+    }
+    Rigidbody2D* rb = pb.rigidbody;
+    b2BodyType type = b2_staticBody;
+    pb.driven = false;
+    pb.keepsVelocity = false;
+    if (rb) {
+        switch (rb->bodyType) {
+        case RigidbodyType2D::Dynamic: type = b2_dynamicBody; break;
+        case RigidbodyType2D::Kinematic:
+            type = anyTrigger ? b2_dynamicBody : b2_kinematicBody;
+            pb.driven = anyTrigger;
+            pb.keepsVelocity = true;
+            break;
+        case RigidbodyType2D::Static:
+            type = anyTrigger ? b2_dynamicBody : b2_staticBody;
+            pb.driven = anyTrigger;
+            break;
+        }
+    } else {
+        type = anyTrigger ? b2_dynamicBody : pb.moved ? b2_kinematicBody : b2_staticBody;
+        pb.driven = anyTrigger;
+    }
+    if (body.GetType() != type) {
+        body.SetType(type);
+        for (Collider2D* c : pb.colliders) S().grace.insert(c->InstanceId());
+        pb.builtMass = -1;
+    }
+    body.SetGravityScale(pb.driven ? 0.f : rb ? rb->gravityScale : 1.f);
+    body.SetFixedRotation(pb.driven || !rb || rb->freezeRotation);
+    body.SetSleepingAllowed(!pb.driven);
+    if (rb) {
+        body.SetLinearDamping(rb->linearDrag);
+        body.SetAngularDamping(rb->angularDrag);
+        if (body.IsEnabled() != rb->simulated) body.SetEnabled(rb->simulated);
+    }
+    if (type == b2_dynamicBody && pb.builtMass != (rb ? rb->mass : 1.f)) {
+        float mass = rb ? std::max(rb->mass, 1e-4f) : 1.f;
+        body.ResetMassData();
+        b2MassData md;
+        body.GetMassData(&md);
+        float factor = md.mass > 0 ? mass / md.mass : 1.f;
+        md.I = md.I > 0 ? md.I * factor : mass * 0.1f;
+        md.mass = mass;
+        body.SetMassData(&md);
+        pb.builtMass = mass;
+    }
+}
+
+void PhysicsAccess::SyncHinge(HingeJoint2D& h)
+{
+    State& s = S();
+    auto* own = h.gameObject().GetComponent<Rigidbody2D>();
+    b2Body* bodyB = own && own->IsActiveAndEnabled() ? own->body_ : nullptr;
+    Rigidbody2D* other = h.connectedBody.Get();
+    b2Body* bodyA = other && other->IsActiveAndEnabled() && other->body_ ? other->body_ : s.ground;
+    if (h.joint_ && (h.builtBodyA_ != bodyA || h.builtBodyB_ != bodyB || h.builtCollide_ != h.enableCollision)) {
+        s.world->DestroyJoint(h.joint_);
+        h.joint_ = nullptr;
+    }
+    if (!bodyB || bodyA == bodyB) return;
+    if (!h.joint_) {
+        Vec2 worldAnchor = h.gameObject().TransformPoint({h.anchor, 0}).xy();
+        Vec2 worldConnected = worldAnchor;
+        if (h.autoConfigureConnectedAnchor)
+            h.connectedAnchor = other ? other->gameObject().InverseTransformPoint({worldAnchor, 0}).xy() : worldAnchor;
+        else
+            worldConnected =
+                other ? other->gameObject().TransformPoint({h.connectedAnchor, 0}).xy() : h.connectedAnchor;
+        b2RevoluteJointDef def;
+        def.bodyA = bodyA;
+        def.bodyB = bodyB;
+        def.localAnchorA = bodyA->GetLocalPoint(B(worldConnected));
+        def.localAnchorB = bodyB->GetLocalPoint(B(worldAnchor));
+        def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
+        def.collideConnected = h.enableCollision;
+        h.joint_ = s.world->CreateJoint(&def);
+        h.builtBodyA_ = bodyA;
+        h.builtBodyB_ = bodyB;
+        h.builtCollide_ = h.enableCollision;
+        bodyB->SetAwake(true);
+    }
+    auto* joint = static_cast<b2RevoluteJoint*>(h.joint_);
+    joint->EnableLimit(h.useLimits);
+    float lower = std::min(h.lowerAngle, h.upperAngle) * Mathf::Deg2Rad;
+    float upper = std::max(h.lowerAngle, h.upperAngle) * Mathf::Deg2Rad;
+    if (joint->GetLowerLimit() != lower || joint->GetUpperLimit() != upper) joint->SetLimits(lower, upper);
+    joint->EnableMotor(h.useMotor);
+    joint->SetMotorSpeed(h.motorSpeed * Mathf::Deg2Rad);
+    joint->SetMaxMotorTorque(h.maxMotorTorque);
+}
+
+void PhysicsAccess::Sync()
+{
+    State& s = S();
+    if (!s.world) return;
+    for (Collider2D* c : std::vector<Collider2D*>(s.colliders)) SyncCollider(*c);
+    for (auto& pb : s.bodies) SyncBody(*pb);
+    // Bodies of their own that lost their last collider go.
+    std::erase_if(s.bodies, [](std::unique_ptr<PhysicsBody>& b) {
+        if (b->rigidbody || !b->colliders.empty()) return false;
+        DestroyBody(*b);
+        return true;
+    });
+    for (HingeJoint2D* h : s.hinges) SyncHinge(*h);
+}
+
+// --- Stepping -------------------------------------------------------------------------------
+
+void PhysicsAccess::BeforeStep(PhysicsBody& pb, float dt)
+{
+    b2Body& body = *pb.body;
+    pb.heldPosition = body.GetPosition();
+    pb.heldAngle = body.GetAngle();
+    pb.heldVelocity = body.GetLinearVelocity();
+    pb.heldSpin = body.GetAngularVelocity();
+    pb.restoreVelocity = pb.driven;
+    Rigidbody2D* rb = pb.rigidbody;
+    if (!rb) return;
+    if (rb->hasMove_) {
+        body.SetLinearVelocity(B((rb->move_ - V(body.GetPosition())) / dt));
+        pb.restoreVelocity = true;
+        rb->hasMove_ = false;
+    }
+    if (rb->hasTurn_) {
+        body.SetAngularVelocity((rb->turn_ * Mathf::Deg2Rad - body.GetAngle()) / dt);
+        pb.restoreVelocity = true;
+        rb->hasTurn_ = false;
+    }
+    if (pb.restoreVelocity) body.SetAwake(true);
+}
+
+void PhysicsAccess::AfterStep(PhysicsBody& pb)
+{
+    b2Body& body = *pb.body;
+    GameObject* o = pb.object.Get();
+    if (!o) return;
+    Rigidbody2D* rb = pb.rigidbody;
+    if (pb.driven && !pb.keepsVelocity) {
+        // Held where its object stands: whatever touched it does not move it.
+        body.SetTransform(pb.heldPosition, pb.heldAngle);
+        body.SetLinearVelocity({0, 0});
+        body.SetAngularVelocity(0);
+        return;
+    }
+    if (pb.restoreVelocity) {
+        body.SetLinearVelocity(pb.heldVelocity);
+        body.SetAngularVelocity(pb.heldSpin);
+    }
+    if (!rb || body.GetType() == b2_staticBody || !body.IsAwake()) return;
+    b2Vec2 p = body.GetPosition();
+    Vec3 position = o->Position();
+    if (p.x != pb.heldPosition.x || p.y != pb.heldPosition.y) o->SetPosition({p.x, p.y, position.z});
+    float turned = body.GetAngle() - pb.heldAngle;
+    if (std::fabs(turned) > 1e-7f) {
+        Vec3 e = o->LocalEulerAngles();
+        bool mirrored = o->WorldMatrix().Mirrored();
+        o->SetLocalEulerAngles({e.x, e.y, e.z + (mirrored ? -turned : turned) * Mathf::Rad2Deg});
+    }
+    pb.syncedVersion = o->TransformVersion();
+}
+
+namespace {
+
+void CollectAndDeliver()
+{
+    State& s = S();
+    std::map<PairKey, Pair> now;
+    for (b2Contact* contact = s.world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider2D* a = PhysicsAccess::FromFixture(contact->GetFixtureA());
+        Collider2D* b = PhysicsAccess::FromFixture(contact->GetFixtureB());
+        if (!a || !b || a == b) continue;
+        bool swap = b->InstanceId() < a->InstanceId();
+        if (swap) std::swap(a, b);
+        Pair& p = now[{a->InstanceId(), b->InstanceId()}];
+        p.a = a;
+        p.b = b;
+        p.trigger = p.trigger || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        if (!p.trigger) {
+            b2WorldManifold wm;
+            contact->GetWorldManifold(&wm);
+            for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+                p.points.push_back({V(wm.points[i]), swap ? -V(wm.normal) : V(wm.normal)});
+        }
+    }
+    std::vector<Event> events;
+    for (auto& [key, pair] : now) events.push_back({key, pair, s.pairs.count(key) ? Phase::Stay : Phase::Enter});
+    for (auto& [key, pair] : s.pairs) {
+        if (now.count(key)) continue;
+        // A collider whose fixtures were just made again may not touch until the next step.
+        if (s.grace.count(key.a) || s.grace.count(key.b)) {
+            now[key] = pair;
+            continue;
+        }
+        events.push_back({key, pair, Phase::Exit});
+    }
+    s.grace.clear();
+    s.pairs = std::move(now);
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return x.phase != y.phase ? x.phase > y.phase : x.key < y.key;  // exits first, then stays, then enters
+    });
+    for (Event& e : events) {
+        // An earlier handler may have switched either side off, or parted them.
+        if (e.phase != Phase::Exit && !s.pairs.count(e.key)) continue;
+        Collider2D* a = e.pair.a.Get();
+        Collider2D* b = e.pair.b.Get();
+        if (!a || !b) continue;
+        if (a->IsActiveAndEnabled() || e.phase == Phase::Exit) DeliverOne(*a, *b, e.pair, true, e.phase);
+        if (e.phase != Phase::Exit && !s.pairs.count(e.key)) continue;
+        a = e.pair.a.Get();
+        b = e.pair.b.Get();
+        if (a && b) DeliverOne(*b, *a, e.pair, false, e.phase);
+    }
+}
+
+}  // namespace
+
+void PhysicsAccess::Simulate()
+{
+    State& s = S();
+    if (!s.world) return;
+    s.accumulator += Time::DeltaTime();
+    int steps = 0;
+    constexpr float dt = Physics2D::FixedTimeStep;
+    while (s.accumulator >= dt - 1e-6f && steps < MaxStepsPerFrame) {
+        s.accumulator -= dt;
+        ++steps;
+        Sync();
+        for (auto& pb : s.bodies)
+            if (pb->body) BeforeStep(*pb, dt);
+        s.world->Step(dt, VelocityIterations, PositionIterations);
+        for (auto& pb : s.bodies)
+            if (pb->body) AfterStep(*pb);
+        CollectAndDeliver();
+    }
+    if (steps == MaxStepsPerFrame) s.accumulator = 0;
+}
+
+}  // namespace Engine::detail
