@@ -61,6 +61,9 @@ struct Pair {
     Ref<Collider2D> a, b;
     bool trigger = false;
     std::vector<ContactPoint2D> points;  // normals from a towards b
+    Vec2 velocityA, velocityB;           // before the step that made the contact
+    // Whether each side has heard the enter: only a side that heard it hears the exit.
+    bool announcedA = false, announcedB = false;
 };
 
 enum class Phase { Enter, Stay, Exit };
@@ -317,6 +320,20 @@ PhysicsBody& ImplicitBodyOf(GameObject& object)
     return *s.bodies.back();
 }
 
+// Puts the body where its object stands, when the object was moved since the body last was.
+void FollowObject(PhysicsBody& pb)
+{
+    GameObject* o = pb.object.Get();
+    if (!o || !pb.body) return;
+    std::uint64_t version = o->TransformVersion();
+    if (version == pb.syncedVersion) return;
+    const Affine& m = o->WorldMatrix();
+    pb.body->SetTransform({m.tx, m.ty}, m.RotationDegrees() * Mathf::Deg2Rad);
+    pb.body->SetAwake(true);
+    pb.syncedVersion = version;
+    pb.moved = true;
+}
+
 Rigidbody2D* OwnerRigidbody(const Collider2D& c)
 {
     for (GameObject* o = &c.gameObject(); o; o = o->Parent())
@@ -347,10 +364,7 @@ void DeliverOne(Collider2D& self, Collider2D& other, const Pair& pair, bool self
         collision.otherCollider = &self;
         collision.rigidbody = other.AttachedRigidbody();
         collision.gameObject = &other.gameObject();
-        Vec2 vSelf, vOther;
-        if (auto* rb = self.AttachedRigidbody()) vSelf = rb->Velocity();
-        if (auto* rb = other.AttachedRigidbody()) vOther = rb->Velocity();
-        collision.relativeVelocity = vOther - vSelf;
+        collision.relativeVelocity = selfIsA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
         for (ContactPoint2D p : pair.points) {
             if (selfIsA) p.normal = -p.normal;
             collision.contacts.push_back(p);
@@ -418,7 +432,7 @@ void PhysicsAccess::Disable(Collider2D& c)
     for (Pair& p : left) {
         bool selfIsA = p.a.Get() == &c;
         Collider2D* other = selfIsA ? p.b.Get() : p.a.Get();
-        if (!other || !other->IsActiveAndEnabled()) continue;
+        if (!other || !other->IsActiveAndEnabled() || !(selfIsA ? p.announcedB : p.announcedA)) continue;
         DeliverOne(*other, c, p, !selfIsA, Phase::Exit);
     }
 }
@@ -439,6 +453,7 @@ void PhysicsAccess::SyncCollider(Collider2D& c)
         target->colliders.push_back(&c);
     }
     if (!target->body) return;
+    FollowObject(*target);
     Affine relative = FrameOf(*target->body).Inverse() * c.gameObject().WorldMatrix();
     std::vector<ColliderShape> shapes;
     c.GetShapes(shapes);
@@ -456,6 +471,21 @@ void PhysicsAccess::SyncCollider(Collider2D& c)
     c.builtBounciness_ = c.bounciness;
     target->builtMass = -1;
     target->body->SetAwake(true);
+}
+
+// --- Hinge joints --------------------------------------------------------------------------
+
+void PhysicsAccess::Enable(HingeJoint2D& joint)
+{
+    TheWorld();
+    S().hinges.push_back(&joint);
+}
+
+void PhysicsAccess::Disable(HingeJoint2D& joint)
+{
+    std::erase(S().hinges, &joint);
+    if (joint.joint_ && S().world) S().world->DestroyJoint(joint.joint_);
+    joint.joint_ = nullptr;
 }
 
 // --- Rigidbodies ----------------------------------------------------------------------------
@@ -539,14 +569,7 @@ void PhysicsAccess::SyncBody(PhysicsBody& pb)
     if (!o || !pb.body) return;
     b2Body& body = *pb.body;
     bool anyTrigger = std::any_of(pb.colliders.begin(), pb.colliders.end(), [](Collider2D* c) { return c->isTrigger; });
-    std::uint64_t version = o->TransformVersion();
-    if (version != pb.syncedVersion) {
-        const Affine& m = o->WorldMatrix();
-        body.SetTransform({m.tx, m.ty}, m.RotationDegrees() * Mathf::Deg2Rad);
-        body.SetAwake(true);
-        pb.syncedVersion = version;
-        pb.moved = true;
-    }
+    FollowObject(pb);
     Rigidbody2D* rb = pb.rigidbody;
     b2BodyType type = b2_staticBody;
     pb.driven = false;
@@ -709,6 +732,12 @@ void PhysicsAccess::AfterStep(PhysicsBody& pb)
 
 namespace {
 
+Vec2 VelocityBefore(b2Fixture* f)
+{
+    auto* pb = reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer);
+    return pb ? V(pb->heldVelocity) : V(f->GetBody()->GetLinearVelocity());
+}
+
 void CollectAndDeliver()
 {
     State& s = S();
@@ -725,6 +754,8 @@ void CollectAndDeliver()
         p.b = b;
         p.trigger = p.trigger || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         if (!p.trigger) {
+            p.velocityA = VelocityBefore(swap ? contact->GetFixtureB() : contact->GetFixtureA());
+            p.velocityB = VelocityBefore(swap ? contact->GetFixtureA() : contact->GetFixtureB());
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
             for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
@@ -732,7 +763,14 @@ void CollectAndDeliver()
         }
     }
     std::vector<Event> events;
-    for (auto& [key, pair] : now) events.push_back({key, pair, s.pairs.count(key) ? Phase::Stay : Phase::Enter});
+    for (auto& [key, pair] : now) {
+        auto old = s.pairs.find(key);
+        if (old != s.pairs.end()) {
+            pair.announcedA = old->second.announcedA;
+            pair.announcedB = old->second.announcedB;
+        }
+        events.push_back({key, pair, old != s.pairs.end() ? Phase::Stay : Phase::Enter});
+    }
     for (auto& [key, pair] : s.pairs) {
         if (now.count(key)) continue;
         // A collider whose fixtures were just made again may not touch until the next step.
@@ -750,14 +788,19 @@ void CollectAndDeliver()
     for (Event& e : events) {
         // An earlier handler may have switched either side off, or parted them.
         if (e.phase != Phase::Exit && !s.pairs.count(e.key)) continue;
-        Collider2D* a = e.pair.a.Get();
-        Collider2D* b = e.pair.b.Get();
-        if (!a || !b) continue;
-        if (a->IsActiveAndEnabled() || e.phase == Phase::Exit) DeliverOne(*a, *b, e.pair, true, e.phase);
-        if (e.phase != Phase::Exit && !s.pairs.count(e.key)) continue;
-        a = e.pair.a.Get();
-        b = e.pair.b.Get();
-        if (a && b) DeliverOne(*b, *a, e.pair, false, e.phase);
+        for (bool sideA : {true, false}) {
+            if (e.phase != Phase::Exit && !s.pairs.count(e.key)) break;
+            Collider2D* self = (sideA ? e.pair.a : e.pair.b).Get();
+            Collider2D* other = (sideA ? e.pair.b : e.pair.a).Get();
+            if (!self || !other) break;
+            if (e.phase == Phase::Enter) {
+                Pair& live = s.pairs[e.key];
+                (sideA ? live.announcedA : live.announcedB) = true;
+            } else if (!(sideA ? e.pair.announcedA : e.pair.announcedB)) {
+                continue;
+            }
+            DeliverOne(*self, *other, e.pair, sideA, e.phase);
+        }
     }
 }
 
