@@ -1,0 +1,166 @@
+#include "Engine/Animation/SkeletonAnimation.h"
+
+#include <stdexcept>
+
+#include "Engine/Animation/AnimationLibrary.h"
+#include "Engine/Animation/SkeletonData.h"
+#include "Engine/Animation/SkeletonFile.h"
+#include "Engine/Animation/SkeletonMotion.h"
+#include "Engine/Core/Log.h"
+#include "Engine/World/Probe.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Time.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
+
+namespace {
+
+// Figures and motion libraries by resource path: `Figures/Wendle` reads `Figures/Wendle.json`,
+// and the libraries a figure names are resource paths too.
+const bool figureLoaders = [] {
+    Resources::RegisterLoader<AnimationLibrary>(
+        "motions", [](std::string_view path) -> std::shared_ptr<AnimationLibrary> {
+            auto file = Resources::FindFile(path, {".json"});
+            return file ? SkeletonFile::LoadLibrary(file->string()).value : nullptr;
+        });
+    Resources::RegisterLoader<SkeletonData>("figure", [](std::string_view path) -> std::shared_ptr<SkeletonData> {
+        auto file = Resources::FindFile(path, {".json"});
+        if (!file) return nullptr;
+        auto libraries = [](const std::string& name, std::string* error) -> std::shared_ptr<const AnimationLibrary> {
+            auto library = Resources::Load<AnimationLibrary>(name);
+            if (!library) *error = "no such motion library";
+            return library;
+        };
+        return SkeletonFile::LoadSkeleton(file->string(), libraries).value;
+    });
+    return true;
+}();
+
+}  // namespace
+
+void SkeletonAnimation::Reflect(Schema<SkeletonAnimation>& s)
+{
+    s.Field("skeleton", &Self::data)
+        .Field("skin", &Self::skin)
+        .Field("animation", &Self::animation)
+        .Field("loop", &Self::loop)
+        .Field("timeScale", &Self::timeScale)
+        .Method("SetSlotsToSetupPose", &Self::SetSlotsToSetupPose)
+        .Method("SetToSetupPose", &Self::SetToSetupPose);
+}
+
+void SkeletonAnimation::Awake()
+{
+    Build();
+}
+
+void SkeletonAnimation::SetData(std::shared_ptr<SkeletonData> value)
+{
+    data = std::move(value);
+    animation.clear();
+    Build();
+}
+
+void SkeletonAnimation::Build()
+{
+    skeleton.reset();
+    state.reset();
+    if (!data) {
+        Log::Error("{}: the skeleton animation has no figure", gameObject().Path());
+        return;
+    }
+    skeleton = std::make_unique<Engine::Skeleton>(data);
+    state = std::make_unique<AnimationState>(data);
+    state->SetListener([this](TrackEventKind kind, TrackEntry& entry, const SkeletonEvent* event) {
+        switch (kind) {
+        case TrackEventKind::Start:
+            if (!entry.Name().empty()) Probe::animationStarted.Raise(gameObject().Path(), entry.Name());
+            started.Raise(entry);
+            break;
+        case TrackEventKind::Complete: completed.Raise(entry); break;
+        case TrackEventKind::End: ended.Raise(entry); break;
+        case TrackEventKind::Event: keyEvent.Raise(entry, *event); break;
+        }
+    });
+    if (!skin.empty() && skeleton->SetSkin(skin)) skeleton->SetSlotsToSetupPose();
+    if (!animation.empty()) state->SetAnimation(0, animation, loop);
+    state->Apply(*skeleton);
+    skeleton->UpdateWorldTransform();
+}
+
+Engine::Skeleton& SkeletonAnimation::GetSkeleton()
+{
+    if (!skeleton) throw std::logic_error(gameObject().Path() + ": the skeleton animation has no figure");
+    return *skeleton;
+}
+
+AnimationState& SkeletonAnimation::GetState()
+{
+    if (!state) throw std::logic_error(gameObject().Path() + ": the skeleton animation has no figure");
+    return *state;
+}
+
+TrackEntryRef SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop_)
+{
+    return GetState().SetAnimation(track, name, loop_);
+}
+
+TrackEntryRef SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop_, float delay)
+{
+    return GetState().AddAnimation(track, name, loop_, delay);
+}
+
+const std::string& SkeletonAnimation::CurrentName(int track) const
+{
+    static const std::string none;
+    if (!state) return none;
+    TrackEntry* current = state->GetCurrent(track).Get();
+    return current ? current->Name() : none;
+}
+
+float SkeletonAnimation::Duration(const std::string& name) const
+{
+    const MotionBinding* motion = data ? data->FindMotion(name) : nullptr;
+    if (!motion) {
+        Log::Error("{}: no animation '{}'", gameObject().Path(), name);
+        return 0;
+    }
+    return motion->motion->duration;
+}
+
+bool SkeletonAnimation::SetSkin(const std::string& name)
+{
+    return GetSkeleton().SetSkin(name);
+}
+
+bool SkeletonAnimation::SetAttachment(const std::string& slot, const std::string& attachment)
+{
+    return GetSkeleton().SetAttachment(slot, attachment);
+}
+
+void SkeletonAnimation::SetSlotsToSetupPose()
+{
+    GetSkeleton().SetSlotsToSetupPose();
+}
+
+void SkeletonAnimation::SetToSetupPose()
+{
+    GetSkeleton().SetToSetupPose();
+}
+
+Vec3 SkeletonAnimation::BoneWorldPosition(const std::string& bone)
+{
+    return gameObject().TransformPoint(Vec3(GetSkeleton().BoneWorldPosition(bone)));
+}
+
+void SkeletonAnimation::Update()
+{
+    if (!state) return;
+    state->Update(Time::DeltaTime() * timeScale);
+    state->Apply(*skeleton);
+    skeleton->UpdateWorldTransform();
+}
+
+}  // namespace Engine

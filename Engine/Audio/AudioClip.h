@@ -1,0 +1,63 @@
+#pragma once
+// A sound loaded from an Ogg Vorbis file. Loading reads only the header, so a clip knows its
+// length before anything is decoded; the samples are decoded on first play. Clips longer than
+// `streamAboveSeconds` are never decoded whole: each source that plays one streams it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AudioClip {
+public:
+    static constexpr float streamAboveSeconds = 10.0f;
+
+    // Null, with an error naming the file, when it is missing or is not Ogg Vorbis.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // For sounds that arrive in memory (downloaded bundles). `name` is what traces report.
+    static std::shared_ptr<AudioClip> FromMemory(std::string name, std::vector<unsigned char> bytes);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // The file name without folder and extension.
+    const std::string& Name() const { return name; }
+    float Length() const { return frequency > 0 ? float(double(samples) / frequency) : 0.0f; }
+    int Frequency() const { return frequency; }
+    int Channels() const { return channels; }
+    // Frames per channel.
+    int Samples() const { return int(samples); }
+    bool IsStreamed() const { return streamed; }
+    bool IsDecoded() const { return !pcm.empty() || samples == 0; }
+
+    // Decodes a short clip now instead of at its first play; false when its data is damaged.
+    bool Decode();
+    // The whole clip as interleaved floats in its own channel count, for measuring it.
+    std::vector<float> ReadSamples() const;
+
+    // What the sources need. The playback samples are always stereo, so that a mono sound
+    // reaches both speakers at its full level.
+    const std::shared_ptr<const std::vector<unsigned char>>& Bytes() const { return bytes; }
+    unsigned Buffer();
+    void ReleaseBuffer();
+
+private:
+    AudioClip() = default;
+    static std::shared_ptr<AudioClip> Open(std::string name, std::vector<unsigned char> bytes, std::string& error);
+
+    std::string name;
+    std::shared_ptr<const std::vector<unsigned char>> bytes;
+    int frequency = 0;
+    int channels = 0;
+    int64_t samples = 0;
+    bool streamed = false;
+    bool damaged = false;
+    std::vector<int16_t> pcm;  // stereo, filled by Decode
+    unsigned buffer = 0;
+    int bufferRun = 0;  // the engine run the buffer belongs to
+};
+
+}  // namespace Engine

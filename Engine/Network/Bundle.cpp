@@ -1,0 +1,156 @@
+#include "Engine/Network/Bundle.h"
+
+#include "Engine/Core/Log.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace Engine {
+namespace {
+
+// Larger entries are refused rather than read, so a damaged or hostile bundle cannot exhaust memory.
+constexpr zip_uint64_t maximumEntrySize = 512ull << 20;
+
+// Empty when every entry of the archive is safe; otherwise the first reason against it.
+std::string CheckEntries(zip_t* archive)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name) return fmt::format("entry {} has no name", i);
+        if (!Bundle::IsSafeEntryName(name)) return fmt::format("the entry name '{}' is not allowed", name);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes);
+        if (system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK)
+            return fmt::format("the entry '{}' is a link", name);
+    }
+    return {};
+}
+
+}  // namespace
+
+void Bundle::Closer::operator()(zip* archive) const
+{
+    zip_discard(archive);
+}
+
+Bundle::Bundle(std::string path, std::unique_ptr<zip, Closer> archive)
+    : path(std::move(path)), archive(std::move(archive))
+{
+}
+
+bool Bundle::IsSafeEntryName(std::string_view name)
+{
+    if (name.empty() || name.size() > 1024 || name.front() == '/') return false;
+    // A folder entry ends in one slash.
+    if (name.back() == '/') name.remove_suffix(1);
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (const char c : part) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u == 0x7f || c == '\\' || c == ':') return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Bundle::Check(std::span<const std::uint8_t> bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source) {
+        std::string text = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return text;
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) {
+        zip_source_free(source);
+        std::string text = fmt::format("not a zip archive ({})", zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return text;
+    }
+    zip_error_fini(&error);
+    std::string problem = CheckEntries(archive);
+    zip_discard(archive);
+    return problem;
+}
+
+std::optional<Bundle> Bundle::OpenFile(const std::string& path)
+{
+    int code = 0;
+    zip_t* opened = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!opened) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        Log::Warning("Cannot open the bundle {}: {}", path, zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return std::nullopt;
+    }
+    std::unique_ptr<zip, Closer> archive(opened);
+    if (const std::string problem = CheckEntries(opened); !problem.empty()) {
+        Log::Warning("The bundle {} is refused: {}", path, problem);
+        return std::nullopt;
+    }
+    return Bundle(path, std::move(archive));
+}
+
+std::vector<std::string> Bundle::EntryNames() const
+{
+    std::vector<std::string> names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        names.emplace_back(zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW));
+    return names;
+}
+
+bool Bundle::Has(std::string_view entry) const
+{
+    return IsSafeEntryName(entry) && zip_name_locate(archive.get(), std::string(entry).c_str(), ZIP_FL_ENC_RAW) >= 0;
+}
+
+std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entry) const
+{
+    if (!IsSafeEntryName(entry)) {
+        Log::Warning("The bundle {} was asked for the unsafe entry name '{}'", path, entry);
+        return std::nullopt;
+    }
+    const std::string name(entry);
+    const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), ZIP_FL_ENC_RAW);
+    if (index < 0) return std::nullopt;
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
+        !(info.valid & ZIP_STAT_SIZE) || info.size > maximumEntrySize) {
+        Log::Warning("The entry {} of the bundle {} is too large or unreadable", name, path);
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    if (!file) {
+        Log::Warning("Cannot read the entry {} of the bundle {}: {}", name, path, zip_strerror(archive.get()));
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(info.size);
+    const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != info.size) {
+        Log::Warning("The entry {} of the bundle {} is damaged", name, path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> Bundle::ReadText(std::string_view entry) const
+{
+    auto bytes = ReadBytes(entry);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace Engine

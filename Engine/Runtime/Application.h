@@ -1,0 +1,52 @@
+#pragma once
+// The running game: the window (or an offscreen surface), the renderer, sound, input, storage and
+// the device, wired to the world's frame loop. The game executable runs it on the real clock;
+// the playtest steps it on a virtual clock and feeds it input as a child would.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ApplicationOptions {
+    std::string title = "Acorn Clinic";
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool offscreen = false;  // no window on a display: the playtest and tests
+    bool realAudio = true;   // false: the loopback device stepped by the frame clock
+    std::string device = "desktop";
+    std::filesystem::path home;  // saves and caches; empty: the XDG folders
+    std::vector<std::filesystem::path> contentRoots;
+    std::uint64_t seed = 1;
+    std::string firstScene = "InitScene";
+};
+
+struct FrameReport {
+    double updateMs = 0, drawMs = 0;
+    int drawCalls = 0;
+    double textureMiB = 0;
+    double loadMs = 0;  // time spent bringing a new scene to life in this frame
+};
+
+class Application {
+public:
+    // False, with one line in `error`, when the display, the renderer or an option fails.
+    static bool Start(const ApplicationOptions& options, std::string& error);
+    // The frame loop at 60 frames a second until the window closes; returns the exit code.
+    static int RunRealTime();
+    // One frame on the caller's clock; input events already queued are handled first.
+    static void Frame(float seconds, bool draw);
+    static void RequestQuit();
+    static bool QuitRequested();
+    static bool SaveScreenshot(const std::filesystem::path& file);
+    static FrameReport LastFrame();
+    static void Stop();
+
+    static std::string Version();
+    // Where the content is in a build tree and in an installed game, in that order of preference.
+    static std::vector<std::filesystem::path> DefaultContentRoots();
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+// A script of touches played instead of the player, one command a line:
+// `wait S`, `tap X Y`, `down X Y`, `move X Y S`, `up`, `key escape`, `pause`, `resume`,
+// `shot FILE`; X and Y run from 0 to 1 from the top left, S is in seconds.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+struct ScriptStep {
+    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot } kind;
+    float x = 0, y = 0, seconds = 0;
+    int key = 0;
+    std::string file;
+    int line = 0;
+};
+
+class Script {
+public:
+    // False with `error` as "file:line: message" when the script cannot be read.
+    bool Load(const std::filesystem::path& file, std::string& error);
+    bool Parse(const std::string& text, const std::string& name, std::string& error);
+
+    // Plays as much as fits in this frame of `dt` seconds; `shot` is called for each picture asked.
+    template <class Shot>
+    void Advance(float dt, Shot&& shot)
+    {
+        float left = dt;
+        while (next_ < steps_.size()) {
+            if (!Perform(steps_[next_], left, [&](const std::string& f) { shot(f); })) return;
+            ++next_;
+            progress_ = 0;
+        }
+    }
+    bool Finished() const { return next_ >= steps_.size(); }
+    std::size_t Size() const { return steps_.size(); }
+
+private:
+    template <class Shot>
+    bool Perform(const ScriptStep& s, float& left, Shot&& shot);
+    bool PerformBasic(const ScriptStep& s, float& left);
+
+    std::vector<ScriptStep> steps_;
+    std::size_t next_ = 0;
+    float progress_ = 0;  // seconds spent in the current step
+    float fromX_ = 0, fromY_ = 0;
+};
+
+template <class Shot>
+bool Script::Perform(const ScriptStep& s, float& left, Shot&& shot)
+{
+    if (s.kind == ScriptStep::Kind::Shot) {
+        shot(s.file);
+        return true;
+    }
+    return PerformBasic(s, left);
+}
+
+}  // namespace Playtest

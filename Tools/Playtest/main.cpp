@@ -1,0 +1,231 @@
+// The playtest: runs the real game on a virtual clock with no window on a display, and touches it
+// only as a child can, by pointer and keys. It writes a trace, takes pictures, and exits with 0 only
+// when its goal was reached with no error logged and no asset missing.
+
+#include <SDL.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/World/Probe.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Engine/World/Time.h"
+#include "Monkey.h"
+#include "Script.h"
+#include "Trace.h"
+
+namespace {
+
+struct Options {
+    std::string script;
+    float monkey = 0;
+    float seconds = 0;
+    std::uint64_t seed = 1;
+    std::string language = "English";
+    std::string size = "1280x720";
+    int fps = 60;
+    std::string device = "desktop";
+    std::string home;
+    std::string shots;
+    bool draw = false;
+    std::string trace;
+    float limit = 900;
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+std::string MakeHome()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "acorn-playtest-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data())) return {};
+    return buffer.data();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Plays Acorn Clinic on a virtual clock, as a child would, and reports what happened."};
+    Options o;
+    cli.add_option("--script", o.script, "Play these lines instead of the player");
+    cli.add_option("--monkey", o.monkey, "Seconds of random touches first");
+    cli.add_option("--seconds", o.seconds, "Just run the game this long");
+    cli.add_option("--seed", o.seed, "Seed of the run (default 1)");
+    cli.add_option("--language", o.language, "English (default) or Russian");
+    cli.add_option("--size", o.size, "Window size, WIDTHxHEIGHT (default 1280x720)");
+    cli.add_option("--fps", o.fps, "Frames a second (default 60)")->check(CLI::Range(10, 240));
+    cli.add_option("--device", o.device, "desktop (default) or phone")->check(CLI::IsMember({"desktop", "phone"}));
+    cli.add_option("--home", o.home, "Where saves and caches go (default: a fresh temporary folder)");
+    cli.add_option("--shots", o.shots, "Folder for pictures");
+    cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
+    cli.add_option("--trace", o.trace, "One JSON object a line");
+    cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    Engine::ApplicationOptions app;
+    std::smatch m;
+    if (!std::regex_match(o.size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+        std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT, not \"%s\"\n", o.size.c_str());
+        return 2;
+    }
+    app.width = std::stoi(m[1]);
+    app.height = std::stoi(m[2]);
+    app.offscreen = true;
+    app.realAudio = false;
+    app.device = o.device;
+    app.seed = o.seed;
+    app.home = o.home.empty() ? MakeHome() : o.home;
+    app.contentRoots = Engine::Application::DefaultContentRoots();
+
+    Playtest::Script script;
+    std::string error;
+    if (!o.script.empty() && !script.Load(o.script, error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 2;
+    }
+    Playtest::Trace trace;
+    if (!o.trace.empty() && !trace.Open(o.trace)) {
+        std::fprintf(stderr, "playtest: cannot write %s\n", o.trace.c_str());
+        return 2;
+    }
+    if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
+
+    auto now = [] { return static_cast<double>(Engine::Time::RealtimeSinceStartup()); };
+    int problems = 0, missing = 0;
+    Engine::Log::SetEchoInfo(false);
+    Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Info) return;
+        ++problems;
+        static const char* names[] = {"info", "warning", "error", "exception"};
+        trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
+    });
+
+    if (!Engine::Application::Start(app, error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+
+    int shotNumber = 0;
+    bool shotWanted = false;
+    std::string currentScene;
+    auto takeShot = [&](const std::string& file) {
+        if (!Engine::Application::SaveScreenshot(file)) Engine::Log::Error("playtest: cannot save {}", file);
+    };
+    auto sceneShot = [&] {
+        if (o.shots.empty()) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d-", ++shotNumber);
+        takeShot((std::filesystem::path(o.shots) / (name + currentScene + ".png")).string());
+    };
+    Engine::SceneManager::activeSceneChanged.Add(nullptr, [&](Engine::Scene&, Engine::Scene& scene) {
+        currentScene = scene.Name();
+        trace.Write(now(), "scene", {{"name", scene.Name()}});
+    });
+    Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
+        ++missing;
+        trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
+    });
+    Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
+        trace.Write(now(), "sound", {{"name", std::string(name)}});
+    });
+    Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
+        trace.Write(now(), "animation", {{"object", object}, {"name", name}});
+    });
+    Engine::Probe::hintShown.Add(nullptr, [&](Engine::Vec3) {
+        trace.Write(now(), "hint");
+        shotWanted = true;
+    });
+    Engine::Probe::fadedIn.Add(nullptr, [&](const std::string&) { shotWanted = true; });
+
+    Playtest::Monkey monkey(o.seed, o.monkey);
+    bool monkeying = o.monkey > 0;
+    const float dt = 1.f / static_cast<float>(o.fps);
+    std::vector<double> updates, draws;
+    double loadMax = 0, textureMax = 0;
+    float sinceShot = 0;
+    long frames = 0;
+    bool goal = false;
+    std::string stuck;
+    for (;;) {
+        float t = static_cast<float>(frames) * dt;
+        if (monkeying) monkeying = monkey.Advance(dt);
+        if (!o.script.empty()) script.Advance(dt, [&](const std::string& f) { shotWanted = true, takeShot(f); });
+        bool scriptDone = !o.script.empty() && script.Finished();
+        bool timeDone = o.seconds > 0 && t >= o.seconds;
+        bool monkeyDone = o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0;
+        if (scriptDone || timeDone || monkeyDone) {
+            goal = true;
+            break;
+        }
+        if (o.script.empty() && o.monkey <= 0 && o.seconds <= 0) {
+            stuck = "nothing to play: give --script, --monkey or --seconds";
+            break;
+        }
+        if (t > o.limit) {
+            stuck = "the time limit ran out in scene \"" + currentScene + "\"";
+            break;
+        }
+        if (Engine::Application::QuitRequested()) {
+            goal = o.seconds <= 0 && o.script.empty();
+            if (!goal) stuck = "the game quit in scene \"" + currentScene + "\"";
+            break;
+        }
+        sinceShot += dt;
+        bool periodic = !o.shots.empty() && sinceShot >= 5;
+        bool draw = o.draw || periodic || (shotWanted && !o.shots.empty());
+        Engine::Application::Frame(dt, draw);
+        ++frames;
+        auto stats = Engine::Application::LastFrame();
+        updates.push_back(stats.updateMs);
+        if (draw) draws.push_back(stats.drawMs);
+        textureMax = std::max(textureMax, stats.textureMiB);
+        loadMax = std::max(loadMax, stats.loadMs);
+        if (periodic || (shotWanted && !o.shots.empty())) {
+            sceneShot();
+            sinceShot = 0;
+        }
+        shotWanted = false;
+    }
+    if (!stuck.empty()) {
+        std::fprintf(stderr, "playtest: stuck: %s\n", stuck.c_str());
+        if (!o.shots.empty()) {
+            Engine::Application::Frame(dt, true);
+            takeShot((std::filesystem::path(o.shots) / "stuck.png").string());
+        }
+    }
+    bool ok = goal && problems == 0 && missing == 0;
+    trace.Write(now(), "end",
+                {{"ok", ok},
+                 {"frames", frames},
+                 {"update_ms_p99", Percentile(updates, 0.99)},
+                 {"draw_ms_p99", Percentile(draws, 0.99)},
+                 {"load_ms_max", loadMax},
+                 {"texture_mib_max", textureMax}});
+    Engine::Application::Stop();
+    if (!ok && stuck.empty())
+        std::fprintf(stderr, "playtest: %d problems logged, %d assets missing\n", problems, missing);
+    return ok ? 0 : 1;
+}
