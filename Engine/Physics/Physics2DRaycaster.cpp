@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Graphics/SortingLayers.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/World/GameObject.h"
-#include "Engine/World/RunStatic.h"
 #include "Engine/World/Schema.h"
 #include "Engine/World/Screen.h"
 
@@ -17,6 +18,16 @@ Physics2DRaycaster::SortKeyProvider& Provider()
     static Physics2DRaycaster::SortKeyProvider provider;
     return provider;
 }
+
+// The sorting of the first enabled renderer on the object, or else on the nearest object above.
+std::pair<int, int> RendererSortKey(GameObject& object)
+{
+    for (GameObject* o = &object; o; o = o->Parent())
+        for (auto* r : o->GetComponents<Renderer2D>())
+            if (r->IsActiveAndEnabled()) return {SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder};
+    return {0, 0};
+}
+
 }  // namespace
 
 void Physics2DRaycaster::Reflect(Schema<Physics2DRaycaster>& s)
@@ -38,7 +49,7 @@ void Physics2DRaycaster::HitsAt(Vec2 world, int layerMask, std::vector<RaycastRe
         r.object = &o;
         r.depth = o.Position().z;
         r.worldPosition = {world, r.depth};
-        if (auto& provider = Provider()) std::tie(r.sortingLayer, r.sortingOrder) = provider(o);
+        std::tie(r.sortingLayer, r.sortingOrder) = Provider() ? Provider()(o) : RendererSortKey(o);
         hits.push_back(r);
     }
     std::stable_sort(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end(), NearerHit);

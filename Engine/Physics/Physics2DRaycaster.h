@@ -1,8 +1,8 @@
 #pragma once
 // Lets pointer events reach objects with 2D colliders, as the main camera sees them: put it in
 // the scene (on the camera) like any component. Of the colliders under the pointer, the one whose
-// picture is drawn on top is hit first (by sorting layer and order, which the graphics area tells
-// through the sort key provider), then the one nearest the eye (smallest z).
+// picture is drawn on top is hit first (by the sorting layer and order of its renderer), then the one nearest the eye
+// (smallest z).
 
 #include <functional>
 #include <utility>
@@ -25,8 +25,8 @@ public:
     void Raycast(Vec2 screen, std::vector<RaycastResult>& hits) override;
     bool IsActive() const override { return IsActiveAndEnabled(); }
 
-    // (sorting layer, sorting order) of the picture drawn for an object: of its own renderer or
-    // the nearest above it. Without a provider every object sorts as (0, 0).
+    // (sorting layer, sorting order) of the picture drawn for an object. Without a provider, that
+    // of the first enabled Renderer2D on the object or the nearest object above it, else (0, 0).
     using SortKeyProvider = std::function<std::pair<int, int>(GameObject&)>;
     static void SetSortKeyProvider(SortKeyProvider provider);
 

@@ -1,5 +1,6 @@
 #include "Engine/Input/EventSystem.h"
 
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Physics2DRaycaster.h"
 #include "InputFixture.h"
 
@@ -22,24 +23,32 @@ protected:
 TEST_F(EventSystemTest, ClickGoesToTheTopmostColliderBySortingThenDepth)
 {
     auto& back = Box("Back", 100, 100, 100, 0);
-    auto& front = Box("Front", 100, 100, 100, 5);  // farther from the eye, but drawn on top
+    auto& figure = GameObject::Create("Figure");
+    auto& front = Box("Front", 100, 100, 100, 5, &figure);  // farther from the eye, but drawn on top
     back.AddComponent<PointerLog>();
     front.AddComponent<PointerLog>();
-    Physics2DRaycaster::SetSortKeyProvider([&](GameObject& o) { return std::pair{0, &o == &front ? 1 : 0}; });
-    MouseDown(100, 100);
-    MouseUp(100, 100);
-    Frame();
-    Frame();
+    back.AddComponent<SpriteRenderer>().sortingOrder = 2;
+    auto& picture = figure.AddComponent<SpriteRenderer>();  // the renderer above the collider counts
+    picture.sortingOrder = 3;
+    auto click = [] {
+        log.clear();
+        MouseDown(100, 100);
+        MouseUp(100, 100);
+        Frame();
+        Frame();
+    };
+    click();
     EXPECT_EQ(log, (std::vector<std::string>{"Front:Enter", "Front:Down", "Front:Up", "Front:Click"}));
 
     // With equal sorting the nearer z wins.
-    Physics2DRaycaster::SetSortKeyProvider(nullptr);
-    log.clear();
-    MouseDown(100, 100);
-    MouseUp(100, 100);
-    Frame();
-    Frame();
+    picture.sortingOrder = 2;
+    click();
     EXPECT_EQ(log, (std::vector<std::string>{"Front:Exit", "Back:Enter", "Back:Down", "Back:Up", "Back:Click"}));
+
+    // A provider installed by the graphics area overrides what the renderers say.
+    Physics2DRaycaster::SetSortKeyProvider([&](GameObject& o) { return std::pair{0, &o == &front ? 1 : 0}; });
+    click();
+    EXPECT_EQ(log, (std::vector<std::string>{"Back:Exit", "Front:Enter", "Front:Down", "Front:Up", "Front:Click"}));
 }
 
 TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverWhatWasPressed)
