@@ -3,7 +3,7 @@
 // its object's position, turn and scale each step; it belongs to the nearest enabled Rigidbody2D
 // on its object or above, or else to a body of its own that moves only when its object is moved.
 // A trigger only reports overlaps; a solid collider also pushes. Changes to the fields take
-// effect at the next step or query.
+// effect at the next physics step (those made right after enabling, at the next query too).
 
 #include <cstdint>
 #include <vector>
@@ -54,6 +54,8 @@ private:
     std::vector<b2Fixture*> fixtures_;
     std::vector<ColliderShape> built_;
     Affine builtFor_;
+    std::uint64_t builtVersion_ = 0;  // of the object's transform
+    bool fresh_ = true;  // enabled since the last step: its fields may have been set since
     bool builtTrigger_ = false;
     float builtFriction_ = -1, builtBounciness_ = -1;
     std::uint64_t order_ = 0;

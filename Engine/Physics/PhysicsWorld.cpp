@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
@@ -70,7 +71,6 @@ enum class Phase { Enter, Stay, Exit };
 
 struct Event {
     PairKey key;
-    Pair pair;
     Phase phase;
 };
 
@@ -78,6 +78,8 @@ struct State {
     std::unique_ptr<b2World> world;
     b2Body* ground = nullptr;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    // Each body by its rigidbody, or by its object when it has none.
+    std::unordered_map<const void*, PhysicsBody*> index;
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> rigidbodies;
     std::vector<HingeJoint2D*> hinges;
@@ -117,6 +119,7 @@ void Install()
         st.pairs.clear();
         st.grace.clear();
         st.bodies.clear();
+        st.index.clear();
         st.colliders.clear();
         st.rigidbodies.clear();
         st.hinges.clear();
@@ -295,16 +298,14 @@ void DestroyBody(PhysicsBody& pb)
 
 PhysicsBody* BodyOf(const Rigidbody2D& rb)
 {
-    for (auto& b : S().bodies)
-        if (b->rigidbody == &rb) return b.get();
-    return nullptr;
+    auto it = S().index.find(&rb);
+    return it == S().index.end() ? nullptr : it->second;
 }
 
 PhysicsBody& ImplicitBodyOf(GameObject& object)
 {
     State& s = S();
-    for (auto& b : s.bodies)
-        if (!b->rigidbody && b->object.Get() == &object) return *b;
+    if (auto it = s.index.find(&object); it != s.index.end()) return *it->second;
     auto pb = std::make_unique<PhysicsBody>();
     pb->object = &object;
     const Affine& m = object.WorldMatrix();
@@ -316,6 +317,7 @@ PhysicsBody& ImplicitBodyOf(GameObject& object)
     def.userData.pointer = reinterpret_cast<uintptr_t>(pb.get());
     pb->body = TheWorld().CreateBody(&def);
     pb->syncedVersion = object.TransformVersion();
+    s.index[&object] = pb.get();
     s.bodies.push_back(std::move(pb));
     return *s.bodies.back();
 }
@@ -341,23 +343,44 @@ Rigidbody2D* OwnerRigidbody(const Collider2D& c)
     return nullptr;
 }
 
-std::vector<Component*> HandlersOf(Collider2D& c)
+const char* PhaseName(bool trigger, Phase phase)
 {
-    std::vector<Component*> out;
-    auto add = [&out](GameObject& o) {
-        for (auto& comp : o.Components())
-            if (comp->Alive() && comp->IsActiveAndEnabled()) out.push_back(comp.get());
-    };
-    add(c.gameObject());
-    if (Rigidbody2D* rb = c.AttachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) add(rb->gameObject());
-    return out;
+    static const char* names[2][3] = {{"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"},
+                                      {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"}};
+    return names[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
+// Calls the handlers of one object. Components are walked by index: handlers may add components,
+// and removed ones stay in place until the end of the frame.
+void DeliverTo(GameObject& object, Collider2D& other, const Ref<Collider2D>& otherRef, bool trigger, Phase phase,
+               Collision2D& collision)
+{
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component* comp = object.Components()[i].get();
+        if (!otherRef) return;
+        if (!comp->Alive() || !comp->IsActiveAndEnabled()) continue;
+        try {
+            if (trigger) {
+                auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
+                if (!h) continue;
+                if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
+                if (phase == Phase::Stay) h->OnTriggerStay2D(other);
+                if (phase == Phase::Exit) h->OnTriggerExit2D(other);
+            } else {
+                auto* h = dynamic_cast<ICollisionHandler2D*>(comp);
+                if (!h) continue;
+                if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
+                if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
+                if (phase == Phase::Exit) h->OnCollisionExit2D(collision);
+            }
+        } catch (...) {
+            LogCurrentException(comp->Describe() + " " + PhaseName(trigger, phase));
+        }
+    }
 }
 
 void DeliverOne(Collider2D& self, Collider2D& other, const Pair& pair, bool selfIsA, Phase phase)
 {
-    std::vector<Ref<Component>> targets;
-    for (Component* comp : HandlersOf(self)) targets.emplace_back(comp);
-    if (targets.empty()) return;
     Collision2D collision;
     if (!pair.trigger) {
         collision.collider = &other;
@@ -371,23 +394,11 @@ void DeliverOne(Collider2D& self, Collider2D& other, const Pair& pair, bool self
         }
     }
     Ref<Collider2D> otherRef(&other);
-    for (auto& t : targets) {
-        Component* comp = t.Get();
-        if (!comp || !comp->IsActiveAndEnabled() || !otherRef) continue;
-        Guarded(comp->Describe(), [&] {
-            if (pair.trigger) {
-                if (auto* h = dynamic_cast<ITriggerHandler2D*>(comp)) {
-                    if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
-                    if (phase == Phase::Stay) h->OnTriggerStay2D(other);
-                    if (phase == Phase::Exit) h->OnTriggerExit2D(other);
-                }
-            } else if (auto* h = dynamic_cast<ICollisionHandler2D*>(comp)) {
-                if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
-                if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
-                if (phase == Phase::Exit) h->OnCollisionExit2D(collision);
-            }
-        });
-    }
+    Ref<GameObject> bodyObject;
+    if (Rigidbody2D* rb = self.AttachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
+        bodyObject = &rb->gameObject();
+    DeliverTo(self.gameObject(), other, otherRef, pair.trigger, phase, collision);
+    if (GameObject* o = bodyObject.Get()) DeliverTo(*o, other, otherRef, pair.trigger, phase, collision);
 }
 
 }  // namespace
@@ -401,7 +412,8 @@ void PhysicsAccess::Enable(Collider2D& c)
     c.order_ = s.nextOrder++;
     s.colliders.push_back(&c);
     // Attach at once, so that queries made in the same frame see it.
-    SyncCollider(c);
+    SyncCollider(c, true);
+    c.fresh_ = true;
 }
 
 void PhysicsAccess::Detach(Collider2D& c)
@@ -437,26 +449,33 @@ void PhysicsAccess::Disable(Collider2D& c)
     }
 }
 
-void PhysicsAccess::SyncCollider(Collider2D& c)
+void PhysicsAccess::SyncCollider(Collider2D& c, bool full)
 {
-    Rigidbody2D* rb = OwnerRigidbody(c);
-    PhysicsBody* target = nullptr;
-    if (rb) {
-        target = BodyOf(*rb);
-        if (!target) return;  // its body is made in the same sync, before the colliders
-    } else {
-        target = &ImplicitBodyOf(c.gameObject());
-    }
-    if (c.body_ != target) {
-        Detach(c);
-        c.body_ = target;
-        target->colliders.push_back(&c);
+    std::uint64_t version = c.gameObject().TransformVersion();
+    // Re-parenting changes the transform too, so an unmoved collider keeps its body.
+    bool moved = !c.body_ || version != c.builtVersion_;
+    if (!moved && !full && !c.fresh_) return;
+    if (full) c.fresh_ = false;
+    PhysicsBody* target = c.body_;
+    if (moved) {
+        if (Rigidbody2D* rb = OwnerRigidbody(c)) {
+            target = BodyOf(*rb);
+            if (!target) return;
+        } else {
+            target = &ImplicitBodyOf(c.gameObject());
+        }
+        if (c.body_ != target) {
+            Detach(c);
+            c.body_ = target;
+            target->colliders.push_back(&c);
+        }
+        FollowObject(*target);
     }
     if (!target->body) return;
-    FollowObject(*target);
-    Affine relative = FrameOf(*target->body).Inverse() * c.gameObject().WorldMatrix();
+    Affine relative = moved ? FrameOf(*target->body).Inverse() * c.gameObject().WorldMatrix() : c.builtFor_;
     std::vector<ColliderShape> shapes;
     c.GetShapes(shapes);
+    c.builtVersion_ = version;
     if (!c.fixtures_.empty() || !c.built_.empty()) {
         if (shapes == c.built_ && Near(relative, c.builtFor_) && c.builtTrigger_ == c.isTrigger &&
             c.builtFriction_ == c.friction && c.builtBounciness_ == c.bounciness)
@@ -509,10 +528,11 @@ void PhysicsAccess::Enable(Rigidbody2D& rb)
     pb->body = s.world->CreateBody(&def);
     pb->syncedVersion = rb.gameObject().TransformVersion();
     rb.body_ = pb->body;
+    s.index[&rb] = pb.get();
     s.bodies.push_back(std::move(pb));
     // Colliders below that had bodies of their own (or a rigidbody further up) move over.
     for (Collider2D* c : std::vector<Collider2D*>(s.colliders))
-        if (c->gameObject().IsChildOf(rb.gameObject()) || &c->gameObject() == &rb.gameObject()) SyncCollider(*c);
+        if (c->gameObject().IsChildOf(rb.gameObject()) || &c->gameObject() == &rb.gameObject()) SyncCollider(*c, true);
 }
 
 void PhysicsAccess::Disable(Rigidbody2D& rb)
@@ -529,10 +549,11 @@ void PhysicsAccess::Disable(Rigidbody2D& rb)
     DestroyJointsOf(pb->body);
     DestroyBody(*pb);
     rb.body_ = nullptr;
+    s.index.erase(&rb);
     std::erase_if(s.bodies, [pb](auto& b) { return b.get() == pb; });
     // Its colliders find their new body now, so that queries see them at once.
     for (Collider2D* c : std::vector<Collider2D*>(s.colliders))
-        if (!c->body_) SyncCollider(*c);
+        if (!c->body_) SyncCollider(*c, true);
 }
 
 void PhysicsAccess::SetGravity(Vec2 gravity)
@@ -660,15 +681,24 @@ void PhysicsAccess::SyncHinge(HingeJoint2D& h)
     joint->SetMaxMotorTorque(h.maxMotorTorque);
 }
 
-void PhysicsAccess::Sync()
+void PhysicsAccess::Sync(bool full)
 {
     State& s = S();
     if (!s.world) return;
-    for (Collider2D* c : std::vector<Collider2D*>(s.colliders)) SyncCollider(*c);
+    for (Collider2D* c : std::vector<Collider2D*>(s.colliders)) SyncCollider(*c, full);
+    if (!full) {
+        for (auto& pb : s.bodies) FollowObject(*pb);
+        return;
+    }
     for (auto& pb : s.bodies) SyncBody(*pb);
     // Bodies of their own that lost their last collider go.
-    std::erase_if(s.bodies, [](std::unique_ptr<PhysicsBody>& b) {
+    std::erase_if(s.bodies, [&s](std::unique_ptr<PhysicsBody>& b) {
         if (b->rigidbody || !b->colliders.empty()) return false;
+        for (auto it = s.index.begin(); it != s.index.end(); ++it)
+            if (it->second == b.get()) {
+                s.index.erase(it);
+                break;
+            }
         DestroyBody(*b);
         return true;
     });
@@ -763,14 +793,16 @@ void CollectAndDeliver()
         }
     }
     std::vector<Event> events;
+    events.reserve(now.size());
     for (auto& [key, pair] : now) {
         auto old = s.pairs.find(key);
         if (old != s.pairs.end()) {
             pair.announcedA = old->second.announcedA;
             pair.announcedB = old->second.announcedB;
         }
-        events.push_back({key, pair, old != s.pairs.end() ? Phase::Stay : Phase::Enter});
+        events.push_back({key, old != s.pairs.end() ? Phase::Stay : Phase::Enter});
     }
+    std::map<PairKey, Pair> left;
     for (auto& [key, pair] : s.pairs) {
         if (now.count(key)) continue;
         // A collider whose fixtures were just made again may not touch until the next step.
@@ -778,28 +810,37 @@ void CollectAndDeliver()
             now[key] = pair;
             continue;
         }
-        events.push_back({key, pair, Phase::Exit});
+        left[key] = pair;
+        events.push_back({key, Phase::Exit});
     }
     s.grace.clear();
     s.pairs = std::move(now);
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        return x.phase != y.phase ? x.phase > y.phase : x.key < y.key;  // exits first, then stays, then enters
-    });
-    for (Event& e : events) {
-        // An earlier handler may have switched either side off, or parted them.
-        if (e.phase != Phase::Exit && !s.pairs.count(e.key)) continue;
+    // Exits first, then stays, then enters; each by pair.
+    std::sort(events.begin(), events.end(),
+              [](const Event& x, const Event& y) { return x.phase != y.phase ? x.phase > y.phase : x.key < y.key; });
+    for (const Event& e : events) {
         for (bool sideA : {true, false}) {
-            if (e.phase != Phase::Exit && !s.pairs.count(e.key)) break;
-            Collider2D* self = (sideA ? e.pair.a : e.pair.b).Get();
-            Collider2D* other = (sideA ? e.pair.b : e.pair.a).Get();
+            // An earlier handler may have switched either side off, or parted them; the pair is
+            // read again for each side, as handlers change the list.
+            const Pair* live = nullptr;
+            if (e.phase == Phase::Exit) {
+                live = &left[e.key];
+            } else {
+                auto it = s.pairs.find(e.key);
+                if (it == s.pairs.end()) break;
+                live = &it->second;
+            }
+            Collider2D* self = (sideA ? live->a : live->b).Get();
+            Collider2D* other = (sideA ? live->b : live->a).Get();
             if (!self || !other) break;
             if (e.phase == Phase::Enter) {
-                Pair& live = s.pairs[e.key];
-                (sideA ? live.announcedA : live.announcedB) = true;
-            } else if (!(sideA ? e.pair.announcedA : e.pair.announcedB)) {
+                Pair& entered = s.pairs[e.key];
+                (sideA ? entered.announcedA : entered.announcedB) = true;
+            } else if (!(sideA ? live->announcedA : live->announcedB)) {
                 continue;
             }
-            DeliverOne(*self, *other, e.pair, sideA, e.phase);
+            Pair copy = *live;
+            DeliverOne(*self, *other, copy, sideA, e.phase);
         }
     }
 }
@@ -816,7 +857,7 @@ void PhysicsAccess::Simulate()
     while (s.accumulator >= dt - 1e-6f && steps < MaxStepsPerFrame) {
         s.accumulator -= dt;
         ++steps;
-        Sync();
+        Sync(true);
         for (auto& pb : s.bodies)
             if (pb->body) BeforeStep(*pb, dt);
         s.world->Step(dt, VelocityIterations, PositionIterations);

@@ -37,7 +37,8 @@ struct PhysicsAccess {
 
     // Null until a collider or body has been enabled in this run.
     static b2World* World();
-    static void Sync();
+    // Quick: only what moved; full: also changed fields, body kinds and joints.
+    static void Sync(bool full = false);
     static void Simulate();
     static void SetGravity(Vec2 gravity);
 
@@ -47,7 +48,7 @@ struct PhysicsAccess {
 
 private:
     static void SyncBody(PhysicsBody& body);
-    static void SyncCollider(Collider2D& collider);
+    static void SyncCollider(Collider2D& collider, bool full);
     static void SyncHinge(HingeJoint2D& joint);
     static void Detach(Collider2D& collider);
     static void DestroyJointsOf(b2Body* body);
