@@ -55,7 +55,7 @@ private:
     std::vector<ColliderShape> built_;
     Affine builtFor_;
     std::uint64_t builtVersion_ = 0;  // of the object's transform
-    bool fresh_ = true;  // enabled since the last step: its fields may have been set since
+    bool fresh_ = true;               // enabled since the last step: its fields may have been set since
     bool builtTrigger_ = false;
     float builtFriction_ = -1, builtBounciness_ = -1;
     std::uint64_t order_ = 0;
