@@ -104,3 +104,17 @@ TEST_F(InputTest, LosingFocusLiftsWhatWasHeld)
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::AnyKey());
 }
+
+TEST_F(InputTest, ANewRunStartsWithNothingHeld)
+{
+    Key(SDL_KEYDOWN, SDLK_SPACE);
+    Finger(SDL_FINGERDOWN, 1, 10, 10);
+    Frame();
+    Key(SDL_KEYUP, SDLK_SPACE);  // still queued when the run ends
+    World::Shutdown();
+    Frame();
+    EXPECT_FALSE(Input::GetKey(Engine::Key::Space));
+    EXPECT_FALSE(Input::GetKeyUp(Engine::Key::Space));
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(Input::Pointers().empty());
+}

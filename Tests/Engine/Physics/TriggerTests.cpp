@@ -153,3 +153,19 @@ TEST_F(PhysicsTest, DynamicBodiesFallWriteBackAndCollide)
     EXPECT_GT(watcher.last.relativeVelocity.y, 1.f);             // the ground came up at the falling ball
     EXPECT_EQ(ball.GetComponent<CircleCollider2D>()->AttachedRigidbody(), &rb);
 }
+
+TEST_F(PhysicsTest, ARigidbodysObjectHearsTheContactsOfItsChildColliders)
+{
+    auto& cart = GameObject::Create("Cart");
+    cart.SetPosition({-3, 0, 0});
+    cart.AddComponent<Rigidbody2D>().gravityScale = 0;
+    cart.AddComponent<ContactLog>();
+    auto& bumper = Box("Bumper", {-2.5f, 0}, {1, 1}, true);
+    bumper.SetParent(&cart);
+    bumper.AddComponent<ContactLog>();
+    Box("Puddle", {0, 0});
+    cart.GetComponent<Rigidbody2D>()->SetVelocity({10, 0});
+    Steps(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"Bumper:TriggerEnter:Puddle", "Cart:TriggerEnter:Puddle"}));
+    EXPECT_GT(bumper.Position().x, -0.5f);  // the child went along with its body
+}
