@@ -58,7 +58,6 @@ private:
     bool fresh_ = true;               // enabled since the last step: its fields may have been set since
     bool builtTrigger_ = false;
     float builtFriction_ = -1, builtBounciness_ = -1;
-    std::uint64_t order_ = 0;
 };
 
 }  // namespace Engine
