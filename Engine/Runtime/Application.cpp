@@ -7,8 +7,10 @@
 #include <memory>
 #include <thread>
 
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Renderer.h"
@@ -40,6 +42,7 @@ struct State {
     bool afterSceneHooksRun = false;
     bool loadedThisFrame = false;
     FrameReport last;
+    std::vector<std::filesystem::path> shots;
     Clock::time_point renderStart, loadStart;
     double renderMs = 0, loadMs = 0;
     int systems[4] = {};
@@ -51,7 +54,10 @@ State& S()
     return s;
 }
 
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+double Ms(Clock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
 
 void UpdateScreenSize()
 {
@@ -65,9 +71,17 @@ void HandleWindowEvent(const SDL_WindowEvent& w)
     switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-    case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        s.minimised = true;
+        Device::SetPaused(true);
+        break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        s.minimised = false;
+        Device::SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Device::SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Device::SetFocused(false); break;
     default: break;
     }
 }
@@ -77,7 +91,10 @@ void PumpEvents()
     Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) S().quit = true;
+        if (e.type == SDL_QUIT) {
+            S().quit = true;
+            Device::RequestQuit();
+        }
         if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window);
         Input::HandleEvent(e);
     }
@@ -95,13 +112,24 @@ void OnSceneLoaded(Scene&, LoadSceneMode)
 
 }  // namespace
 
-std::string Application::Version() { return ACORN_VERSION; }
+std::string Application::Version()
+{
+    return ACORN_VERSION;
+}
 
 std::vector<std::filesystem::path> Application::DefaultContentRoots()
 {
     std::vector<std::filesystem::path> roots;
-    if (const char* env = std::getenv("ACORN_CONTENT")) {
-        roots.emplace_back(env);
+    // Tests point the game at content of their own: a list of folders separated by ':'.
+    if (const char* env = std::getenv("ACORN_CONTENT"); env && *env) {
+        std::string list = env;
+        for (std::size_t start = 0; start <= list.size();) {
+            auto colon = list.find(':', start);
+            auto part = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+            if (!part.empty()) roots.emplace_back(part);
+            if (colon == std::string::npos) break;
+            start = colon + 1;
+        }
         return roots;
     }
     // An installed game keeps its content beside the program; a build tree bakes into
@@ -125,6 +153,7 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
     Resources::SetRoots(options.contentRoots);
     if (!options.contentRoots.empty()) Folders::SetStreamingAssetsPath(options.contentRoots.front().string());
 
+    if (!Device::Init(options.device, error)) return false;
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     s.display = Display::Open({.title = options.title,
                                .width = options.width,
@@ -141,12 +170,15 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
     UpdateScreenSize();
     Graphics::RegisterResources();
     Graphics::Install(*s.renderer);
-    AudioSystem::Install(options.realAudio ? AudioMode::Device : AudioMode::Loopback);
+    AudioSystem::Install(options.realAudio ? AudioMode::SoundCard : AudioMode::Loopback);
 
     // Timing of the frame's parts, for the playtest's report.
-    s.systems[0] = World::AddSystem(World::Phase::Render, "frame timing", [] { S().renderStart = Clock::now(); }, -1000000);
-    s.systems[1] = World::AddSystem(World::Phase::Render, "frame timing", [] { S().renderMs = Ms(S().renderStart); }, 1000000);
-    s.systems[2] = World::AddSystem(World::Phase::Early, "network", [] { Network::Update(); }, -100);
+    s.systems[0] = World::AddSystem(
+        World::Phase::Render, "frame timing", [] { S().renderStart = Clock::now(); }, -1000000);
+    s.systems[1] = World::AddSystem(
+        World::Phase::Render, "frame timing", [] { S().renderMs = Ms(S().renderStart); }, 1000000);
+    s.systems[2] = World::AddSystem(
+        World::Phase::Early, "network", [] { Network::Update(); }, -100);
 
     SceneManager::sceneLoaded.Add(&OnSceneLoaded);
     Startup::Run(Startup::When::BeforeSceneLoad);
@@ -163,6 +195,7 @@ void Application::Frame(float seconds, bool draw)
     State& s = S();
     if (!s.running) return;
     PumpEvents();
+    draw = draw || !s.shots.empty();
     s.renderMs = 0;
     auto start = Clock::now();
     World::Step(seconds, draw);
@@ -171,6 +204,10 @@ void Application::Frame(float seconds, bool draw)
         // Offscreen, wait for the drawing to finish so that its time is measured honestly.
         if (s.options.offscreen) s.renderer->Finish();
         s.renderMs = draw ? Ms(start) - (total - s.renderMs) : 0;
+        // The screen's buffer is undefined once shown, so pictures are taken before.
+        for (auto& shot : s.shots)
+            if (!s.renderer->SaveScreenshot(shot)) Log::Error("cannot save the picture {}", shot.string());
+        s.shots.clear();
         s.renderer->Present();
     }
     s.last.drawMs = draw ? s.renderMs : 0;
@@ -205,17 +242,25 @@ int Application::RunRealTime()
     return 0;
 }
 
-void Application::RequestQuit() { S().quit = true; }
-
-bool Application::QuitRequested() { return S().quit; }
-
-bool Application::SaveScreenshot(const std::filesystem::path& file)
+void Application::RequestQuit()
 {
-    State& s = S();
-    return s.renderer && s.renderer->SaveScreenshot(file);
+    S().quit = true;
 }
 
-FrameReport Application::LastFrame() { return S().last; }
+bool Application::QuitRequested()
+{
+    return S().quit;
+}
+
+void Application::RequestScreenshot(const std::filesystem::path& file)
+{
+    S().shots.push_back(file);
+}
+
+FrameReport Application::LastFrame()
+{
+    return S().last;
+}
 
 void Application::Stop()
 {
