@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "Framework/Debug/QelDebug.h"
 #include "Framework/Utils/TypeName.h"
@@ -20,7 +21,8 @@ public:
     template <class T>
     static void Log(QelDebug category, const T& target, std::string_view message)
     {
-        if (IsEnabled(category)) WriteInfo(GetTag(category) + ShortTypeName<T>() + std::string(message));
+        if (IsEnabled(category))
+            WriteInfo(GetTag(category) + WithoutNamespace(Demangle(typeid(target).name())) + std::string(message));
     }
     static void Warning(QelDebug category, std::string_view message);
     static void Error(QelDebug category, std::string_view message);
