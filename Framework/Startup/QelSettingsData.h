@@ -61,6 +61,8 @@ struct QelSettingsData {
     // Every decimal digit of the text, in order, as one number; 1 when there is none or it overflows.
     static std::uint32_t VersionDigits(std::string_view version);
     static std::string_view AppVersion();
+
+    bool operator==(const QelSettingsData&) const = default;
 };
 
 }  // namespace Qel

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "Engine/World/Startup.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/StartupHooks.h"
@@ -103,4 +106,15 @@ TEST_F(FrameworkTest, AssetsVersionAndItsFolder)
     auto fromApp = QelSettingsData::VersionDigits(QelSettingsData::AppVersion());
     EXPECT_EQ(s.GlobalAssetsVersion(), fromApp);
     EXPECT_EQ(s.GlobalAssetsVersionFolder(), std::to_string(fromApp));
+}
+
+TEST_F(FrameworkTest, TheShippedSettingsReadCleanlyAndHoldTheDefaults)
+{
+    std::ifstream file(std::string(ACORN_SOURCE_DIR) + "/Game/Assets/ProjectSettings.json");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto data = QelSettings::Parse(text.str(), "ProjectSettings.json");
+    EXPECT_TRUE(lines.empty()) << lines[0].text;
+    EXPECT_TRUE(data == QelSettingsData{});
 }
