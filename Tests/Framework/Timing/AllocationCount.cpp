@@ -9,6 +9,19 @@ std::atomic<long> allocations{0};
 std::atomic<bool> counting{false};
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps operator new for itself.
+bool AllocationCount::Available()
+{
+    return false;
+}
+#else
+bool AllocationCount::Available()
+{
+    return true;
+}
+#endif
+
 void AllocationCount::Start()
 {
     allocations = 0;
@@ -21,6 +34,7 @@ long AllocationCount::Stop()
     return allocations;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size)
 {
     if (counting) ++allocations;
@@ -35,3 +49,4 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif

@@ -3,6 +3,8 @@
 // promise a path allocates nothing.
 
 namespace AllocationCount {
+// False where operator new cannot be replaced (under the address sanitizer).
+bool Available();
 void Start();
 long Stop();
 }  // namespace AllocationCount

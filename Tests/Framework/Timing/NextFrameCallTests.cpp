@@ -134,6 +134,7 @@ TEST_F(NextFrameCallTest, ACallOfADestroyedObjectIsDropped)
 
 TEST_F(NextFrameCallTest, SteadyPostingAndRunningAllocatesNothing)
 {
+    if (!AllocationCount::Available()) GTEST_SKIP() << "allocations are not counted under the sanitizer";
     int sum = 0;
     auto post = [&] {
         for (int i = 0; i < 16; ++i) {
