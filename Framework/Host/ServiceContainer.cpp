@@ -1,5 +1,9 @@
 #include "Framework/Host/ServiceContainer.h"
 
+#include "Engine/Interface/Canvas.h"
+#include "Engine/Interface/CanvasScaler.h"
+#include "Engine/Interface/GraphicRaycaster.h"
+#include "Engine/Interface/RectTransform.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/SceneManager.h"
@@ -24,9 +28,15 @@ Engine::GameObject& ServiceContainer::ServiceObject()
 Engine::GameObject& ServiceContainer::Canvas()
 {
     if (!*canvas) {
-        // The overlay canvas, its scaler and hit tester join this object when the interface area
-        // provides them; until then the service pieces are plain children of it.
         auto& object = Engine::GameObject::Create(canvasName, &ServiceObject());
+        object.AddComponent<Engine::UI::RectTransform>();
+        auto& overlay = object.AddComponent<Engine::UI::Canvas>();
+        overlay.renderMode = Engine::UI::RenderMode::ScreenSpaceOverlay;
+        overlay.sortingOrder = canvasSortingOrder;
+        object.AddComponent<Engine::UI::GraphicRaycaster>();
+        auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
+        scaler.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+        scaler.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
         canvas = Engine::Ref<Engine::GameObject>(object);
     }
     return **canvas;

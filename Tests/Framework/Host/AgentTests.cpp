@@ -1,3 +1,5 @@
+#include "Engine/Interface/Canvas.h"
+#include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Schema.h"
 #include "Framework/Host/AgentObject.h"
@@ -73,6 +75,14 @@ TEST_F(AgentTest, AgentsFromTemplatesAndTheCanvas)
     auto& canvas = ServiceContainer::Canvas();
     EXPECT_EQ(canvas.Name(), ServiceContainer::canvasName);
     EXPECT_EQ(canvas.Parent(), &ServiceContainer::ServiceObject());
+    auto* overlay = canvas.GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->sortingOrder, ServiceContainer::canvasSortingOrder);
+    EXPECT_TRUE(overlay->IsRootCanvas());
+    auto& sceneCanvas = Engine::GameObject::Create("SceneCanvas");
+    sceneCanvas.AddComponent<Engine::UI::RectTransform>();
+    sceneCanvas.AddComponent<Engine::UI::Canvas>().sortingOrder = 100;
+    EXPECT_EQ(Engine::UI::Canvas::DrawOrder().back(), overlay);
     Engine::GameObject::Create("Toast", &canvas);
 
     WriteContent("Templates/KeeperPanel.xml", "<template><object name=\"KeeperPanel\"><Keeper/></object></template>");

@@ -1,0 +1,80 @@
+#include "Engine/Graphics/GraphicsSystem.h"
+
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/TextRenderer.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/World/FieldCodec.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Screen.h"
+#include "Engine/World/World.h"
+
+namespace Engine::Graphics {
+
+namespace {
+int systemToken = -1;
+DrawList frameList;
+}  // namespace
+
+void RegisterResources()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+    RegisterEnum<MaskInteraction>({{"None", MaskInteraction::None},
+                                   {"VisibleInsideMask", MaskInteraction::VisibleInsideMask},
+                                   {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}});
+    Resources::RegisterLoader<Texture>("texture", [](std::string_view path) -> std::shared_ptr<Texture> {
+        auto file = Resources::FindFile(path, {".png"});
+        return file ? Texture::Load(*file) : nullptr;
+    });
+    Resources::RegisterLoader<Atlas>("atlas", [](std::string_view path) -> std::shared_ptr<Atlas> {
+        auto file = Resources::FindFile(path, {".json"});
+        return file ? Atlas::Load(*file) : nullptr;
+    });
+    Resources::RegisterLoader<Sprite>("sprite", [](std::string_view path) -> std::shared_ptr<Sprite> {
+        auto slash = path.rfind('/');
+        if (slash != std::string_view::npos)
+            if (auto atlas = Resources::TryLoad<Atlas>(path.substr(0, slash)))
+                return atlas->Find(path.substr(slash + 1));
+        if (auto texture = Resources::TryLoad<Texture>(path)) return Sprite::Create(texture);
+        return nullptr;
+    });
+}
+
+void Collect(DrawList& list)
+{
+    for (const Renderer2D* r : Renderer2D::All()) r->Collect(list);
+}
+
+void Install(Renderer& renderer)
+{
+    RegisterResources();
+    Uninstall();
+    systemToken = World::AddSystem(World::Phase::Render, "graphics", [&renderer] {
+        Screen::SetSize(renderer.OutputWidth(), renderer.OutputHeight());
+        Camera* camera = Camera::Main();
+        renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        if (camera) {
+            frameList.Clear();
+            Collect(frameList);
+            renderer.Draw(frameList, camera->View());
+            // The list points at this frame's textures; it is not kept.
+            frameList.Clear();
+        }
+        TextRenderer::TrimCache();
+    });
+}
+
+void Uninstall()
+{
+    if (systemToken >= 0) World::RemoveSystem(systemToken);
+    systemToken = -1;
+}
+
+}  // namespace Engine::Graphics

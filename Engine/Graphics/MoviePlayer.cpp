@@ -1,0 +1,203 @@
+#include "Engine/Graphics/MoviePlayer.h"
+
+#include <SDL.h>
+#include <ogg/ogg.h>
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Renderer.h"
+
+namespace Engine {
+
+struct MoviePlayer::State {
+    std::ifstream file;
+    std::filesystem::path path;
+    ogg_sync_state sync{};
+    ogg_stream_state stream{};
+    bool streamOpen = false;
+    th_info info{};
+    th_comment comment{};
+    th_setup_info* setup = nullptr;
+    th_dec_ctx* decoder = nullptr;
+    bool done = true;
+    bool endOfFile = false;
+    double clock = 0;
+    int framesDecoded = 0;
+    int framesShown = 0;
+    bool frameReady = false;
+    th_ycbcr_buffer frame{};
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* textureOwner = nullptr;
+
+    State()
+    {
+        ogg_sync_init(&sync);
+        th_info_init(&info);
+        th_comment_init(&comment);
+    }
+    ~State()
+    {
+        if (texture && textureOwner && Renderer::Current() && Renderer::Current()->Handle() == textureOwner)
+            SDL_DestroyTexture(texture);
+        if (decoder) th_decode_free(decoder);
+        if (setup) th_setup_free(setup);
+        th_comment_clear(&comment);
+        th_info_clear(&info);
+        if (streamOpen) ogg_stream_clear(&stream);
+        ogg_sync_clear(&sync);
+    }
+
+    bool ReadMore()
+    {
+        if (endOfFile) return false;
+        char* buffer = ogg_sync_buffer(&sync, 4096);
+        file.read(buffer, 4096);
+        auto got = file.gcount();
+        ogg_sync_wrote(&sync, static_cast<long>(got));
+        if (got == 0) endOfFile = true;
+        return got > 0;
+    }
+
+    // The next page of the Theora stream, opening the stream at its first header page.
+    bool NextPage(ogg_page& page)
+    {
+        for (;;) {
+            while (ogg_sync_pageout(&sync, &page) == 1) {
+                if (!streamOpen && ogg_page_bos(&page)) {
+                    ogg_stream_init(&stream, ogg_page_serialno(&page));
+                    streamOpen = true;
+                }
+                if (streamOpen && ogg_page_serialno(&page) == stream.serialno) return true;
+            }
+            if (!ReadMore()) return false;
+        }
+    }
+
+    bool NextPacket(ogg_packet& packet)
+    {
+        for (;;) {
+            if (streamOpen && ogg_stream_packetout(&stream, &packet) == 1) return true;
+            ogg_page page;
+            if (!NextPage(page)) return false;
+            ogg_stream_pagein(&stream, &page);
+        }
+    }
+
+    bool Fail(std::string_view why)
+    {
+        Log::Error("cannot play the movie {}: {}", path.string(), why);
+        done = true;
+        return false;
+    }
+};
+
+MoviePlayer::MoviePlayer() : state_(std::make_unique<State>()) {}
+MoviePlayer::~MoviePlayer() = default;
+
+bool MoviePlayer::Open(const std::filesystem::path& file)
+{
+    state_ = std::make_unique<State>();
+    State& s = *state_;
+    s.path = file;
+    s.file.open(file, std::ios::binary);
+    if (!s.file) return s.Fail("the file is missing");
+    ogg_packet packet;
+    int headers = 0;
+    while (headers < 3) {
+        if (!s.NextPacket(packet)) return s.Fail("it is not an Ogg Theora file");
+        int result = th_decode_headerin(&s.info, &s.comment, &s.setup, &packet);
+        if (result < 0) return s.Fail("its Theora headers are damaged");
+        if (result == 0) break;  // a data packet: headers ended early
+        ++headers;
+    }
+    if (headers < 3) return s.Fail("its Theora headers are incomplete");
+    if (s.info.pixel_fmt != TH_PF_420) return s.Fail("only 4:2:0 movies are played");
+    s.decoder = th_decode_alloc(&s.info, s.setup);
+    if (!s.decoder) return s.Fail("the decoder would not start");
+    s.done = false;
+    return true;
+}
+
+void MoviePlayer::Update(float seconds)
+{
+    State& s = *state_;
+    if (s.done) return;
+    s.clock += std::max(seconds, 0.f);
+    double frameTime = FramesPerSecond() > 0 ? 1.0 / FramesPerSecond() : 1.0 / 25;
+    // Frames whose time has come are decoded; those between are skipped over.
+    while (s.framesDecoded * frameTime <= s.clock) {
+        ogg_packet packet;
+        if (!s.NextPacket(packet)) {
+            s.done = true;
+            return;
+        }
+        ogg_int64_t granule = 0;
+        int result = th_decode_packetin(s.decoder, &packet, &granule);
+        if (result == 0) {
+            th_decode_ycbcr_out(s.decoder, s.frame);
+            s.frameReady = true;
+        } else if (result != TH_DUPFRAME) {
+            s.Fail("a frame is damaged");
+            return;
+        }
+        ++s.framesDecoded;
+    }
+}
+
+void MoviePlayer::Draw(Renderer& renderer)
+{
+    State& s = *state_;
+    renderer.BeginFrame({0, 0, 0, 1});
+    if (!s.frameReady) return;
+    SDL_Renderer* r = renderer.Handle();
+    int w = static_cast<int>(s.info.pic_width), h = static_cast<int>(s.info.pic_height);
+    if (!s.texture || s.textureOwner != r) {
+        s.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, w, h);
+        s.textureOwner = r;
+        if (!s.texture) {
+            s.Fail(SDL_GetError());
+            return;
+        }
+    }
+    // The picture may sit inside a larger coded frame; chroma planes are half size.
+    int x = static_cast<int>(s.info.pic_x), y = static_cast<int>(s.info.pic_y);
+    const th_img_plane* p = s.frame;
+    SDL_UpdateYUVTexture(s.texture, nullptr, p[0].data + y * p[0].stride + x, p[0].stride,
+                         p[1].data + (y / 2) * p[1].stride + x / 2, p[1].stride,
+                         p[2].data + (y / 2) * p[2].stride + x / 2, p[2].stride);
+    float outW = static_cast<float>(renderer.OutputWidth()), outH = static_cast<float>(renderer.OutputHeight());
+    float scale = std::min(outW / w, outH / h);
+    renderer.DrawTexture(s.texture, {(outW - w * scale) / 2, (outH - h * scale) / 2, w * scale, h * scale});
+    ++s.framesShown;
+}
+
+void MoviePlayer::Skip()
+{
+    state_->done = true;
+}
+bool MoviePlayer::Done() const
+{
+    return state_->done;
+}
+int MoviePlayer::Width() const
+{
+    return static_cast<int>(state_->info.pic_width);
+}
+int MoviePlayer::Height() const
+{
+    return static_cast<int>(state_->info.pic_height);
+}
+float MoviePlayer::FramesPerSecond() const
+{
+    const th_info& i = state_->info;
+    return i.fps_denominator ? static_cast<float>(i.fps_numerator) / static_cast<float>(i.fps_denominator) : 0.f;
+}
+int MoviePlayer::FramesShown() const
+{
+    return state_->framesShown;
+}
+
+}  // namespace Engine

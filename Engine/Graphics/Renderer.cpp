@@ -1,0 +1,303 @@
+#include "Engine/Graphics/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/CameraView.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+Renderer* current = nullptr;
+
+SDL_BlendMode Premultiplied()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+// Multiplies what is there by the source's alpha (or by one minus it): the mask pass.
+SDL_BlendMode MultiplyByAlpha(bool inverse)
+{
+    SDL_BlendFactor f = inverse ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, f, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, f,
+                                      SDL_BLENDOPERATION_ADD);
+}
+}  // namespace
+
+struct Renderer::Batch {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool Empty() const { return indices.empty(); }
+};
+
+std::unique_ptr<Renderer> Renderer::Create(Display& display, std::string* error)
+{
+    auto fail = [&](std::string message) -> std::unique_ptr<Renderer> {
+        if (error) *error = std::move(message);
+        return nullptr;
+    };
+    if (current) return fail("a renderer is already open");
+    int index = -1;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengles2") == 0) index = i;
+    }
+    if (index < 0) return fail("this SDL has no OpenGL ES 2 renderer");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(display.Handle(), index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) return fail(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::strcmp(info.name, "opengles2") != 0) {
+        SDL_DestroyRenderer(renderer);
+        return fail(fmt::format("SDL gave the {} renderer instead of OpenGL ES 2", info.name));
+    }
+    if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
+        SDL_DestroyRenderer(renderer);
+        return fail(fmt::format("the renderer cannot blend premultiplied colours: {}", SDL_GetError()));
+    }
+    std::unique_ptr<Renderer> self(new Renderer());
+    self->renderer_ = renderer;
+    current = self.get();
+    return self;
+}
+
+Renderer::~Renderer()
+{
+    for (SDL_Texture* t : targets_)
+        if (t) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer_);
+    Texture::ForgetHandles();
+    if (current == this) current = nullptr;
+}
+
+Renderer* Renderer::Current()
+{
+    return current;
+}
+
+int Renderer::PremultipliedBlend()
+{
+    return static_cast<int>(Premultiplied());
+}
+
+int Renderer::OutputWidth() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::OutputHeight() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Renderer::BeginFrame(Color clear)
+{
+    stats_ = {};
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255 + 0.5f),
+                           static_cast<Uint8>(clear.g * 255 + 0.5f), static_cast<Uint8>(clear.b * 255 + 0.5f),
+                           static_cast<Uint8>(clear.a * 255 + 0.5f));
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::Flush(Batch& batch)
+{
+    if (batch.Empty()) return;
+    SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(batch.indices.size() / 3);
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+SDL_Texture* Renderer::Target(int index)
+{
+    int w = OutputWidth(), h = OutputHeight();
+    if (w != targetWidth_ || h != targetHeight_) {
+        for (SDL_Texture*& t : targets_)
+            if (t) SDL_DestroyTexture(t), t = nullptr;
+        targetWidth_ = w;
+        targetHeight_ = h;
+    }
+    if (!targets_[index]) {
+        targets_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!targets_[index]) Log::Error("cannot make a {}x{} drawing target: {}", w, h, SDL_GetError());
+    }
+    return targets_[index];
+}
+
+void Renderer::Draw(const DrawList& list, const CameraView& camera)
+{
+    const auto& items = list.items_;
+    std::vector<std::uint32_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto& x = items[a];
+        const auto& y = items[b];
+        if (DrawList::Before(x.key, y.key)) return true;
+        if (DrawList::Before(y.key, x.key)) return false;
+        return x.sequence < y.sequence;
+    });
+
+    // The camera's mapping, folded into the vertex copy.
+    CameraView view = camera;
+    view.screenWidth = OutputWidth();
+    view.screenHeight = OutputHeight();
+    float k = view.PixelsPerUnit(), ox = view.screenWidth * 0.5f - view.position.x * k,
+          oy = view.screenHeight * 0.5f + view.position.y * k;
+
+    Batch batch;
+    auto append = [&](SDL_Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount, const int* indices,
+                      std::uint32_t indexCount) {
+        if (!batch.Empty() && batch.texture != texture) Flush(batch);
+        batch.texture = texture;
+        int base = static_cast<int>(batch.vertices.size());
+        for (std::uint32_t i = 0; i < vertexCount; ++i) {
+            SDL_Vertex v;
+            std::memcpy(&v, &vertices[i], sizeof v);
+            v.position.x = vertices[i].x * k + ox;
+            v.position.y = oy - vertices[i].y * k;
+            batch.vertices.push_back(v);
+        }
+        for (std::uint32_t i = 0; i < indexCount; ++i) batch.indices.push_back(indices[i] + base);
+    };
+    auto appendItem = [&](const DrawList::Item& item) {
+        SDL_Texture* texture = nullptr;
+        if (item.texture) {
+            texture = item.texture->Handle();
+            if (!texture) return;
+        }
+        append(texture, &list.vertices_[item.firstVertex], item.vertexCount, &list.indices_[item.firstIndex],
+               item.indexCount);
+    };
+    auto masksFor = [&](const SortKey& key) {
+        std::vector<std::uint32_t> set;
+        for (std::uint32_t m = 0; m < list.masks_.size(); ++m) {
+            const MaskRange& range = list.masks_[m].range;
+            if (!range.custom || (DrawList::Before(range.back, key) && !DrawList::Before(range.front, key)))
+                set.push_back(m);
+        }
+        return set;
+    };
+
+    SDL_SetRenderDrawBlendMode(renderer_, Premultiplied());
+    for (std::size_t i = 0; i < order.size();) {
+        const auto& first = items[order[i]];
+        if (first.mask == MaskInteraction::None) {
+            appendItem(first);
+            ++i;
+            continue;
+        }
+        Flush(batch);
+        auto masks = masksFor(first.key);
+        std::size_t end = i + 1;
+        while (end < order.size() && items[order[end]].mask == first.mask && masksFor(items[order[end]].key) == masks)
+            ++end;
+        bool inside = first.mask == MaskInteraction::VisibleInsideMask;
+        if (masks.empty()) {
+            // No mask covers these: inside shows nothing, outside shows everything.
+            if (!inside)
+                for (std::size_t j = i; j < end; ++j) appendItem(items[order[j]]);
+            i = end;
+            continue;
+        }
+        SDL_Texture* maskTarget = Target(0);
+        SDL_Texture* contentTarget = Target(1);
+        if (!maskTarget || !contentTarget) {
+            i = end;
+            continue;
+        }
+        SDL_SetRenderTarget(renderer_, maskTarget);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
+        for (std::uint32_t m : masks) {
+            const auto& mask = list.masks_[m];
+            if (SDL_Texture* texture = mask.texture->Handle())
+                append(texture, &list.maskVertices_[mask.firstVertex], 4, quad, 6);
+        }
+        Flush(batch);
+        SDL_SetRenderTarget(renderer_, contentTarget);
+        SDL_RenderClear(renderer_);
+        for (std::size_t j = i; j < end; ++j) appendItem(items[order[j]]);
+        Flush(batch);
+        SDL_SetTextureBlendMode(maskTarget, MultiplyByAlpha(!inside));
+        SDL_RenderCopy(renderer_, maskTarget, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(contentTarget, Premultiplied());
+        SDL_RenderCopy(renderer_, contentTarget, nullptr, nullptr);
+        stats_.drawCalls += 2;
+        stats_.triangles += 4;
+        i = end;
+    }
+    Flush(batch);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, Rect pixels)
+{
+    SDL_FRect rect{pixels.x, pixels.y, pixels.width, pixels.height};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+    ++stats_.drawCalls;
+    stats_.triangles += 2;
+}
+
+void Renderer::Present()
+{
+    SDL_RenderPresent(renderer_);
+}
+
+Image Renderer::ReadPixels() const
+{
+    Image image(OutputWidth(), OutputHeight());
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4) != 0) {
+        Log::Error("cannot read the frame back: {}", SDL_GetError());
+        return {};
+    }
+    // The frame holds premultiplied colour; pictures want it straight.
+    std::uint8_t* p = image.Data();
+    for (std::size_t i = 0, n = static_cast<std::size_t>(image.Width()) * image.Height() * 4; i < n; i += 4) {
+        unsigned a = p[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>(std::min(255u, (p[i + c] * 255 + a / 2) / a));
+    }
+    return image;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const
+{
+    Image image = ReadPixels();
+    std::string error;
+    if (image.Empty() || !image.SavePng(file, &error)) {
+        Log::Error("cannot save the screenshot {}", error.empty() ? file.string() : error);
+        return false;
+    }
+    return true;
+}
+
+void Renderer::Finish() const
+{
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+}  // namespace Engine

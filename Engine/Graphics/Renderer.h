@@ -1,0 +1,76 @@
+#pragma once
+// Draws to the display with SDL's OpenGL ES 2 renderer. Everything is premultiplied: textures are
+// premultiplied when uploaded and blended with (one, one minus source alpha), so scaled and
+// filtered edges have no dark fringes. A draw list is sorted and sent in as few geometry calls as
+// its textures allow; masked runs go through two offscreen targets (see Draw).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Vector.h"
+#include "Engine/Graphics/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class Display;
+class DrawList;
+struct CameraView;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    // Null with one line in `error` when the display cannot be drawn to with OpenGL ES 2.
+    static std::unique_ptr<Renderer> Create(Display& display, std::string* error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer textures upload to; there is at most one at a time.
+    static Renderer* Current();
+    SDL_Renderer* Handle() const { return renderer_; }
+    static int PremultipliedBlend();
+
+    int OutputWidth() const;
+    int OutputHeight() const;
+
+    // Starts a frame: clears to the colour and resets the counts.
+    void BeginFrame(Color clear);
+    // Sorts the list and draws it as the camera sees it. A run of drawings that interact with
+    // masks is drawn into a cleared target, multiplied by the alpha of the masks that cover it
+    // (drawn into a second target), and laid over the frame.
+    void Draw(const DrawList& list, const CameraView& camera);
+    // Screen-space drawing: a texture stretched over a rectangle in pixels (top left origin).
+    void DrawTexture(SDL_Texture* texture, Rect pixels);
+    void Present();
+    // Waits until the GPU has drawn everything sent so far (reads one pixel back).
+    void Finish() const;
+
+    // The counts of the frame so far.
+    const FrameStats& Stats() const { return stats_; }
+
+    // What has been drawn this frame, as straight-alpha pixels.
+    Image ReadPixels() const;
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    Renderer() = default;
+    struct Batch;
+    void Flush(Batch& batch);
+    SDL_Texture* Target(int index);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* targets_[2] = {nullptr, nullptr};
+    int targetWidth_ = 0, targetHeight_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace Engine

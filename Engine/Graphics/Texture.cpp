@@ -1,0 +1,167 @@
+#include "Engine/Graphics/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Renderer.h"
+
+namespace Engine {
+
+namespace {
+// Bumped whenever a renderer goes, so that handles made by an older one are never touched.
+unsigned rendererGeneration = 1;
+
+void Premultiply(const Image& source, std::vector<std::uint8_t>& out)
+{
+    out.resize(static_cast<std::size_t>(source.Width()) * source.Height() * 4);
+    const std::uint8_t* s = source.Data();
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        unsigned a = s[i + 3];
+        out[i] = static_cast<std::uint8_t>((s[i] * a + 127) / 255);
+        out[i + 1] = static_cast<std::uint8_t>((s[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<std::uint8_t>((s[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
+{
+    std::string error;
+    Image image = Image::Load(file, &error);
+    if (image.Empty()) {
+        Log::Error("cannot read picture {}", error);
+        return nullptr;
+    }
+    auto texture = FromImage(std::move(image), file.stem().string());
+    texture->file_ = file;
+    // Pixels of a file are read back from it when asked for; most pages are never read.
+    texture->Handle();
+    if (texture->handle_) texture->pixels_.reset();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height)
+{
+    return FromImage(Image(width, height));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name)
+{
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->width_ = image.Width();
+    texture->height_ = image.Height();
+    texture->pixels_ = std::move(image);
+    return texture;
+}
+
+Texture::~Texture()
+{
+    if (handle_ && generation_ == rendererGeneration) SDL_DestroyTexture(handle_);
+}
+
+void Texture::SetFilter(Filter filter)
+{
+    filter_ = filter;
+    if (handle_ && generation_ == rendererGeneration)
+        SDL_SetTextureScaleMode(handle_, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+const Image& Texture::Pixels() const
+{
+    if (!pixels_) {
+        std::string error;
+        pixels_ = file_.empty() ? Image() : Image::Load(file_, &error);
+        if (pixels_->Empty()) {
+            Log::Error("cannot read back the pixels of {}: {}", name_, error);
+            pixels_ = Image(width_, height_);
+        }
+    }
+    return *pixels_;
+}
+
+Color Texture::GetPixel(int x, int y) const
+{
+    return Pixels().GetPixel(x, height_ - 1 - y);
+}
+
+std::vector<Color> Texture::GetPixels() const
+{
+    const Image& image = Pixels();
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = height_ - 1; y >= 0; --y)
+        for (int x = 0; x < width_; ++x) out.push_back(image.GetPixel(x, y));
+    return out;
+}
+
+void Texture::SetPixel(int x, int y, Color c)
+{
+    Pixels();
+    pixels_->SetPixel(x, height_ - 1 - y, c);
+}
+
+void Texture::SetPixels(const std::vector<Color>& pixels)
+{
+    if (pixels.size() != static_cast<std::size_t>(width_) * height_) {
+        Log::Error("texture {} is {}x{} but was given {} pixels", name_, width_, height_, pixels.size());
+        return;
+    }
+    Pixels();
+    std::size_t i = 0;
+    for (int y = height_ - 1; y >= 0; --y)
+        for (int x = 0; x < width_; ++x) pixels_->SetPixel(x, y, pixels[i++]);
+}
+
+void Texture::Apply()
+{
+    dirty_ = true;
+    grey_.reset();
+}
+
+std::shared_ptr<Texture> Texture::GreyCopy() const
+{
+    if (!grey_) {
+        grey_ = FromImage(Pixels().Grey(), name_ + " (grey)");
+        grey_->filter_ = filter_;
+    }
+    return grey_;
+}
+
+SDL_Texture* Texture::Handle() const
+{
+    Renderer* renderer = Renderer::Current();
+    if (!renderer || width_ == 0 || height_ == 0) return nullptr;
+    if (generation_ != rendererGeneration) {
+        handle_ = nullptr;
+        dirty_ = true;
+    }
+    if (!handle_) {
+        handle_ =
+            SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!handle_) {
+            Log::Error("cannot make a {}x{} texture for {}: {}", width_, height_, name_, SDL_GetError());
+            return nullptr;
+        }
+        generation_ = rendererGeneration;
+        SDL_SetTextureBlendMode(handle_, static_cast<SDL_BlendMode>(Renderer::PremultipliedBlend()));
+        SDL_SetTextureScaleMode(handle_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    if (dirty_) {
+        std::vector<std::uint8_t> premultiplied;
+        Premultiply(Pixels(), premultiplied);
+        SDL_UpdateTexture(handle_, nullptr, premultiplied.data(), width_ * 4);
+        dirty_ = false;
+    }
+    return handle_;
+}
+
+void Texture::ForgetHandles()
+{
+    ++rendererGeneration;
+}
+
+}  // namespace Engine
