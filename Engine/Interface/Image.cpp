@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Interface/InterfaceDrawList.h"
 #include "Engine/Interface/RectTransform.h"
 
@@ -20,7 +22,8 @@ void Image::Reflect(Schema<Image>& s)
         .Field("fillMethod", &Self::fillMethod)
         .Field("fillOrigin", &Self::fillOrigin)
         .Field("fillAmount", &Self::fillAmount)
-        .Field("fillClockwise", &Self::fillClockwise);
+        .Field("fillClockwise", &Self::fillClockwise)
+        .Field("sprite", &Self::sprite);
 }
 ENGINE_REGISTER_COMPONENT(Image);
 
@@ -149,6 +152,47 @@ Rect Image::FitAspect(Rect rect, float aspect, Vec2 pivot)
     return {rect.x + (rect.width - w) * pivot.x, rect.y, w, rect.height};
 }
 
+SpriteFrame Image::FrameOf(const Sprite* sprite)
+{
+    SpriteFrame frame;
+    if (!sprite || !sprite->texture) return frame;
+    const Texture& page = *sprite->texture;
+    float w = static_cast<float>(page.Width() > 0 ? page.Width() : 1);
+    float h = static_cast<float>(page.Height() > 0 ? page.Height() : 1);
+    frame.texture = &page;
+    frame.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+    frame.pixelSize = {sprite->rect.width, sprite->rect.height};
+    for (int i = 0; i < 4; ++i) frame.border[i] = sprite->border[static_cast<std::size_t>(i)];
+    frame.pixelsPerUnit = sprite->pixelsPerUnit;
+    return frame;
+}
+
+// Scripts and scene files change `sprite` directly, so the frame follows it lazily.
+void Image::SyncFrame() const
+{
+    if (sprite.get() == frameSprite_) return;
+    frameSprite_ = sprite.get();
+    frame_ = FrameOf(frameSprite_);
+}
+
+void Image::SetFrame(const SpriteFrame& frame)
+{
+    frameSprite_ = sprite.get();
+    frame_ = frame;
+}
+
+const SpriteFrame& Image::Frame() const
+{
+    SyncFrame();
+    return frame_;
+}
+
+bool Image::HasSprite() const
+{
+    SyncFrame();
+    return frame_.pixelSize.x > 0 && frame_.pixelSize.y > 0;
+}
+
 void Image::SetNativeSize()
 {
     if (!HasSprite()) return;
@@ -162,6 +206,7 @@ void Image::Populate(InterfaceDrawList& list, float alpha)
 {
     Color c = DrawColor(alpha);
     if (c.a <= 0) return;
+    SyncFrame();
     RectTransform& rt = rectTransform();
     Rect rect = rt.GetRect();
     if (preserveAspect && HasSprite() && type != ImageType::Sliced)

@@ -2,6 +2,8 @@
 // A picture on the interface: a sprite (or a plain colour) stretched over the rectangle, nine-sliced
 // so its corners keep their size, or filled part way (a progress bar, a curtain, a clock face):
 // horizontally, vertically or round the centre, from a chosen origin, by fillAmount 0 to 1.
+// Scene files name the picture as a sprite resource (`sprite="Art/Interface/panel_side"`); code may
+// also hand it a frame of its own.
 
 #include <memory>
 #include <vector>
@@ -10,7 +12,8 @@
 
 namespace Engine {
 class Texture;
-}
+struct Sprite;
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -36,12 +39,17 @@ public:
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    // The picture; its frame is taken from it whenever it changes.
+    std::shared_ptr<Sprite> sprite;
 
     static void Reflect(Schema<Image>& s);
 
-    void SetFrame(const SpriteFrame& frame) { frame_ = frame; }
-    const SpriteFrame& Frame() const { return frame_; }
-    bool HasSprite() const { return frame_.pixelSize.x > 0 && frame_.pixelSize.y > 0; }
+    // A frame set here stays until `sprite` is changed.
+    void SetFrame(const SpriteFrame& frame);
+    const SpriteFrame& Frame() const;
+    bool HasSprite() const;
+    // The frame that shows the whole of `sprite` (an empty frame for none).
+    static SpriteFrame FrameOf(const Sprite* sprite);
     // Sets the rectangle to the sprite's own size.
     void SetNativeSize();
 
@@ -59,7 +67,10 @@ public:
     static Rect FitAspect(Rect rect, float aspect, Vec2 pivot);
 
 private:
-    SpriteFrame frame_;
+    void SyncFrame() const;
+
+    mutable SpriteFrame frame_;
+    mutable const Sprite* frameSprite_ = nullptr;  // the sprite frame_ was taken from
 };
 
 }  // namespace Engine::UI
