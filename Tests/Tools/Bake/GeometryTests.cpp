@@ -1,0 +1,153 @@
+// Where sprites come from in a document, and the numbers the index gives for them: bounds,
+// pivots in sprite pixels and in document px, pixels per unit and nine-slice borders.
+
+#include <fmt/format.h>
+
+#include "Tests/Tools/Bake/BakeFixture.h"
+
+namespace {
+
+// Plain rectangles without stroke, so every bound is known exactly.
+const char* Shapes = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 300">
+  <defs><linearGradient id="fade"><stop offset="0" stop-color="#fff"/></linearGradient></defs>
+  <rect id="box" x="10" y="20" width="100" height="50" fill="#F79A4B"/>
+  <rect id="half" x="10.5" y="100" width="20" height="10" fill="url(#fade)"/>
+  <g id="_parts" transform="translate(200 100)">
+    <rect id="moved" x="0" y="0" width="40" height="30" fill="#4FBFB0"/>
+    <g id="_deeper" transform="scale(2)"><rect id="deep" x="10" y="20" width="10" height="10" fill="#CDB8EE"/></g>
+    <rect id="_hidden" x="0" y="0" width="5" height="5"/>
+  </g>
+  <g id="marked"><rect x="300" y="10" width="60" height="40" fill="#FFD15C"/></g>
+  <circle id="marked.pivot" cx="290" cy="30" r="4" fill="#f0f"/>
+  <rect id="given" x="20" y="200" width="30" height="30" fill="#84C979" data-pivot="35 230"/>
+  <rect x="0" y="0" width="400" height="300" fill="none" stroke="#0ff"/>
+</svg>
+)svg";
+
+struct Expected {
+    const char* name;
+    int w, h;
+    double pivotX, pivotY, docX, docY;
+};
+
+}  // namespace
+
+class Geometry : public BakeFixture {};
+
+TEST_F(Geometry, SpritesAreTheIdsAtTopLevelAndInUnderscoreGroups)
+{
+    WriteArt("shapes.svg", Shapes);
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    std::vector<std::string> names;
+    for (const auto& sprite : index->sprites) names.push_back(sprite.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"box", "deep", "given", "half", "marked", "moved"}));
+
+    const Expected table[] = {
+        // Ink plus two clear pixels a side; the default pivot is the ink's centre.
+        {"box", 104, 54, 52, 27, 60, 45},
+        // Fractional edges round outwards: ink 10.5..30.5 becomes pixels 8..33.
+        {"half", 25, 14, 12.5, 7, 20.5, 105},
+        // Transforms of the folder groups place the sprite in document coordinates.
+        {"moved", 44, 34, 22, 17, 220, 115},
+        {"deep", 24, 24, 12, 12, 230, 150},
+        // A marker outside the drawing moves the pivot without widening the sprite.
+        {"marked", 64, 44, -8, 22, 290, 30},
+        {"given", 34, 34, 17, 32, 35, 230},
+    };
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.name);
+        const Bake::AtlasSprite* sprite = index->Find(e.name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->w, e.w);
+        EXPECT_EQ(sprite->h, e.h);
+        EXPECT_DOUBLE_EQ(sprite->pivotX, e.pivotX);
+        EXPECT_DOUBLE_EQ(sprite->pivotY, e.pivotY);
+        EXPECT_DOUBLE_EQ(sprite->docX, e.docX);
+        EXPECT_DOUBLE_EQ(sprite->docY, e.docY);
+        EXPECT_DOUBLE_EQ(sprite->ppu, 100);
+        EXPECT_EQ(sprite->border, (std::array<int, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(sprite->source, "shapes.svg");
+    }
+}
+
+TEST_F(Geometry, ScaleComesFromElementThenRootThenGroup)
+{
+    struct Case {
+        const char* groupSetting;  // bake.json, or none
+        const char* rootScale;
+        const char* elementScale;
+        double ppu;
+        int w, h;
+    };
+    const Case cases[] = {
+        {nullptr, "", "", 100, 104, 54},
+        {R"({"scale": 3})", "", "", 300, 304, 154},
+        {R"({"scale": 3})", R"(data-scale="2")", "", 200, 204, 104},
+        {nullptr, R"(data-scale="2")", R"(data-scale="0.5")", 50, 54, 29},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string group = fmt::format("Scale{}", n++);
+        SCOPED_TRACE(group);
+        if (c.groupSetting) WriteArt("bake.json", c.groupSetting, group);
+        WriteArt("box.svg",
+                 fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" {}>)"
+                             R"(<rect id="box" x="10" y="20" width="100" height="50" fill="#F79A4B" {}/></svg>)",
+                             c.rootScale, c.elementScale),
+                 group);
+        ASSERT_TRUE(BakeGroup(group).ok) << diagnostics.Format();
+        const auto index = ReadIndex(group);
+        ASSERT_TRUE(index);
+        const Bake::AtlasSprite& box = *index->Find("box");
+        const double s = c.ppu / 100;
+        EXPECT_DOUBLE_EQ(box.ppu, c.ppu);
+        EXPECT_EQ(box.w, c.w);
+        EXPECT_EQ(box.h, c.h);
+        // The pivot scales in pixels and stays put in the document.
+        EXPECT_DOUBLE_EQ(box.pivotX, 2 + 50 * s);
+        EXPECT_DOUBLE_EQ(box.pivotY, 2 + 25 * s);
+        EXPECT_DOUBLE_EQ(box.docX, 60);
+        EXPECT_DOUBLE_EQ(box.docY, 45);
+        // A scaled sprite is drawn at its size, not blown up: the ink fills the crop.
+        const Bake::Image image = Cut(*index, box);
+        EXPECT_EQ(image.Alpha(2, 2), 255);
+        EXPECT_EQ(image.Alpha(box.w - 3, box.h - 3), 255);
+        EXPECT_EQ(image.Alpha(1, 1), 0);
+    }
+}
+
+TEST_F(Geometry, SliceBordersCountFromTheSpriteEdgeInPagePixels)
+{
+    WriteArt("panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" data-scale="2">)"
+                          R"(<rect id="panel" x="10" y="10" width="100" height="60" fill="#FFF6E5")"
+                          R"( data-slice="10 12 14 16"/>)"
+                          R"(<rect id="even" x="10" y="80" width="100" height="10" data-slice="3"/></svg>)");
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    // Each side: the slice in SVG px times the scale, plus the two clear pixels.
+    EXPECT_EQ(index->Find("panel")->border, (std::array<int, 4>{22, 26, 30, 34}));
+    EXPECT_EQ(index->Find("even")->border, (std::array<int, 4>{8, 8, 8, 8}));
+}
+
+TEST_F(Geometry, FullPagesSpillOntoNewOnes)
+{
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 100">)";
+    for (int i = 0; i < 9; ++i)
+        svg += fmt::format(R"(<rect id="tile{}" x="{}" y="0" width="56" height="56" fill="#A9D4F5"/>)", i, i * 100);
+    WriteArt("tiles.svg", svg + "</svg>");
+    const Bake::BakeReport report = BakeGroup("Group", 128);
+    ASSERT_TRUE(report.ok) << diagnostics.Format();
+    // Four 60 px tiles fit a 128 px page, so nine need three pages.
+    EXPECT_EQ(report.pages, 3);
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->pages.size(), 3u);
+    for (const Bake::AtlasPage& page : index->pages) {
+        EXPECT_LE(page.width, 128);
+        EXPECT_LE(page.height, 128);
+    }
+    for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
+}

@@ -1,0 +1,279 @@
+#include "Tools/Bake/GroupBaker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Tools/Bake/AtlasIndex.h"
+#include "Tools/Bake/Diagnostics.h"
+#include "Tools/Bake/PngFile.h"
+#include "Tools/Bake/RectPacker.h"
+#include "Tools/Bake/SpriteCache.h"
+#include "Tools/Bake/SvgDocument.h"
+#include "Tools/Bake/SvgRasterizer.h"
+
+namespace Bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Raised whenever the output or the cache would come out differently for the same input.
+constexpr std::string_view BakerVersion = "acorn-bake 1";
+
+std::optional<std::string> ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The group's bake.json: {"scale": N}. Anything else in it is a mistake worth hearing about.
+std::optional<double> ReadGroupScale(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
+{
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        diagnostics.Error(path.string(), 0, "not a JSON object");
+        return std::nullopt;
+    }
+    double scale = 1;
+    for (const auto& [key, value] : root.items()) {
+        if (key == "scale" && value.is_number() && value.get<double>() > 0 && value.get<double>() <= 8) {
+            scale = value.get<double>();
+        } else {
+            diagnostics.Error(
+                path.string(), 0,
+                fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8) is read", key));
+            return std::nullopt;
+        }
+    }
+    return scale;
+}
+
+struct SourceFile {
+    fs::path path;
+    std::string name;  // file name within the group, the cache key
+    std::string text;
+    std::uint64_t hash = 0;
+};
+
+struct Placement {
+    const RenderedSprite* sprite = nullptr;
+    int page = 0;
+    PackedRect rect;
+};
+
+// Largest first, which is what keeps maximal-rectangles packing tight; names break ties so that
+// the same sprites always give the same pages.
+std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, std::vector<RectPacker>& pages)
+{
+    std::vector<const RenderedSprite*> order;
+    for (const RenderedSprite& sprite : sprites) order.push_back(&sprite);
+    std::sort(order.begin(), order.end(), [](const RenderedSprite* a, const RenderedSprite* b) {
+        const int sideA = std::max(a->image.width, a->image.height);
+        const int sideB = std::max(b->image.width, b->image.height);
+        if (sideA != sideB) return sideA > sideB;
+        const long areaA = static_cast<long>(a->image.width) * a->image.height;
+        const long areaB = static_cast<long>(b->image.width) * b->image.height;
+        if (areaA != areaB) return areaA > areaB;
+        return a->name < b->name;
+    });
+    std::vector<Placement> placements;
+    for (const RenderedSprite* sprite : order) {
+        std::optional<PackedRect> rect;
+        std::size_t page = 0;
+        for (; page < pages.size() && !rect; ++page)
+            rect = pages[page].Insert(sprite->image.width, sprite->image.height);
+        if (rect) {
+            --page;
+        } else {
+            pages.emplace_back(pageSize, pageSize);
+            rect = pages.back().Insert(sprite->image.width, sprite->image.height);
+            page = pages.size() - 1;
+        }
+        placements.push_back({sprite, static_cast<int>(page), *rect});
+    }
+    return placements;
+}
+
+bool WriteTextAtomically(const fs::path& path, const std::string& text, std::string& error)
+{
+    const fs::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            error = "cannot write " + temporary.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) error = "cannot replace " + path.string() + ": " + ec.message();
+    return !ec;
+}
+
+bool OutputsPresent(const fs::path& indexPath)
+{
+    const auto text = ReadText(indexPath);
+    const auto index = text ? AtlasIndex::FromJson(*text) : std::nullopt;
+    if (!index) return false;
+    return std::all_of(index->pages.begin(), index->pages.end(),
+                       [&](const AtlasPage& page) { return fs::exists(indexPath.parent_path() / page.file); });
+}
+
+// Pages of an earlier bake that had more of them.
+void RemoveStalePages(const fs::path& directory, const std::string& group, int pageCount)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(directory, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = group + "-";
+        if (!name.starts_with(prefix) || !name.ends_with(".png")) continue;
+        const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) continue;
+        if (std::stoi(number) >= pageCount) fs::remove(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
+BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics)
+{
+    const auto started = std::chrono::steady_clock::now();
+    BakeReport report;
+    const fs::path groupDirectory(options.groupDirectory);
+    const std::string group = groupDirectory.filename().string();
+    if (!fs::is_directory(groupDirectory)) {
+        diagnostics.Error(options.groupDirectory, 0, "no such art group folder");
+        return report;
+    }
+
+    double groupScale = 1;
+    std::uint64_t stamp = HashBytes(BakerVersion);
+    stamp = HashBytes(std::to_string(options.maxPageSize), stamp);
+    const fs::path settingsPath = groupDirectory / "bake.json";
+    if (const auto settings = ReadText(settingsPath)) {
+        const auto scale = ReadGroupScale(settingsPath, *settings, diagnostics);
+        if (!scale) return report;
+        groupScale = *scale;
+        stamp = HashBytes(*settings, stamp);
+    }
+
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::directory_iterator(groupDirectory)) {
+        if (entry.path().extension() != ".svg") continue;
+        SourceFile file{entry.path(), entry.path().filename().string(), {}, 0};
+        const auto text = ReadText(entry.path());
+        if (!text) {
+            diagnostics.Error(entry.path().string(), 0, "cannot read the file");
+            return report;
+        }
+        file.text = *text;
+        const std::string salt = fmt::format("{}|{}|{}", BakerVersion, groupScale, options.maxPageSize);
+        file.hash = HashBytes(file.text, HashBytes(salt));
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.name < b.name; });
+    for (const SourceFile& file : files) stamp = HashBytes(fmt::format("{}:{:x};", file.name, file.hash), stamp);
+
+    const fs::path outputDirectory(options.outputDirectory);
+    const fs::path indexPath = outputDirectory / (group + ".json");
+    SpriteCache cache(options.cacheDirectory);
+    if (cache.GroupStamp() == stamp && OutputsPresent(indexPath)) {
+        // The build asked because a file is newer; touching the index tells it the group is done.
+        std::error_code ec;
+        fs::last_write_time(indexPath, fs::file_time_type::clock::now(), ec);
+        report.ok = report.upToDate = true;
+        report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return report;
+    }
+
+    std::vector<RenderedSprite> sprites;
+    std::map<std::string, std::string> spriteFiles;
+    bool failed = false;
+    for (const SourceFile& file : files) {
+        std::optional<std::vector<RenderedSprite>> rendered = cache.Find(file.name, file.hash);
+        if (rendered) {
+            ++report.filesReused;
+            report.spritesReused += static_cast<int>(rendered->size());
+        } else {
+            const auto document = SvgDocument::Parse(file.text, file.path.string(), groupScale, diagnostics);
+            if (document)
+                rendered = SvgRasterizer::Render(*document, groupDirectory.string(), options.maxPageSize, diagnostics);
+            if (!rendered) {
+                failed = true;
+                continue;
+            }
+            for (RenderedSprite& sprite : *rendered) sprite.source = file.name;
+            cache.Store(file.name, file.hash, *rendered);
+            ++report.filesRendered;
+            report.spritesRendered += static_cast<int>(rendered->size());
+        }
+        for (RenderedSprite& sprite : *rendered) {
+            auto [at, added] = spriteFiles.emplace(sprite.name, file.name);
+            if (!added) {
+                diagnostics.Error(file.path.string(), 0,
+                                  fmt::format("sprite '{}' is also in {}: a group's sprite names must differ",
+                                              sprite.name, at->second));
+                failed = true;
+            }
+            sprites.push_back(std::move(sprite));
+        }
+    }
+    cache.Prune([&] {
+        std::vector<std::string> names;
+        for (const SourceFile& file : files) names.push_back(file.name);
+        return names;
+    }());
+    if (failed) return report;
+
+    std::vector<RectPacker> packers;
+    const std::vector<Placement> placements = Pack(sprites, options.maxPageSize, packers);
+    AtlasIndex index;
+    index.group = group;
+    std::vector<Image> pages;
+    for (std::size_t i = 0; i < packers.size(); ++i) {
+        pages.emplace_back(packers[i].UsedWidth(), packers[i].UsedHeight());
+        index.pages.push_back({fmt::format("{}-{}.png", group, i), pages.back().width, pages.back().height});
+    }
+    for (const Placement& placed : placements) {
+        const RenderedSprite& s = *placed.sprite;
+        pages[static_cast<std::size_t>(placed.page)].Blit(s.image, placed.rect.x, placed.rect.y);
+        index.sprites.push_back({s.name, s.source, placed.page, placed.rect.x, placed.rect.y, placed.rect.w,
+                                 placed.rect.h, s.pivotX, s.pivotY, s.docX, s.docY, s.pixelsPerUnit, s.border});
+    }
+    std::sort(index.sprites.begin(), index.sprites.end(),
+              [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
+
+    std::error_code ec;
+    fs::create_directories(outputDirectory, ec);
+    std::string error;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!WritePng((outputDirectory / index.pages[i].file).string(), pages[i], error)) {
+            diagnostics.Error(options.outputDirectory, 0, error);
+            return report;
+        }
+    }
+    // The index goes last, so that it never names a page that is not written yet.
+    if (!WriteTextAtomically(indexPath, index.ToJson(), error)) {
+        diagnostics.Error(indexPath.string(), 0, error);
+        return report;
+    }
+    RemoveStalePages(outputDirectory, group, static_cast<int>(pages.size()));
+    cache.SetGroupStamp(stamp);
+    report.ok = true;
+    report.pages = static_cast<int>(pages.size());
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return report;
+}
+
+}  // namespace Bake

@@ -1,0 +1,172 @@
+#include "Tools/Bake/SvgRasterizer.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Tools/Bake/Diagnostics.h"
+#include "Tools/Bake/SvgDocument.h"
+
+namespace Bake {
+
+namespace {
+
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using HandlePtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
+
+struct ErrorFree {
+    void operator()(GError* error) const { g_error_free(error); }
+};
+using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
+
+HandlePtr LoadHandle(const std::string& text, const std::string& baseDirectory, std::string& message)
+{
+    std::unique_ptr<GInputStream, GObjectUnref> stream(
+        g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr));
+    std::unique_ptr<GFile, GObjectUnref> base(g_file_new_for_path((baseDirectory + "/").c_str()));
+    GError* error = nullptr;
+    HandlePtr handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+    if (!handle) {
+        message = error ? error->message : "unreadable SVG";
+        if (error) g_error_free(error);
+    }
+    return handle;
+}
+
+struct Bounds {
+    RsvgRectangle ink{};
+    RsvgRectangle logical{};
+};
+
+bool Measure(RsvgHandle* handle, const std::string& id, const RsvgRectangle& viewport, Bounds& bounds,
+             std::string& message)
+{
+    GError* error = nullptr;
+    const std::string ref = "#" + id;
+    if (!rsvg_handle_get_geometry_for_layer(handle, ref.c_str(), &viewport, &bounds.ink, &bounds.logical, &error)) {
+        message = error ? error->message : "cannot measure it";
+        ErrorPtr owned(error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocument& document,
+                                                                 const std::string& baseDirectory, int maxSide,
+                                                                 Diagnostics& diagnostics)
+{
+    bool failed = false;
+    std::vector<RenderedSprite> rendered;
+    const std::string& file = document.FileName();
+    auto fail = [&](int line, std::string message) {
+        diagnostics.Error(file, line, std::move(message));
+        failed = true;
+    };
+
+    std::string message;
+    HandlePtr drawing = LoadHandle(document.DrawingSource(), baseDirectory, message);
+    if (!drawing) {
+        fail(0, "cannot read the SVG: " + message);
+        return {};
+    }
+    // Markers are taken out of the drawing so they never show; they are measured in the original.
+    HandlePtr marked;
+    if (document.HasMarkers()) {
+        marked = LoadHandle(document.Source(), baseDirectory, message);
+        if (!marked) {
+            fail(0, "cannot read the SVG: " + message);
+            return std::nullopt;
+        }
+    }
+    // With the viewport equal to the view box, cairo's user space is the document's own.
+    const ViewBox& box = document.Box();
+    const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
+
+    for (const SpriteSource& sprite : document.Sprites()) {
+        Bounds bounds;
+        if (!Measure(drawing.get(), sprite.name, viewport, bounds, message)) {
+            fail(sprite.line, fmt::format("sprite '{}': {}", sprite.name, message));
+            continue;
+        }
+        const RsvgRectangle& ink = bounds.ink;
+        if (!(ink.width > 0 && ink.height > 0)) {
+            fail(sprite.line, fmt::format("sprite '{}' draws nothing", sprite.name));
+            continue;
+        }
+        const double s = sprite.scale;
+        const int left = static_cast<int>(std::floor(ink.x * s)) - Padding;
+        const int top = static_cast<int>(std::floor(ink.y * s)) - Padding;
+        const int right = static_cast<int>(std::ceil((ink.x + ink.width) * s)) + Padding;
+        const int bottom = static_cast<int>(std::ceil((ink.y + ink.height) * s)) + Padding;
+        const int width = right - left;
+        const int height = bottom - top;
+        if (width > maxSide || height > maxSide) {
+            fail(sprite.line, fmt::format("sprite '{}' is {} x {} px at scale {}, more than a {} px page holds",
+                                          sprite.name, width, height, s, maxSide));
+            continue;
+        }
+
+        RenderedSprite out;
+        out.name = sprite.name;
+        out.source = file;
+        out.pixelsPerUnit = 100 * s;
+        DocumentPoint pivot{ink.x + ink.width / 2, ink.y + ink.height / 2};
+        if (sprite.pivot) {
+            pivot = *sprite.pivot;
+        } else if (sprite.pivotFromMarker) {
+            Bounds marker;
+            if (!Measure(marked.get(), sprite.name + ".pivot", viewport, marker, message)) {
+                fail(sprite.line, fmt::format("pivot of '{}': {}", sprite.name, message));
+                continue;
+            }
+            pivot = {marker.logical.x + marker.logical.width / 2, marker.logical.y + marker.logical.height / 2};
+        }
+        out.docX = pivot.x;
+        out.docY = pivot.y;
+        out.pivotX = pivot.x * s - left;
+        out.pivotY = pivot.y * s - top;
+        // Slices are measured from the ink's edges; the index counts from the image's edges.
+        if (sprite.slice != std::array<double, 4>{}) {
+            out.border = {static_cast<int>(std::lround(sprite.slice[0] * s + (ink.x * s - left))),
+                          static_cast<int>(std::lround(sprite.slice[1] * s + (ink.y * s - top))),
+                          static_cast<int>(std::lround(sprite.slice[2] * s + (right - (ink.x + ink.width) * s))),
+                          static_cast<int>(std::lround(sprite.slice[3] * s + (bottom - (ink.y + ink.height) * s)))};
+            if (out.border[0] + out.border[2] > width || out.border[1] + out.border[3] > height) {
+                fail(sprite.line, fmt::format("data-slice of '{}' is wider or taller than the sprite", sprite.name));
+                continue;
+            }
+        }
+
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_translate(cr, -left, -top);
+        cairo_scale(cr, s, s);
+        GError* error = nullptr;
+        const std::string ref = "#" + sprite.name;
+        const bool drawn = rsvg_handle_render_layer(drawing.get(), cr, ref.c_str(), &viewport, &error);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        if (drawn) {
+            out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), width, height,
+                                                     cairo_image_surface_get_stride(surface));
+        } else {
+            fail(sprite.line, fmt::format("sprite '{}' cannot be drawn: {}", sprite.name,
+                                          error ? error->message : "unknown reason"));
+            ErrorPtr owned(error);
+        }
+        cairo_surface_destroy(surface);
+        if (drawn) rendered.push_back(std::move(out));
+    }
+    if (failed) return std::nullopt;
+    return rendered;
+}
+
+}  // namespace Bake
