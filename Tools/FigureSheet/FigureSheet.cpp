@@ -145,7 +145,8 @@ int main(int argc, char** argv)
                 figure.SetSkin(o.skin);
                 figure.SetSlotsToSetupPose();
             }
-            auto entry = figure.SetAnimation(0, o.animation, true);
+            // Not looping, so that the last frame of a strip is the end of a one-shot.
+            auto entry = figure.SetAnimation(0, o.animation, false);
             if (!entry) {
                 ++problems;
                 continue;
