@@ -421,8 +421,6 @@ def ear(c, x, y, side):
                     f'<path d="M{f(x + lean * 0.3)} {f(y + 10)}Q{f(x + lean * 0.9)} {f(y - h * 0.6)} {f(x + lean * 1.2)} {f(y - h * 0.3)}" fill="none" stroke="{inner}" stroke-width="14" stroke-linecap="round"/></g>')
         out = (f'<g {t}><path d="M{f(x - w)} {f(y + 40)}L{f(x + lean * 0.4)} {f(y - h)}L{f(x + w)} {f(y + 40)}Z" fill="{col}" {stroke()}/>'
                f'<path d="M{f(x - w * 0.5)} {f(y + 30)}L{f(x + lean * 0.3)} {f(y - h * 0.66)}L{f(x + w * 0.5)} {f(y + 30)}Z" fill="{inner}"/>')
-        if kind == "pointed":
-            out += f'<path d="M{f(x + lean * 0.4 - 14)} {f(y - h + 30)}L{f(x + lean * 0.4)} {f(y - h)}L{f(x + lean * 0.4 + 14)} {f(y - h + 30)}Z" fill="{CREAM}"/>'
         if kind == "tufted":
             out += f'<path d="M{f(x + lean * 0.4)} {f(y - h)}l-10-26M{f(x + lean * 0.4)} {f(y - h)}l10-22" {stroke(6)}/>'
         return out + "</g>"
@@ -537,12 +535,13 @@ def brows(kind):
             d = f"M{f(bx - 14)} {f(by + 2)}q14-9 28 0"
         elif kind == "joy":
             d = f"M{f(bx - 14)} {f(by - 4)}q14-12 28 0"
+        # Sad, afraid and ill brows rise toward the nose; an outer end raised would read as cross.
         elif kind == "sad":
-            d = f"M{f(bx - s * 15)} {f(by + 6)}q{f(s * 10)}-2 {f(s * 26)}-12"
+            d = f"M{f(bx + s * 15)} {f(by + 8)}q{f(-s * 10)}-2 {f(-s * 26)}-14"
         elif kind == "fear":
-            d = f"M{f(bx - s * 15)} {f(by - 4)}q{f(s * 8)}-8 {f(s * 26)}-16"
+            d = f"M{f(bx + s * 15)} {f(by - 6)}q{f(-s * 8)}-10 {f(-s * 26)}-18"
         else:  # ill
-            d = f"M{f(bx - s * 15)} {f(by + 10)}q{f(s * 12)}-2 {f(s * 26)}-6"
+            d = f"M{f(bx + s * 15)} {f(by + 12)}q{f(-s * 12)}-2 {f(-s * 26)}-8"
         out += f'<path d="{d}" fill="none" {stroke(6)}/>'
     return out
 
