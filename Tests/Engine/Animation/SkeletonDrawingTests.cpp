@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Animation/SkeletonFile.h"
@@ -46,7 +48,8 @@ protected:
         ASSERT_TRUE(display) << error;
         renderer = Renderer::Create(*display, &error);
         ASSERT_TRUE(renderer) << error;
-        root = std::filesystem::temp_directory_path() / "skeleton-drawing";
+        // Each test may run in its own process at the same time as the others.
+        root = std::filesystem::temp_directory_path() / ("skeleton-drawing-" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "Drawn");
         Paint(40, 20, {1, 0, 0, 1}).SavePng(root / "Drawn/red.png");
         Paint(8, 8, {0, 0, 1, 1}).SavePng(root / "Drawn/blue.png");
@@ -54,6 +57,7 @@ protected:
     static void TearDownTestSuite()
     {
         Resources::Clear();
+        std::filesystem::remove_all(root);
         renderer.reset();
         display.reset();
     }
