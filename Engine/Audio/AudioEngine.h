@@ -15,7 +15,7 @@ class AudioMixerGroup;
 
 enum class AudioMode {
     SoundCard,  // the sound card; the loopback device when there is none
-    Loopback,  // always the loopback device, stepped by the frame clock
+    Loopback,   // always the loopback device, stepped by the frame clock
 };
 
 class AudioEngine {
