@@ -159,25 +159,8 @@ void Read(const Json& root, AnimatorController& c)
     }
 }
 
-std::shared_ptr<AnimatorController> Load(std::string_view path)
-{
-    auto file = Resources::FindFile(path, {".json"});
-    if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto c = AnimatorController::Parse(text.str(), file->string(), error);
-    if (!c) {
-        Log::Error("{}", error);
-        return nullptr;
-    }
-    c->name = std::string(path);
-    return c;
-}
-
 const bool loaderRegistered = [] {
-    Resources::RegisterLoader<AnimatorController>("animator", Load);
+    Resources::RegisterTextLoader<AnimatorController>("animator", {".json"}, &AnimatorController::Parse);
     return true;
 }();
 

@@ -135,25 +135,8 @@ int LineOf(std::string_view text, std::size_t byte)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte), '\n'));
 }
 
-std::shared_ptr<TimelineAsset> LoadTimeline(std::string_view path)
-{
-    auto file = Resources::FindFile(path, {".json"});
-    if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto asset = TimelineAsset::Parse(text.str(), file->string(), error);
-    if (!asset) {
-        Log::Error("{}", error);
-        return nullptr;
-    }
-    asset->name = std::string(path);
-    return asset;
-}
-
 const bool timelineLoader = [] {
-    Resources::RegisterLoader<TimelineAsset>("timeline", LoadTimeline);
+    Resources::RegisterTextLoader<TimelineAsset>("timeline", {".json"}, &TimelineAsset::Parse);
     return true;
 }();
 

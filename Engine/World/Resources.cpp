@@ -88,6 +88,38 @@ std::optional<std::filesystem::path> FindFile(std::string_view path, std::initia
     return std::nullopt;
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void RegisterTextLoaderErased(
+    std::type_index type, std::string kind, std::vector<std::string> extensions,
+    std::function<std::shared_ptr<void>(std::string_view, const std::string&, std::string&)> parse,
+    std::function<void(void*, std::string_view)> setName)
+{
+    RegisterLoaderErased(type, std::move(kind), [=](std::string_view path) -> std::shared_ptr<void> {
+        std::optional<std::filesystem::path> file;
+        for (auto& ext : extensions)
+            if ((file = FindFile(path, {ext}))) break;
+        if (!file) return nullptr;
+        auto text = ReadFile(*file);
+        if (!text) return nullptr;
+        std::string error;
+        auto resource = parse(*text, file->string(), error);
+        if (!resource) {
+            Log::Error("{}", error);
+            return nullptr;
+        }
+        setName(resource.get(), path);
+        return resource;
+    });
+}
+
 void RegisterLoaderErased(std::type_index type, std::string kind, ErasedLoader loader)
 {
     S().loaders[type] = {std::move(kind), std::move(loader)};

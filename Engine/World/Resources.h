@@ -48,6 +48,31 @@ void RegisterLoader(std::string kind, std::function<std::shared_ptr<T>(std::stri
 
 std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, bool reportMissing = true);
 
+// A whole file's bytes as text, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// A loader for resources kept in one text file each: finds `path` with one of `extensions`, reads
+// it and hands the text to `parse(text, file, error)`, which returns null with `error` set to
+// "file:line: what" when the file is bad; that error is logged. Parsed resources remember their
+// resource path in `name`.
+template <class T>
+using TextParser =
+    std::function<std::shared_ptr<T>(std::string_view text, const std::string& file, std::string& error)>;
+void RegisterTextLoaderErased(
+    std::type_index type, std::string kind, std::vector<std::string> extensions,
+    std::function<std::shared_ptr<void>(std::string_view, const std::string&, std::string&)> parse,
+    std::function<void(void*, std::string_view)> setName);
+template <class T>
+void RegisterTextLoader(std::string kind, std::vector<std::string> extensions, TextParser<T> parse)
+{
+    RegisterTextLoaderErased(
+        typeid(T), std::move(kind), std::move(extensions),
+        [parse](std::string_view text, const std::string& file, std::string& error) -> std::shared_ptr<void> {
+            return parse(text, file, error);
+        },
+        [](void* resource, std::string_view path) { static_cast<T*>(resource)->name = std::string(path); });
+}
+
 // Null (and reported as missing) when there is no such resource.
 template <class T>
 std::shared_ptr<T> Load(std::string_view path)
