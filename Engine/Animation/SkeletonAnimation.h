@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/AnimationTrackTarget.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/Schema.h"
@@ -16,7 +17,7 @@ namespace Engine {
 
 class SkeletonData;
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Component, public ISkeletonTrackTarget {
     ENGINE_COMPONENT(SkeletonAnimation, Component)
 public:
     static void Reflect(Schema<SkeletonAnimation>& s);
@@ -29,6 +30,8 @@ public:
     void SetData(std::shared_ptr<SkeletonData> value);
 
     TrackEntryRef SetAnimation(int track, const std::string& name, bool loop);
+    // What timelines and animators call; the same as SetAnimation.
+    void SetTrackAnimation(int track, const std::string& name, bool loop) override;
     TrackEntryRef AddAnimation(int track, const std::string& name, bool loop, float delay);
     // The name of the track's current animation; empty when there is none.
     const std::string& CurrentName(int track = 0) const;

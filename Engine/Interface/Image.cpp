@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Interface/InterfaceDrawList.h"
 #include "Engine/Interface/RectTransform.h"
 
@@ -15,7 +17,8 @@ void Image::Reflect(Schema<Image>& s)
     RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                               {"Vertical", FillMethod::Vertical},
                               {"Radial360", FillMethod::Radial360}});
-    s.Field("type", &Self::type)
+    s.Field("sprite", &Self::sprite)
+        .Field("type", &Self::type)
         .Field("preserveAspect", &Self::preserveAspect)
         .Field("fillMethod", &Self::fillMethod)
         .Field("fillOrigin", &Self::fillOrigin)
@@ -149,13 +152,41 @@ Rect Image::FitAspect(Rect rect, float aspect, Vec2 pivot)
     return {rect.x + (rect.width - w) * pivot.x, rect.y, w, rect.height};
 }
 
+SpriteFrame Image::FrameOf(const Sprite& sprite)
+{
+    SpriteFrame f;
+    f.texture = sprite.texture.get();
+    float tw = sprite.texture ? static_cast<float>(sprite.texture->Width()) : 0.f;
+    float th = sprite.texture ? static_cast<float>(sprite.texture->Height()) : 0.f;
+    if (tw > 0 && th > 0)
+        f.uv = {sprite.rect.x / tw, sprite.rect.y / th, sprite.rect.width / tw, sprite.rect.height / th};
+    f.pixelSize = sprite.rect.Size();
+    for (int i = 0; i < 4; ++i) f.border[i] = sprite.border[static_cast<std::size_t>(i)];
+    f.pixelsPerUnit = sprite.pixelsPerUnit;
+    return f;
+}
+
+SpriteFrame Image::Frame() const
+{
+    if (overrideSprite) return FrameOf(*overrideSprite);
+    if (sprite) return FrameOf(*sprite);
+    return frame_;
+}
+
+bool Image::HasSprite() const
+{
+    SpriteFrame f = Frame();
+    return f.pixelSize.x > 0 && f.pixelSize.y > 0;
+}
+
 void Image::SetNativeSize()
 {
     if (!HasSprite()) return;
-    float k = 100.f / (frame_.pixelsPerUnit > 0 ? frame_.pixelsPerUnit : 100.f);
+    SpriteFrame frame = Frame();
+    float k = 100.f / (frame.pixelsPerUnit > 0 ? frame.pixelsPerUnit : 100.f);
     RectTransform& rt = rectTransform();
-    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, frame_.pixelSize.x * k);
-    rt.SetSizeWithCurrentAnchors(Axis::Vertical, frame_.pixelSize.y * k);
+    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, frame.pixelSize.x * k);
+    rt.SetSizeWithCurrentAnchors(Axis::Vertical, frame.pixelSize.y * k);
 }
 
 void Image::Populate(InterfaceDrawList& list, float alpha)
@@ -164,15 +195,17 @@ void Image::Populate(InterfaceDrawList& list, float alpha)
     if (c.a <= 0) return;
     RectTransform& rt = rectTransform();
     Rect rect = rt.GetRect();
-    if (preserveAspect && HasSprite() && type != ImageType::Sliced)
-        rect = FitAspect(rect, frame_.pixelSize.x / frame_.pixelSize.y, rt.pivot);
+    const SpriteFrame frame = Frame();
+    bool hasSprite = frame.pixelSize.x > 0 && frame.pixelSize.y > 0;
+    if (preserveAspect && hasSprite && type != ImageType::Sliced)
+        rect = FitAspect(rect, frame.pixelSize.x / frame.pixelSize.y, rt.pivot);
     Mesh mesh;
     if (type == ImageType::Filled)
-        FillMesh(rect, frame_.uv, fillMethod, fillOrigin, fillAmount, fillClockwise, mesh);
-    else if (type == ImageType::Sliced && HasSprite())
-        SlicedMesh(rect, frame_, mesh);
+        FillMesh(rect, frame.uv, fillMethod, fillOrigin, fillAmount, fillClockwise, mesh);
+    else if (type == ImageType::Sliced && hasSprite)
+        SlicedMesh(rect, frame, mesh);
     else
-        AddRect(rect, rect, frame_.uv, mesh);
+        AddRect(rect, rect, frame.uv, mesh);
     if (mesh.indices.empty()) return;
     const Affine& m = gameObject().WorldMatrix();
     std::vector<UiVertex> vertices(mesh.positions.size());
@@ -180,7 +213,7 @@ void Image::Populate(InterfaceDrawList& list, float alpha)
         Vec3 p = m.Apply(Vec3(mesh.positions[i], 0.f));
         vertices[i] = {{p.x, p.y}, c, mesh.uvs[i]};
     }
-    list.AddTriangles(frame_.texture, vertices, mesh.indices);
+    list.AddTriangles(frame.texture, vertices, mesh.indices);
 }
 
 }  // namespace Engine::UI

@@ -10,7 +10,8 @@
 
 namespace Engine {
 class Texture;
-}
+struct Sprite;
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -29,6 +30,10 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
     ENGINE_COMPONENT(Image, Graphic)
 public:
+    // A resource path in scene files (`Art/<Group>/<name>`); its borders slice the image.
+    std::shared_ptr<Sprite> sprite;
+    // Drawn instead of `sprite` while set: a button's sprite swap sets it. Not saved.
+    std::shared_ptr<Sprite> overrideSprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -39,9 +44,12 @@ public:
 
     static void Reflect(Schema<Image>& s);
 
+    // A frame set by code stands for a picture that is not a sprite (a texture made at run time);
+    // a sprite, when set, takes its place.
     void SetFrame(const SpriteFrame& frame) { frame_ = frame; }
-    const SpriteFrame& Frame() const { return frame_; }
-    bool HasSprite() const { return frame_.pixelSize.x > 0 && frame_.pixelSize.y > 0; }
+    SpriteFrame Frame() const;
+    bool HasSprite() const;
+    static SpriteFrame FrameOf(const Sprite& sprite);
     // Sets the rectangle to the sprite's own size.
     void SetNativeSize();
 
