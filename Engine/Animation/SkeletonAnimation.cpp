@@ -7,6 +7,9 @@
 #include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Animation/SkeletonMotion.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/World/GameObject.h"
 #include "Engine/World/Probe.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/Time.h"
@@ -47,6 +50,7 @@ void SkeletonAnimation::Reflect(Schema<SkeletonAnimation>& s)
         .Field("animation", &Self::animation)
         .Field("loop", &Self::loop)
         .Field("timeScale", &Self::timeScale)
+        .Field("color", &Self::color)
         .Method("SetSlotsToSetupPose", &Self::SetSlotsToSetupPose)
         .Method("SetToSetupPose", &Self::SetToSetupPose);
 }
@@ -166,6 +170,62 @@ void SkeletonAnimation::Update()
     state->Update(Time::DeltaTime() * timeScale);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+// Sprites are looked up when the figure is first drawn rather than when it is read, so that
+// figures load (and are checked) where nothing draws.
+void SkeletonAnimation::ResolveSprites() const
+{
+    SkeletonData& figure = *data;
+    if (figure.spritesResolved) return;
+    figure.spritesResolved = true;
+    std::unordered_map<std::string, int> known;
+    figure.ResolveSprites([&](const std::string& name) {
+        auto [it, added] = known.emplace(name, static_cast<int>(figure.sprites.size()));
+        if (added) {
+            auto sprite = Resources::TryLoad<Sprite>(name);
+            if (!sprite) Log::Error("{}: no picture '{}'", figure.file, name);
+            figure.sprites.push_back(std::move(sprite));
+        }
+        return it->second;
+    });
+    for (auto& skin : figure.skins)
+        for (auto& slot : skin.attachments)
+            for (auto& [key, attachment] : slot) {
+                if (!attachment.spriteSized) continue;
+                const auto& sprite = figure.sprites[attachment.spriteIndex];
+                attachment.Place(sprite ? sprite->LocalBounds() : Rect{});
+            }
+}
+
+void SkeletonAnimation::Collect(DrawList& list) const
+{
+    if (!skeleton) return;
+    ResolveSprites();
+    thread_local std::vector<SkeletonQuad> quads;
+    quads.clear();
+    skeleton->CollectQuads(quads);
+    const Affine& world = gameObject().WorldMatrix();
+    SortKey key = Key();
+    for (const SkeletonQuad& quad : quads) {
+        if (quad.spriteIndex < 0) continue;
+        const Sprite* sprite = data->sprites[quad.spriteIndex].get();
+        const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+        if (!texture || texture->Width() == 0) continue;
+        float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        const Rect& r = sprite->rect;
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec3 p = world.Apply({quad.corners[i].x, quad.corners[i].y, 0});
+            corners[i] = {p.x, p.y};
+        }
+        Color tint{quad.color.r * color.r, quad.color.g * color.g, quad.color.b * color.b, quad.color.a * color.a};
+        list.AddQuad(texture, corners, {r.x / tw, r.y / th, r.width / tw, r.height / th}, tint, key);
+    }
 }
 
 }  // namespace Engine

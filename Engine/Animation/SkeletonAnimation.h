@@ -1,8 +1,9 @@
 #pragma once
 // A figure on a game object: its skeleton and animation state, stepped every frame by scaled time
-// times its own time scale. Scene files set the figure (a resource path such as
-// `Figures/Wendle`), the skin and the animation it starts with; scripts set and queue animations
-// and listen to the events below, which end by themselves when the listener goes.
+// times its own time scale, and drawn like a sprite: on its sorting layer and order, tinted by
+// `color`, turned and mirrored by the object's transform. Scene files set the figure (a resource
+// path such as `Figures/Wendle`), the skin and the animation it starts with; scripts set and queue
+// animations and listen to the events below, which end by themselves when the listener goes.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Engine/Animation/AnimationState.h"
 #include "Engine/Animation/AnimationTrackTarget.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/Renderer2D.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/Schema.h"
 
@@ -17,8 +19,8 @@ namespace Engine {
 
 class SkeletonData;
 
-class SkeletonAnimation : public Component, public ISkeletonTrackTarget {
-    ENGINE_COMPONENT(SkeletonAnimation, Component)
+class SkeletonAnimation : public Renderer2D, public ISkeletonTrackTarget {
+    ENGINE_COMPONENT(SkeletonAnimation, Renderer2D)
 public:
     static void Reflect(Schema<SkeletonAnimation>& s);
 
@@ -44,6 +46,10 @@ public:
     Vec3 BoneWorldPosition(const std::string& bone);
 
     float timeScale = 1;
+    Color color = Color::White();
+
+    // The skeleton's pictures in draw order, each slot's quad in the object's world.
+    void Collect(DrawList& list) const override;
 
     Event<TrackEntry&> started, completed, ended;
     Event<TrackEntry&, const SkeletonEvent&> keyEvent;
@@ -54,6 +60,7 @@ protected:
 
 private:
     void Build();
+    void ResolveSprites() const;
 
     std::shared_ptr<SkeletonData> data;
     std::string skin;

@@ -18,6 +18,19 @@ void RegionAttachment::ComputeCorners()
     for (int i = 0; i < 4; ++i) corners[i] = {x + local[i].x * c - local[i].y * s, y + local[i].x * s + local[i].y * c};
 }
 
+void RegionAttachment::Place(const Rect& bounds)
+{
+    float c = std::cos(rotation * Mathf::Deg2Rad), s = std::sin(rotation * Mathf::Deg2Rad);
+    const Vec2 local[4] = {
+        {bounds.x, bounds.y}, {bounds.xMax(), bounds.y}, {bounds.xMax(), bounds.yMax()}, {bounds.x, bounds.yMax()}};
+    width = bounds.width;
+    height = bounds.height;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p{local[i].x * scaleX, local[i].y * scaleY};
+        corners[i] = {x + p.x * c - p.y * s, y + p.x * s + p.y * c};
+    }
+}
+
 const RegionAttachment* SkeletonSkin::Find(int slot, const std::string& attachmentName) const
 {
     if (slot < 0 || slot >= static_cast<int>(attachments.size())) return nullptr;

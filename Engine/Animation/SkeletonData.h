@@ -15,6 +15,7 @@ namespace Engine {
 
 class AnimationLibrary;
 class SkeletonMotion;
+struct Sprite;
 
 struct BoneData {
     std::string name;
@@ -31,9 +32,15 @@ struct RegionAttachment {
     int spriteIndex = -1;  // filled by SkeletonData::ResolveSprites
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
     Color color;
+    // Written without a size: the picture keeps its own size and its pivot sits at x, y. The
+    // corners are known once the drawing side has the picture (see Place).
+    bool spriteSized = false;
     Vec2 corners[4];  // lower left, lower right, upper right, upper left
 
     void ComputeCorners();
+    // Sizes a sprite-sized attachment from its picture: `bounds` is the picture's rectangle with
+    // its pivot at the origin, in scene units.
+    void Place(const Rect& bounds);
 };
 
 struct SlotData {
@@ -87,6 +94,10 @@ public:
     // returned as "file:line: text" with nothing bound. A later motion of the same name wins.
     bool AddMotion(std::shared_ptr<const SkeletonMotion> motion, const std::string& sourceFile, std::string* error);
     bool AddLibrary(const AnimationLibrary& library, std::string* error);
+
+    // The pictures of the attachments, by spriteIndex, once the drawing side has looked them up.
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    bool spritesResolved = false;
 
     // Lets the drawing side swap sprite names for its own indices once, before the data is shared.
     template <class Lookup>

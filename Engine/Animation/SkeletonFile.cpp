@@ -8,6 +8,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -416,13 +417,34 @@ void ReadMotions(const Node* node, std::vector<std::shared_ptr<const SkeletonMot
     }
 }
 
+// "aliases": {"idel": "stand"}: a second name for a motion written above, so that scripts may ask
+// for it by the name they know. An alias is a motion of its own name and plays the same keys.
+void ReadAliases(const Node* node, std::vector<std::shared_ptr<const SkeletonMotion>>& motions)
+{
+    if (!node) return;
+    Expect(*node, Node::Type::Object, "'aliases'");
+    std::unordered_map<std::string, std::shared_ptr<const SkeletonMotion>> byName;
+    for (const auto& motion : motions) byName[motion->name] = motion;
+    for (const auto& [alias, value] : node->members) {
+        const std::string& target = Expect(value, Node::Type::String, fmt::format("alias '{}'", alias)).text;
+        auto it = byName.find(target);
+        if (it == byName.end())
+            Fail(value.line, fmt::format("alias '{}' names animation '{}', which is not written here", alias, target));
+        if (byName.count(alias)) Fail(value.line, fmt::format("alias '{}' is the name of another animation", alias));
+        auto copy = std::make_shared<SkeletonMotion>(*it->second);
+        copy->name = alias;
+        byName[alias] = copy;
+        motions.push_back(std::move(copy));
+    }
+}
+
 std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, const std::string& file,
                                            const SkeletonFile::LibraryResolver& resolver)
 {
     auto data = std::make_shared<SkeletonData>();
     data->file = file;
     Fields fields(root, "a figure file",
-                  {"skeleton", "defaultMix", "libraries", "bones", "slots", "skins", "mixes", "animations"});
+                  {"skeleton", "defaultMix", "libraries", "bones", "slots", "skins", "mixes", "animations", "aliases"});
     data->name = fields.RequireText("skeleton");
     data->defaultMix = fields.Number("defaultMix", data->defaultMix);
 
@@ -505,8 +527,11 @@ std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, const std::string& 
                     region.scaleY = a.Number("scaleY", 1);
                     region.width = a.Number("width", 0);
                     region.height = a.Number("height", 0);
-                    if (region.width <= 0 || region.height <= 0)
+                    // Neither size means the picture's own size, placed by its pivot (see Content).
+                    bool sized = a.Get("width") || a.Get("height");
+                    if (sized && (region.width <= 0 || region.height <= 0))
                         Fail(value.line, fmt::format("attachment '{}' needs a width and a height", attachmentName));
+                    region.spriteSized = !sized;
                     region.color = ColorField(a, "color");
                     region.ComputeCorners();
                     if (!skin->attachments[slot].emplace(attachmentName, std::move(region)).second)
@@ -530,6 +555,7 @@ std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, const std::string& 
 
     std::vector<std::shared_ptr<const SkeletonMotion>> own;
     ReadMotions(fields.Get("animations"), own);
+    ReadAliases(fields.Get("aliases"), own);
 
     // Libraries first, so that a figure's own motion of the same name takes the library's place.
     if (const Node* libraries = fields.Get("libraries")) {
@@ -602,9 +628,10 @@ SkeletonFile::Result<AnimationLibrary> SkeletonFile::ParseLibrary(std::string_vi
         Node root = ParseTree(text);
         auto library = std::make_shared<AnimationLibrary>();
         library->file = file;
-        Fields fields(root, "a motion library", {"library", "animations"});
+        Fields fields(root, "a motion library", {"library", "animations", "aliases"});
         library->name = fields.RequireText("library");
         ReadMotions(fields.Get("animations"), library->motions);
+        ReadAliases(fields.Get("aliases"), library->motions);
         return library;
     });
 }

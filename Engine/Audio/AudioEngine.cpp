@@ -128,7 +128,7 @@ bool AudioEngine::Init(AudioMode mode)
     if (IsRunning()) Shutdown();
     EngineState& s = State();
     ALCcontext* context = nullptr;
-    if (mode == AudioMode::Device) {
+    if (mode == AudioMode::SoundCard) {
         if (SoundCardLikely()) context = OpenDevice(s);
         if (!context) Log::Info("Audio: no sound card, playing silently at the frame clock");
     }

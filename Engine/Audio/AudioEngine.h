@@ -14,7 +14,7 @@ namespace Engine {
 class AudioMixerGroup;
 
 enum class AudioMode {
-    Device,    // the sound card; the loopback device when there is none
+    SoundCard,  // the sound card; the loopback device when there is none
     Loopback,  // always the loopback device, stepped by the frame clock
 };
 

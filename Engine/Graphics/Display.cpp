@@ -21,6 +21,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         // fall back to a slow software renderer without premultiplied blending.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("SDL_VIDEODRIVER")) {
+        // A window belongs on a real display; without one SDL would quietly pick a driver that
+        // shows nothing, and the game would run unseen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -15,7 +15,7 @@ struct RaycastResult {
     Vec3 worldPosition;
     int sortingLayer = 0;  // higher is nearer the eye; interface canvases come above the world
     int sortingOrder = 0;
-    float depth = 0;
+    float depth = 0;  // distance from the eye: smaller is nearer (for the world, the object's z)
     bool isInterface = false;
 };
 

@@ -17,13 +17,13 @@ void Image::Reflect(Schema<Image>& s)
     RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                               {"Vertical", FillMethod::Vertical},
                               {"Radial360", FillMethod::Radial360}});
-    s.Field("sprite", &Self::sprite)
-        .Field("type", &Self::type)
+    s.Field("type", &Self::type)
         .Field("preserveAspect", &Self::preserveAspect)
         .Field("fillMethod", &Self::fillMethod)
         .Field("fillOrigin", &Self::fillOrigin)
         .Field("fillAmount", &Self::fillAmount)
-        .Field("fillClockwise", &Self::fillClockwise);
+        .Field("fillClockwise", &Self::fillClockwise)
+        .Field("sprite", &Self::sprite);
 }
 ENGINE_REGISTER_COMPONENT(Image);
 
@@ -152,60 +152,73 @@ Rect Image::FitAspect(Rect rect, float aspect, Vec2 pivot)
     return {rect.x + (rect.width - w) * pivot.x, rect.y, w, rect.height};
 }
 
-SpriteFrame Image::FrameOf(const Sprite& sprite)
+SpriteFrame Image::FrameOf(const Sprite* sprite)
 {
-    SpriteFrame f;
-    f.texture = sprite.texture.get();
-    float tw = sprite.texture ? static_cast<float>(sprite.texture->Width()) : 0.f;
-    float th = sprite.texture ? static_cast<float>(sprite.texture->Height()) : 0.f;
-    if (tw > 0 && th > 0)
-        f.uv = {sprite.rect.x / tw, sprite.rect.y / th, sprite.rect.width / tw, sprite.rect.height / th};
-    f.pixelSize = sprite.rect.Size();
-    for (int i = 0; i < 4; ++i) f.border[i] = sprite.border[static_cast<std::size_t>(i)];
-    f.pixelsPerUnit = sprite.pixelsPerUnit;
-    return f;
+    SpriteFrame frame;
+    if (!sprite || !sprite->texture) return frame;
+    const Texture& page = *sprite->texture;
+    float w = static_cast<float>(page.Width() > 0 ? page.Width() : 1);
+    float h = static_cast<float>(page.Height() > 0 ? page.Height() : 1);
+    frame.texture = &page;
+    frame.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+    frame.pixelSize = {sprite->rect.width, sprite->rect.height};
+    for (int i = 0; i < 4; ++i) frame.border[i] = sprite->border[static_cast<std::size_t>(i)];
+    frame.pixelsPerUnit = sprite->pixelsPerUnit;
+    return frame;
 }
 
-SpriteFrame Image::Frame() const
+// Scripts and scene files change `sprite` directly, so the frame follows it lazily.
+void Image::SyncFrame() const
 {
-    if (overrideSprite) return FrameOf(*overrideSprite);
-    if (sprite) return FrameOf(*sprite);
+    const Sprite* shown = overrideSprite ? overrideSprite.get() : sprite.get();
+    if (shown == frameSprite_) return;
+    frameSprite_ = shown;
+    frame_ = FrameOf(frameSprite_);
+}
+
+void Image::SetFrame(const SpriteFrame& frame)
+{
+    frameSprite_ = sprite.get();
+    frame_ = frame;
+}
+
+const SpriteFrame& Image::Frame() const
+{
+    SyncFrame();
     return frame_;
 }
 
 bool Image::HasSprite() const
 {
-    SpriteFrame f = Frame();
-    return f.pixelSize.x > 0 && f.pixelSize.y > 0;
+    SyncFrame();
+    return frame_.pixelSize.x > 0 && frame_.pixelSize.y > 0;
 }
 
 void Image::SetNativeSize()
 {
     if (!HasSprite()) return;
-    SpriteFrame frame = Frame();
-    float k = 100.f / (frame.pixelsPerUnit > 0 ? frame.pixelsPerUnit : 100.f);
+    float k = 100.f / (frame_.pixelsPerUnit > 0 ? frame_.pixelsPerUnit : 100.f);
     RectTransform& rt = rectTransform();
-    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, frame.pixelSize.x * k);
-    rt.SetSizeWithCurrentAnchors(Axis::Vertical, frame.pixelSize.y * k);
+    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, frame_.pixelSize.x * k);
+    rt.SetSizeWithCurrentAnchors(Axis::Vertical, frame_.pixelSize.y * k);
 }
 
 void Image::Populate(InterfaceDrawList& list, float alpha)
 {
     Color c = DrawColor(alpha);
     if (c.a <= 0) return;
+    SyncFrame();
     RectTransform& rt = rectTransform();
     Rect rect = rt.GetRect();
-    const SpriteFrame frame = Frame();
-    bool hasSprite = frame.pixelSize.x > 0 && frame.pixelSize.y > 0;
-    if (preserveAspect && hasSprite && type != ImageType::Sliced)
-        rect = FitAspect(rect, frame.pixelSize.x / frame.pixelSize.y, rt.pivot);
+    if (preserveAspect && HasSprite() && type != ImageType::Sliced)
+        rect = FitAspect(rect, frame_.pixelSize.x / frame_.pixelSize.y, rt.pivot);
     Mesh mesh;
     if (type == ImageType::Filled)
-        FillMesh(rect, frame.uv, fillMethod, fillOrigin, fillAmount, fillClockwise, mesh);
-    else if (type == ImageType::Sliced && hasSprite)
-        SlicedMesh(rect, frame, mesh);
+        FillMesh(rect, frame_.uv, fillMethod, fillOrigin, fillAmount, fillClockwise, mesh);
+    else if (type == ImageType::Sliced && HasSprite())
+        SlicedMesh(rect, frame_, mesh);
     else
-        AddRect(rect, rect, frame.uv, mesh);
+        AddRect(rect, rect, frame_.uv, mesh);
     if (mesh.indices.empty()) return;
     const Affine& m = gameObject().WorldMatrix();
     std::vector<UiVertex> vertices(mesh.positions.size());
@@ -213,7 +226,7 @@ void Image::Populate(InterfaceDrawList& list, float alpha)
         Vec3 p = m.Apply(Vec3(mesh.positions[i], 0.f));
         vertices[i] = {{p.x, p.y}, c, mesh.uvs[i]};
     }
-    list.AddTriangles(frame.texture, vertices, mesh.indices);
+    list.AddTriangles(frame_.texture, vertices, mesh.indices);
 }
 
 }  // namespace Engine::UI

@@ -2,6 +2,8 @@
 // A picture on the interface: a sprite (or a plain colour) stretched over the rectangle, nine-sliced
 // so its corners keep their size, or filled part way (a progress bar, a curtain, a clock face):
 // horizontally, vertically or round the centre, from a chosen origin, by fillAmount 0 to 1.
+// Scene files name the picture as a sprite resource (`sprite="Art/Interface/panel_side"`); code may
+// also hand it a frame of its own.
 
 #include <memory>
 #include <vector>
@@ -30,10 +32,6 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
     ENGINE_COMPONENT(Image, Graphic)
 public:
-    // A resource path in scene files (`Art/<Group>/<name>`); its borders slice the image.
-    std::shared_ptr<Sprite> sprite;
-    // Drawn instead of `sprite` while set: a button's sprite swap sets it. Not saved.
-    std::shared_ptr<Sprite> overrideSprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -41,15 +39,19 @@ public:
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    // The picture; its frame is taken from it whenever it changes.
+    std::shared_ptr<Sprite> sprite;
+    // Shown instead of `sprite` while set: a button's sprite swap sets it. Not saved.
+    std::shared_ptr<Sprite> overrideSprite;
 
     static void Reflect(Schema<Image>& s);
 
-    // A frame set by code stands for a picture that is not a sprite (a texture made at run time);
-    // a sprite, when set, takes its place.
-    void SetFrame(const SpriteFrame& frame) { frame_ = frame; }
-    SpriteFrame Frame() const;
+    // A frame set here stays until `sprite` is changed.
+    void SetFrame(const SpriteFrame& frame);
+    const SpriteFrame& Frame() const;
     bool HasSprite() const;
-    static SpriteFrame FrameOf(const Sprite& sprite);
+    // The frame that shows the whole of `sprite` (an empty frame for none).
+    static SpriteFrame FrameOf(const Sprite* sprite);
     // Sets the rectangle to the sprite's own size.
     void SetNativeSize();
 
@@ -67,7 +69,10 @@ public:
     static Rect FitAspect(Rect rect, float aspect, Vec2 pivot);
 
 private:
-    SpriteFrame frame_;
+    void SyncFrame() const;
+
+    mutable SpriteFrame frame_;
+    mutable const Sprite* frameSprite_ = nullptr;  // the sprite frame_ was taken from
 };
 
 }  // namespace Engine::UI

@@ -40,7 +40,8 @@ public:
     static void Frame(float seconds, bool draw);
     static void RequestQuit();
     static bool QuitRequested();
-    static bool SaveScreenshot(const std::filesystem::path& file);
+    // Saves the picture of the next frame, which is then drawn whatever Frame is asked.
+    static void RequestScreenshot(const std::filesystem::path& file);
     static FrameReport LastFrame();
     static void Stop();
 

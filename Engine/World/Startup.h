@@ -12,6 +12,6 @@ void Run(When when);
 
 }  // namespace Engine::Startup
 
-#define ENGINE_STARTUP_HOOK(When, Function)      \
+#define ENGINE_STARTUP_HOOK(Timing, Function)    \
     static const bool engineStartup_##Function = \
-        (::Engine::Startup::Register(::Engine::Startup::When::When, #Function, &Function), true)
+        (::Engine::Startup::Register(::Engine::Startup::When::Timing, #Function, &Function), true)

@@ -131,18 +131,22 @@ int main(int argc, char** argv)
     int shotNumber = 0;
     bool shotWanted = false;
     std::string currentScene;
-    auto takeShot = [&](const std::string& file) {
-        if (!Engine::Application::SaveScreenshot(file)) Engine::Log::Error("playtest: cannot save {}", file);
-    };
-    auto sceneShot = [&] {
-        if (o.shots.empty()) return;
+    auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
+    auto nextShotFile = [&] {
         char name[32];
         std::snprintf(name, sizeof name, "%04d-", ++shotNumber);
-        takeShot((std::filesystem::path(o.shots) / (name + currentScene + ".png")).string());
+        return std::filesystem::path(o.shots) / (name + currentScene + ".png");
     };
-    Engine::SceneManager::activeSceneChanged.Add(nullptr, [&](Engine::Scene&, Engine::Scene& scene) {
+    auto becameActive = [&](Engine::Scene& scene) {
+        if (scene.Name() == currentScene) return;
         currentScene = scene.Name();
         trace.Write(now(), "scene", {{"name", scene.Name()}});
+        shotWanted = true;
+    };
+    Engine::SceneManager::activeSceneChanged.Add(nullptr,
+                                                 [&](Engine::Scene&, Engine::Scene& scene) { becameActive(scene); });
+    Engine::SceneManager::sceneLoaded.Add(nullptr, [&](Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (&Engine::SceneManager::GetActiveScene() == &scene) becameActive(scene);
     });
     Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
         ++missing;
@@ -172,7 +176,7 @@ int main(int argc, char** argv)
     for (;;) {
         float t = static_cast<float>(frames) * dt;
         if (monkeying) monkeying = monkey.Advance(dt);
-        if (!o.script.empty()) script.Advance(dt, [&](const std::string& f) { shotWanted = true, takeShot(f); });
+        if (!o.script.empty()) script.Advance(dt, takeShot);
         bool scriptDone = !o.script.empty() && script.Finished();
         bool timeDone = o.seconds > 0 && t >= o.seconds;
         bool monkeyDone = o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0;
@@ -195,7 +199,9 @@ int main(int argc, char** argv)
         }
         sinceShot += dt;
         bool periodic = !o.shots.empty() && sinceShot >= 5;
-        bool draw = o.draw || periodic || (shotWanted && !o.shots.empty());
+        bool shootNow = periodic || (shotWanted && !o.shots.empty());
+        if (shootNow) takeShot(nextShotFile());
+        bool draw = o.draw || shootNow;
         Engine::Application::Frame(dt, draw);
         ++frames;
         auto stats = Engine::Application::LastFrame();
@@ -203,17 +209,18 @@ int main(int argc, char** argv)
         if (draw) draws.push_back(stats.drawMs);
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
-        if (periodic || (shotWanted && !o.shots.empty())) {
-            sceneShot();
+        if (shootNow) {
             sinceShot = 0;
+            shotWanted = false;
         }
-        shotWanted = false;
     }
+    // Pictures asked for in the last frame are taken by one more.
+    Engine::Application::Frame(dt, false);
     if (!stuck.empty()) {
         std::fprintf(stderr, "playtest: stuck: %s\n", stuck.c_str());
         if (!o.shots.empty()) {
-            Engine::Application::Frame(dt, true);
             takeShot((std::filesystem::path(o.shots) / "stuck.png").string());
+            Engine::Application::Frame(0, true);
         }
     }
     bool ok = goal && problems == 0 && missing == 0;

@@ -180,3 +180,67 @@ TEST(SkeletonFile, LoadingFromDiskReportsAndLogs)
 
 }  // namespace
 }  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST(SkeletonFile, AliasesAnswerToTheNamesScriptsUse)
+{
+    const char* library = R"({
+  "library": "biped",
+  "animations": {"stand": {"duration": 2, "bones": {"arm": {"rotate": [{"time": 0, "angle": 10}]}}}},
+  "aliases": {"idel": "stand", "idel_hat": "stand"}
+})";
+    std::string withLibrary =
+        Replace(FigureJson, "\"defaultMix\": 0.2,", "\"defaultMix\": 0.2, \"libraries\": [\"biped\"],");
+    auto figure = SkeletonFile::ParseSkeleton(withLibrary, "Figures/Tester.json", Libraries({{"biped", library}}));
+    ASSERT_TRUE(figure) << figure.error;
+    for (const char* name : {"stand", "idel", "idel_hat"}) {
+        const MotionBinding* motion = figure.value->FindMotion(name);
+        ASSERT_TRUE(motion) << name;
+        EXPECT_EQ(motion->motion->name, name);
+        EXPECT_FLOAT_EQ(motion->motion->duration, 2);
+        EXPECT_EQ(motion->boneTimelineBones.size(), 1u);
+    }
+
+    const BadFile bad[] = {
+        {"alias of nothing", "{\"library\": \"b\", \"animations\": {},\n\"aliases\": {\n\"idel\": \"stand\"}}", 3,
+         "animation 'stand'"},
+        {"alias hides a motion",
+         "{\"library\": \"b\", \"animations\": {\"stand\": {}, \"idel\": {}},\n\"aliases\": {\n\"idel\": \"stand\"}}",
+         3, "another animation"},
+        {"alias not a name", "{\"library\": \"b\", \"animations\": {\"stand\": {}},\n\"aliases\": {\n\"idel\": 4}}", 3,
+         "should be a text"},
+    };
+    for (const BadFile& c : bad) {
+        auto result = SkeletonFile::ParseLibrary(c.text, "Figures/Motions/B.json");
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_EQ(result.error.rfind("Figures/Motions/B.json:" + std::to_string(c.line) + ": ", 0), 0u)
+            << c.what << ": " << result.error;
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << c.what << ": " << result.error;
+    }
+}
+
+TEST(SkeletonFile, AttachmentWithoutASizeWaitsForItsPicture)
+{
+    std::string sized = Replace(FigureJson, R"("body": {"sprite": "Tester/body", "width": 40, "height": 60})",
+                                R"("body": {"sprite": "Tester/body", "x": 2, "y": 3})");
+    auto figure = SkeletonFile::ParseSkeleton(sized, "Figures/Tester.json");
+    ASSERT_TRUE(figure) << figure.error;
+    RegionAttachment body = *figure.value->skins[0].Find(0, "body");
+    EXPECT_TRUE(body.spriteSized);
+    body.Place({-1, -2, 4, 8});  // a picture whose pivot sits one unit from its left, two from its foot
+    EXPECT_FLOAT_EQ(body.corners[0].x, 1);
+    EXPECT_FLOAT_EQ(body.corners[0].y, 1);
+    EXPECT_FLOAT_EQ(body.corners[2].x, 5);
+    EXPECT_FLOAT_EQ(body.corners[2].y, 9);
+
+    std::string half = Replace(FigureJson, R"("body": {"sprite": "Tester/body", "width": 40, "height": 60})",
+                               R"("body": {"sprite": "Tester/body", "width": 40})");
+    auto bad = SkeletonFile::ParseSkeleton(half, "Figures/Tester.json");
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.error.find("needs a width and a height"), std::string::npos) << bad.error;
+}
+
+}  // namespace
+}  // namespace Engine::Testing

@@ -431,7 +431,7 @@ TEST_F(AudioPlayback, ShutdownEndsTheRunAndTheNextStartsAlike)
 TEST_F(AudioPlayback, WithoutASoundCardTheDeviceModePlaysAtTheFrameClock)
 {
     AudioEngine::Shutdown();
-    ASSERT_TRUE(AudioEngine::Init(AudioMode::Device));
+    ASSERT_TRUE(AudioEngine::Init(AudioMode::SoundCard));
     if (!AudioEngine::IsLoopback()) GTEST_SKIP() << "this machine has a sound card";
     auto clip = Tone("silent", 0.5f);
     AudioVoice voice;

@@ -1,0 +1,286 @@
+#include "Engine/Runtime/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Network/Network.h"
+#include "Engine/Storage/Folders.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/World/Random.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Engine/World/Screen.h"
+#include "Engine/World/Startup.h"
+#include "Engine/World/Time.h"
+#include "Engine/World/World.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct State {
+    ApplicationOptions options;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Renderer> renderer;
+    bool running = false;
+    bool quit = false;
+    bool minimised = false;
+    bool afterSceneHooksRun = false;
+    bool loadedThisFrame = false;
+    FrameReport last;
+    std::vector<std::filesystem::path> shots;
+    Clock::time_point renderStart, loadStart;
+    double renderMs = 0, loadMs = 0;
+    int systems[4] = {};
+};
+
+State& S()
+{
+    static State s;
+    return s;
+}
+
+double Ms(Clock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+void UpdateScreenSize()
+{
+    State& s = S();
+    if (s.display) Screen::SetSize(s.display->DrawableWidth(), s.display->DrawableHeight());
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& w)
+{
+    State& s = S();
+    switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        s.minimised = true;
+        Device::SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        s.minimised = false;
+        Device::SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Device::SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Device::SetFocused(false); break;
+    default: break;
+    }
+}
+
+void PumpEvents()
+{
+    Input::BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            S().quit = true;
+            Device::RequestQuit();
+        }
+        if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window);
+        Input::HandleEvent(e);
+    }
+}
+
+// The first scene's start-up hooks run once it has loaded.
+void OnSceneLoaded(Scene&, LoadSceneMode)
+{
+    State& s = S();
+    s.loadedThisFrame = true;
+    if (s.afterSceneHooksRun) return;
+    s.afterSceneHooksRun = true;
+    Startup::Run(Startup::When::AfterSceneLoad);
+}
+
+}  // namespace
+
+std::string Application::Version()
+{
+    return ACORN_VERSION;
+}
+
+std::vector<std::filesystem::path> Application::DefaultContentRoots()
+{
+    std::vector<std::filesystem::path> roots;
+    // Tests point the game at content of their own: a list of folders separated by ':'.
+    if (const char* env = std::getenv("ACORN_CONTENT"); env && *env) {
+        std::string list = env;
+        for (std::size_t start = 0; start <= list.size();) {
+            auto colon = list.find(':', start);
+            auto part = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+            if (!part.empty()) roots.emplace_back(part);
+            if (colon == std::string::npos) break;
+            start = colon + 1;
+        }
+        return roots;
+    }
+    // An installed game keeps its content beside the program; a build tree bakes into
+    // build/assets and reads the rest from the sources.
+    char* base = SDL_GetBasePath();
+    std::filesystem::path here = base ? base : ".";
+    SDL_free(base);
+    if (std::filesystem::exists(here / "content")) roots.push_back(here / "content");
+    roots.emplace_back(ACORN_BUILD_CONTENT);
+    roots.emplace_back(ACORN_SOURCE_CONTENT);
+    return roots;
+}
+
+bool Application::Start(const ApplicationOptions& options, std::string& error)
+{
+    State& s = S();
+    s = State{};
+    s.options = options;
+    Random::InitState(options.seed);
+    if (!options.home.empty()) Folders::SetHome(options.home.string());
+    Resources::SetRoots(options.contentRoots);
+    if (!options.contentRoots.empty()) Folders::SetStreamingAssetsPath(options.contentRoots.front().string());
+
+    if (!Device::Init(options.device, error)) return false;
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    s.display = Display::Open({.title = options.title,
+                               .width = options.width,
+                               .height = options.height,
+                               .fullscreen = options.fullscreen,
+                               .offscreen = options.offscreen},
+                              &error);
+    if (!s.display) return false;
+    s.renderer = Renderer::Create(*s.display, &error);
+    if (!s.renderer) {
+        s.display.reset();
+        return false;
+    }
+    UpdateScreenSize();
+    Graphics::RegisterResources();
+    Graphics::Install(*s.renderer);
+    AudioSystem::Install(options.realAudio ? AudioMode::SoundCard : AudioMode::Loopback);
+
+    // Timing of the frame's parts, for the playtest's report.
+    s.systems[0] = World::AddSystem(
+        World::Phase::Render, "frame timing", [] { S().renderStart = Clock::now(); }, -1000000);
+    s.systems[1] = World::AddSystem(
+        World::Phase::Render, "frame timing", [] { S().renderMs = Ms(S().renderStart); }, 1000000);
+    s.systems[2] = World::AddSystem(
+        World::Phase::Early, "network", [] { Network::Update(); }, -100);
+
+    SceneManager::sceneLoaded.Add(&OnSceneLoaded);
+    Startup::Run(Startup::When::BeforeSceneLoad);
+    if (SceneManager::SceneExists(options.firstScene))
+        SceneManager::LoadScene(options.firstScene);
+    else
+        Log::Error("there is no first scene \"{}\" under the content roots", options.firstScene);
+    s.running = true;
+    return true;
+}
+
+void Application::Frame(float seconds, bool draw)
+{
+    State& s = S();
+    if (!s.running) return;
+    PumpEvents();
+    draw = draw || !s.shots.empty();
+    s.renderMs = 0;
+    auto start = Clock::now();
+    World::Step(seconds, draw);
+    double total = Ms(start);
+    if (draw) {
+        // Offscreen, wait for the drawing to finish so that its time is measured honestly.
+        if (s.options.offscreen) s.renderer->Finish();
+        s.renderMs = draw ? Ms(start) - (total - s.renderMs) : 0;
+        // The screen's buffer is undefined once shown, so pictures are taken before.
+        for (auto& shot : s.shots)
+            if (!s.renderer->SaveScreenshot(shot)) Log::Error("cannot save the picture {}", shot.string());
+        s.shots.clear();
+        s.renderer->Present();
+    }
+    s.last.drawMs = draw ? s.renderMs : 0;
+    s.last.updateMs = total - s.last.drawMs;
+    s.last.drawCalls = s.renderer->Stats().drawCalls;
+    s.last.loadMs = s.loadedThisFrame ? s.last.updateMs : 0;
+    s.loadedThisFrame = false;
+}
+
+int Application::RunRealTime()
+{
+    State& s = S();
+    constexpr double frame = 1.0 / 60;
+    auto next = Clock::now();
+    while (s.running && !s.quit) {
+        if (s.minimised) {
+            // Next to nothing while nobody can see the game.
+            SDL_WaitEventTimeout(nullptr, 200);
+            PumpEvents();
+            next = Clock::now();
+            continue;
+        }
+        // The game counts frames in places, so it always steps by a 60th of a second.
+        Frame(static_cast<float>(frame), true);
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+        auto now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else if (now - next > std::chrono::milliseconds(250))
+            next = now;  // far behind: do not try to catch up
+    }
+    return 0;
+}
+
+void Application::RequestQuit()
+{
+    S().quit = true;
+}
+
+bool Application::QuitRequested()
+{
+    return S().quit;
+}
+
+void Application::RequestScreenshot(const std::filesystem::path& file)
+{
+    S().shots.push_back(file);
+}
+
+FrameReport Application::LastFrame()
+{
+    return S().last;
+}
+
+void Application::Stop()
+{
+    State& s = S();
+    if (!s.running) return;
+    Preferences::Save();
+    World::Shutdown();
+    for (int token : s.systems)
+        if (token) World::RemoveSystem(token);
+    SceneManager::sceneLoaded.Remove(&OnSceneLoaded);
+    AudioSystem::Uninstall();
+    Graphics::Uninstall();
+    Network::Reset();
+    Preferences::Reset();
+    Folders::Reset();
+    Input::Reset();
+    Resources::Clear();
+    s.renderer.reset();
+    s.display.reset();
+    s.running = false;
+}
+
+}  // namespace Engine

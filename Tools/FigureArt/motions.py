@@ -1,0 +1,461 @@
+"""The shared motions of the two-legged rig, written once and used by every figure.
+
+Angles are degrees added to the setup pose, where limbs hang straight down: a positive angle turns
+counter-clockwise. Figures face left, so the front ("_f") arm swings forward with a negative angle
+and a positive head angle nods the face down. Translations are in units.
+"""
+
+import copy
+
+SLOW, EASE, OUT, IN = "inOutSine", "inOutQuad", "outQuad", "inQuad"
+
+
+def keys(bone_kind, times_values, curve=SLOW):
+    """[(t, v), ...] -> keys; v is an angle, or (x, y) for translate and scale."""
+    out = []
+    for t, v in times_values:
+        k = {"time": round(t, 3)}
+        if bone_kind == "rotate":
+            k["angle"] = round(v, 2)
+        else:
+            k["x"], k["y"] = round(v[0], 3), round(v[1], 3)
+        if curve != "linear":
+            k["curve"] = curve
+        out.append(k)
+    return out
+
+
+class Motion:
+    def __init__(self, duration):
+        self.duration = duration
+        self.bones = {}
+        self.slots = {}
+
+    def rot(self, bone, tv, curve=SLOW):
+        self.bones.setdefault(bone, {})["rotate"] = keys("rotate", tv, curve)
+        return self
+
+    def move(self, bone, tv, curve=SLOW):
+        self.bones.setdefault(bone, {})["translate"] = keys("translate", tv, curve)
+        return self
+
+    def scale(self, bone, tv, curve=SLOW):
+        self.bones.setdefault(bone, {})["scale"] = keys("scale", tv, curve)
+        return self
+
+    def show(self, slot, tn):
+        self.slots.setdefault(slot, {})["attachment"] = [{"time": round(t, 3), "name": n} for t, n in tn]
+        return self
+
+    def loop(self, bone, kind, values, curve=SLOW, phase=0.0):
+        """Values spread evenly over the duration and back to the first, shifted by `phase` (0..1) so
+        that ears and tails lag behind what carries them."""
+        n = len(values)
+        shift = int(round(phase * n)) % n
+        values = values[shift:] + values[:shift]
+        tv = [(self.duration * i / n, v) for i, v in enumerate(values)] + [(self.duration, values[0])]
+        if kind == "rotate":
+            return self.rot(bone, tv, curve)
+        if kind == "scale":
+            return self.scale(bone, tv, curve)
+        return self.move(bone, tv, curve)
+
+    def face(self, eyes="open", brows="calm", mouth="calm", cheeks="cheeks_pink", sweat="", blinks=()):
+        eye_keys = [(0, f"eyes_{eyes}")]
+        for t in blinks:
+            eye_keys += [(t, "eyes_blink"), (t + 0.12, f"eyes_{eyes}")]
+        self.show("eyes", eye_keys)
+        self.show("brows", [(0, f"brows_{brows}")])
+        if mouth is not None:
+            self.show("mouth", [(0, f"mouth_{mouth}")])
+        self.show("cheeks", [(0, cheeks)])
+        self.show("sweat", [(0, sweat)])
+        return self
+
+    def json(self):
+        out = {"duration": round(self.duration, 3)}
+        if self.bones:
+            out["bones"] = self.bones
+        if self.slots:
+            out["slots"] = self.slots
+        return out
+
+
+def hatted(m, on=True):
+    m = copy.deepcopy(m)
+    m.show("hat", [(0, "hat" if on else "")])
+    return m
+
+
+# Poses shared by several motions.
+ARMS_REST = {"arm_f": -8, "arm_b": 10, "forearm_f": -6, "forearm_b": 6}
+SIT = {"thigh_f": -84, "thigh_b": -80, "shin_f": 84, "shin_b": 80}
+SIT_HIP = (0.04, -0.42)
+
+
+def stand(d=2.6):
+    m = Motion(d)
+    m.loop("body", "scale", [(1, 1), (1.015, 1.025)])
+    m.loop("hip", "translate", [(0, 0), (0, 0.008)])
+    m.loop("head", "rotate", [-1.5, 2], phase=0.25)
+    m.loop("arm_f", "rotate", [-8, -11], phase=0.2)
+    m.loop("arm_b", "rotate", [10, 13], phase=0.2)
+    m.loop("forearm_f", "rotate", [-6, -10], phase=0.3)
+    m.loop("forearm_b", "rotate", [6, 9], phase=0.3)
+    m.loop("tail", "rotate", [-4, 5], phase=0.4)
+    # An ear flick late in the loop; the other ear barely follows.
+    m.rot("ear_f", [(0, 0), (1.7, 0), (1.8, -16), (1.92, 7), (2.05, -3), (2.2, 0), (d, 0)])
+    m.rot("ear_b", [(0, 0), (1.78, 0), (1.9, 6), (2.1, 0), (d, 0)])
+    m.face(blinks=(1.2,))
+    return m
+
+
+def walk(d=0.8, lean=-4, stride=24, lift=0.05, arms=22):
+    m = Motion(d)
+    q = d / 4
+    m.rot("thigh_f", [(0, -stride), (2 * q, stride), (d, -stride)], EASE)
+    m.rot("thigh_b", [(0, stride), (2 * q, -stride), (d, stride)], EASE)
+    # The knee bends as the leg swings forward, and is straight while the foot is on the floor.
+    m.rot("shin_f", [(0, 6), (q, 0), (2 * q, 4), (3 * q, 34), (d, 6)])
+    m.rot("shin_b", [(0, 4), (q, 34), (2 * q, 6), (3 * q, 0), (d, 4)])
+    m.move("hip", [(0, (0, 0)), (q, (0, lift)), (2 * q, (0, 0)), (3 * q, (0, lift)), (d, (0, 0))])
+    m.rot("body", [(0, lean), (q, lean - 2), (2 * q, lean), (3 * q, lean - 2), (d, lean)])
+    m.rot("arm_f", [(0, arms), (2 * q, -arms), (d, arms)], EASE)
+    m.rot("arm_b", [(0, -arms), (2 * q, arms), (d, -arms)], EASE)
+    m.rot("forearm_f", [(0, -4), (2 * q, -24), (d, -4)], EASE)
+    m.rot("forearm_b", [(0, -24), (2 * q, -4), (d, -24)], EASE)
+    m.rot("head", [(0, 2), (q + 0.05, -2), (2 * q, 2), (3 * q + 0.05, -2), (d, 2)])
+    m.rot("ear_f", [(0, 4), (q + 0.1, -8), (2 * q, 4), (3 * q + 0.1, -8), (d, 4)])
+    m.rot("ear_b", [(0, -3), (q + 0.12, 7), (2 * q, -3), (3 * q + 0.12, 7), (d, -3)])
+    m.rot("tail", [(0, 8), (2 * q, -10), (d, 8)], EASE)
+    m.face()
+    return m
+
+
+def talk(d=1.2):
+    m = stand(d * 2)
+    m.duration = d * 2
+    m.rot("head", [(0, 0), (0.3, 3), (0.7, -2), (1.2, 2), (1.7, -3), (2.4, 0)])
+    m.rot("arm_f", [(0, -8), (0.4, -46), (0.9, -40), (1.4, -52), (2.0, -12), (2.4, -8)])
+    m.rot("forearm_f", [(0, -6), (0.4, -60), (0.9, -44), (1.4, -64), (2.0, -10), (2.4, -6)])
+    m.face(blinks=(1.6,), mouth=None)
+    # Mouth shapes that follow a spoken rhythm rather than a metronome.
+    shapes = [(0, "open"), (0.12, "mid"), (0.22, "calm"), (0.32, "open"), (0.5, "mid"), (0.6, "open"),
+              (0.74, "calm"), (0.92, "mid"), (1.02, "open"), (1.16, "calm"), (1.3, "open"), (1.42, "mid"),
+              (1.56, "open"), (1.7, "calm"), (1.88, "mid"), (2.0, "open"), (2.14, "mid"), (2.26, "calm")]
+    m.show("mouth", [(t, f"mouth_{n}") for t, n in shapes])
+    return m
+
+
+def cheer(d=1.2):
+    m = Motion(d)
+    # Wind-up crouch, jump with both arms up, land, settle.
+    m.move("hip", [(0, (0, 0)), (0.16, (0, -0.08)), (0.42, (0, 0.34)), (0.62, (0, 0.3)), (0.8, (0, -0.06)),
+                   (1.0, (0, 0.02)), (d, (0, 0))], OUT)
+    m.move("root", [(0, (0, 0)), (d, (0, 0))])
+    m.scale("body", [(0, (1, 1)), (0.16, (1.06, 0.93)), (0.36, (0.95, 1.07)), (0.8, (1.06, 0.94)),
+                     (1.0, (1, 1))])
+    m.rot("thigh_f", [(0, 0), (0.16, -18), (0.42, -30), (0.7, -20), (0.84, -10), (d, 0)])
+    m.rot("shin_f", [(0, 0), (0.16, 24), (0.42, 50), (0.7, 26), (0.84, 14), (d, 0)])
+    m.rot("thigh_b", [(0, 0), (0.16, -12), (0.42, 14), (0.7, 6), (0.84, -6), (d, 0)])
+    m.rot("shin_b", [(0, 0), (0.16, 20), (0.42, 40), (0.7, 20), (0.84, 10), (d, 0)])
+    m.rot("arm_f", [(0, -8), (0.16, 10), (0.38, -150), (0.62, -160), (0.86, -140), (d, -130)], OUT)
+    m.rot("arm_b", [(0, 10), (0.16, -8), (0.38, 150), (0.62, 162), (0.86, 140), (d, 132)], OUT)
+    m.rot("forearm_f", [(0, 0), (0.38, -20), (0.62, 10), (d, -16)])
+    m.rot("forearm_b", [(0, 0), (0.38, 20), (0.62, -10), (d, 16)])
+    m.rot("head", [(0, 0), (0.16, 6), (0.42, -8), (0.8, 4), (d, -4)])
+    m.rot("ear_f", [(0, 0), (0.22, 14), (0.5, -18), (0.86, 12), (d, 0)])
+    m.rot("ear_b", [(0, 0), (0.24, -12), (0.52, 16), (0.88, -10), (d, 0)])
+    m.rot("tail", [(0, 0), (0.2, -14), (0.5, 22), (0.9, -10), (d, 6)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def grieve(d=2.2):
+    m = Motion(d)
+    m.rot("head", [(0, 4), (0.5, 14), (1.4, 12), (d, 14)], SLOW)
+    m.rot("body", [(0, 2), (0.6, 6), (1.4, 5), (d, 6)])
+    m.scale("body", [(0, (1, 1)), (0.6, (1.03, 0.96)), (1.2, (1.02, 0.98)), (1.8, (1.03, 0.96)), (d, (1.03, 0.96))])
+    m.rot("arm_f", [(0, -4), (0.6, 6), (d, 4)])
+    m.rot("arm_b", [(0, 6), (0.6, -4), (d, -2)])
+    m.rot("forearm_f", [(0, 0), (0.6, 10), (d, 8)])
+    m.rot("ear_f", [(0, 0), (0.7, 26), (1.2, 22), (d, 26)])
+    m.rot("ear_b", [(0, 0), (0.8, -24), (1.3, -20), (d, -24)])
+    m.rot("tail", [(0, 0), (0.9, -22), (d, -20)])
+    m.move("hip", [(0, (0, 0)), (0.6, (0, -0.02)), (d, (0, -0.02))])
+    m.face(eyes="sad", brows="sad", mouth="sad")
+    return m
+
+
+def sit_pose(m, d, breathe=True):
+    for bone, a in SIT.items():
+        m.rot(bone, [(0, a), (d, a)])
+    m.move("hip", [(0, SIT_HIP), (d, SIT_HIP)])
+    m.rot("arm_f", [(0, -20), (d, -20)])
+    m.rot("forearm_f", [(0, -36), (d, -36)])
+    m.rot("arm_b", [(0, -6), (d, -6)])
+    m.rot("forearm_b", [(0, -30), (d, -30)])
+    if breathe:
+        m.loop("body", "scale", [(1, 1), (1.015, 1.025)])
+        m.loop("head", "rotate", [-1.5, 2], phase=0.25)
+        m.loop("tail", "rotate", [-4, 4], phase=0.4)
+        m.rot("ear_f", [(0, 0), (d * 0.6, 0), (d * 0.64, -14), (d * 0.7, 6), (d * 0.78, 0), (d, 0)])
+    return m
+
+
+def sit(d=2.6):
+    m = sit_pose(Motion(d), d)
+    m.face(blinks=(1.3,))
+    return m
+
+
+def sit_down(d=0.8):
+    m = Motion(d)
+    # A lean forward over the feet, then down onto the seat, then a small settle.
+    for bone, a in SIT.items():
+        m.rot(bone, [(0, 0), (0.2, a * 0.25), (0.6, a * 1.05), (d, a)], EASE)
+    m.move("hip", [(0, (0, 0)), (0.2, (0, -0.06)), (0.6, (SIT_HIP[0], SIT_HIP[1] - 0.03)), (d, SIT_HIP)], EASE)
+    m.rot("body", [(0, 0), (0.24, 14), (0.6, 4), (d, 0)])
+    m.rot("arm_f", [(0, -8), (0.3, -40), (d, -20)])
+    m.rot("forearm_f", [(0, -6), (0.3, -20), (d, -36)])
+    m.rot("arm_b", [(0, 10), (0.3, -30), (d, -6)])
+    m.rot("forearm_b", [(0, 6), (d, -30)])
+    m.rot("ear_f", [(0, 0), (0.3, -6), (0.66, 12), (d, 0)])
+    m.rot("tail", [(0, 0), (0.4, 16), (d, 0)])
+    m.face()
+    return m
+
+
+def stand_up(d=0.8):
+    m = Motion(d)
+    for bone, a in SIT.items():
+        m.rot(bone, [(0, a), (0.2, a * 1.04), (0.6, a * 0.05), (d, 0)], EASE)
+    m.move("hip", [(0, SIT_HIP), (0.2, (SIT_HIP[0], SIT_HIP[1] - 0.02)), (0.6, (0, 0.03)), (d, (0, 0))], EASE)
+    m.rot("body", [(0, 0), (0.22, 18), (0.6, -2), (d, 0)])
+    m.rot("arm_f", [(0, -20), (0.22, -44), (d, -8)])
+    m.rot("arm_b", [(0, -6), (0.22, -36), (d, 10)])
+    m.rot("forearm_f", [(0, -36), (d, -6)])
+    m.rot("forearm_b", [(0, -30), (d, 6)])
+    m.rot("ear_f", [(0, 0), (0.4, 14), (0.7, -6), (d, 0)])
+    m.face()
+    return m
+
+
+def tremble(d=0.4, seated=False):
+    m = Motion(d)
+    if seated:
+        sit_pose(m, d, breathe=False)
+    m.rot("body", [(0, -2), (0.1, 2), (0.2, -2), (0.3, 2), (d, -2)], "linear")
+    m.rot("head", [(0, 6), (0.05, 3), (0.15, 8), (0.25, 3), (0.35, 8), (d, 6)], "linear")
+    m.move("face", [(0, (0, 0)), (0.1, (0.01, 0)), (0.2, (-0.01, 0)), (0.3, (0.01, 0)), (d, (0, 0))], "linear")
+    m.rot("arm_f", [(0, -34), (0.1, -30), (0.2, -34), (0.3, -30), (d, -34)], "linear")
+    m.rot("forearm_f", [(0, -120), (d, -120)])
+    m.rot("arm_b", [(0, -26), (0.1, -22), (0.2, -26), (0.3, -22), (d, -26)], "linear")
+    m.rot("forearm_b", [(0, -110), (d, -110)])
+    m.rot("ear_f", [(0, 30), (0.12, 24), (0.24, 32), (d, 30)])
+    m.rot("ear_b", [(0, -28), (0.14, -22), (0.26, -30), (d, -28)])
+    m.rot("tail", [(0, -30), (0.2, -24), (d, -30)])
+    if not seated:
+        m.move("hip", [(0, (0, -0.04)), (d, (0, -0.04))])
+        m.rot("thigh_f", [(0, -8), (d, -8)])
+        m.rot("shin_f", [(0, 14), (d, 14)])
+        m.rot("thigh_b", [(0, -6), (d, -6)])
+        m.rot("shin_b", [(0, 12), (d, 12)])
+    m.face(eyes="fear", brows="fear", mouth="fear", sweat="sweat")
+    return m
+
+
+def lie_pose(m, d):
+    # On the back, head to the left, as on a bed whose pillow is on that side.
+    m.rot("root", [(0, 90), (d, 90)])
+    m.move("root", [(0, (0.2, 0.45)), (d, (0.2, 0.45))])
+    m.rot("head", [(0, -6), (d, -6)])
+    m.rot("arm_f", [(0, -6), (d, -6)])
+    m.rot("arm_b", [(0, 6), (d, 6)])
+    m.loop("body", "scale", [(1, 1), (1.02, 1.03)])
+    return m
+
+
+def lie(d=3.0, ill=False):
+    m = lie_pose(Motion(d), d)
+    if ill:
+        m.face(eyes="ill", brows="ill", mouth="ill", cheeks="cheeks_fever", blinks=(1.0, 2.2))
+    else:
+        m.face(blinks=(1.6,))
+    return m
+
+
+def hand_to_mouth(m, t0, t1, t2, t3):
+    m.rot("arm_f", [(0, -8), (t0, -8), (t1, -58), (t2, -58), (t3, -8)], EASE)
+    m.rot("forearm_f", [(0, -6), (t0, -6), (t1, -118), (t2, -118), (t3, -6)], EASE)
+
+
+def eat(d=1.6, lying=False):
+    m = Motion(d)
+    if lying:
+        lie_pose(m, d)
+    hand_to_mouth(m, 0.1, 0.45, 0.6, 1.0)
+    m.rot("head", [(0, 0), (0.45, 6), (0.7, -2), (0.9, 3), (1.1, -2), (1.3, 3), (d, 0)])
+    m.face(eyes="open", brows="joy", mouth=None)
+    m.show("mouth", [(0, "mouth_calm"), (0.35, "mouth_open"), (0.6, "mouth_calm"), (0.75, "mouth_mid"),
+                     (0.9, "mouth_calm"), (1.05, "mouth_mid"), (1.2, "mouth_calm"), (1.35, "mouth_mid"),
+                     (1.5, "mouth_calm")])
+    m.show("eyes", [(0, "eyes_open"), (0.9, "eyes_joy"), (1.45, "eyes_open")])
+    return m
+
+
+def drink(d=1.8, lying=False):
+    m = Motion(d)
+    if lying:
+        lie_pose(m, d)
+    hand_to_mouth(m, 0.1, 0.5, 1.3, 1.7)
+    m.rot("head", [(0, 0), (0.5, -10), (1.3, -12), (1.7, 0), (d, 0)])
+    m.face(eyes="open", mouth="calm")
+    m.show("eyes", [(0, "eyes_open"), (0.5, "eyes_blink"), (1.35, "eyes_joy"), (d, "eyes_joy")])
+    m.show("mouth", [(0, "mouth_calm"), (0.45, "mouth_mid"), (1.35, "mouth_joy"), (d, "mouth_joy")])
+    return m
+
+
+def bounce(d=0.6):
+    m = Motion(d)
+    m.move("hip", [(0, (0, 0)), (0.08, (0.04, -0.04)), (0.22, (0.14, 0.12)), (0.4, (0.08, -0.02)), (d, (0, 0))], OUT)
+    m.scale("body", [(0, (1, 1)), (0.08, (1.1, 0.9)), (0.22, (0.94, 1.06)), (0.4, (1.04, 0.97)), (d, (1, 1))])
+    m.rot("body", [(0, 0), (0.1, 10), (0.3, -6), (d, 0)])
+    m.rot("arm_f", [(0, -8), (0.1, -50), (0.3, -30), (d, -8)])
+    m.rot("arm_b", [(0, 10), (0.1, 60), (0.3, 30), (d, 10)])
+    m.rot("ear_f", [(0, 0), (0.14, 20), (0.34, -12), (d, 0)])
+    m.rot("ear_b", [(0, 0), (0.16, -18), (0.36, 10), (d, 0)])
+    m.face(eyes="fear", brows="fear", mouth="open")
+    m.show("eyes", [(0, "eyes_fear"), (0.42, "eyes_open")])
+    m.show("mouth", [(0, "mouth_open"), (0.42, "mouth_calm")])
+    m.show("brows", [(0, "brows_fear"), (0.42, "brows_calm")])
+    return m
+
+
+def ride(d=0.6):
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.move("hip", [(0, SIT_HIP), (0.15, (SIT_HIP[0], SIT_HIP[1] + 0.03)), (0.3, SIT_HIP),
+                   (0.45, (SIT_HIP[0], SIT_HIP[1] + 0.02)), (d, SIT_HIP)])
+    m.rot("arm_f", [(0, -70), (0.3, -66), (d, -70)])
+    m.rot("forearm_f", [(0, -10), (d, -10)])
+    m.rot("arm_b", [(0, -62), (0.3, -58), (d, -62)])
+    m.rot("forearm_b", [(0, -14), (d, -14)])
+    m.rot("body", [(0, -6), (0.15, -8), (0.3, -6), (0.45, -8), (d, -6)])
+    m.rot("ear_f", [(0, 10), (0.2, 4), (0.4, 12), (d, 10)])
+    m.rot("ear_b", [(0, -8), (0.22, -2), (0.42, -10), (d, -8)])
+    m.rot("tail", [(0, -10), (0.3, 10), (d, -10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def sit_talk():
+    m = sit_pose(Motion(2.4), 2.4)
+    t = talk()
+    m.slots = t.slots
+    m.rot("arm_f", [(0, -20), (0.4, -50), (0.9, -44), (1.4, -56), (2.0, -24), (2.4, -20)])
+    m.rot("forearm_f", [(0, -36), (0.4, -64), (0.9, -50), (1.4, -70), (2.0, -40), (2.4, -36)])
+    return m
+
+
+def sit_cheer():
+    m = sit_pose(Motion(1.2), 1.2, breathe=False)
+    c = cheer()
+    for bone in ("arm_f", "arm_b", "forearm_f", "forearm_b", "head", "ear_f", "ear_b", "tail"):
+        m.bones[bone] = c.bones[bone]
+    m.move("hip", [(0, SIT_HIP), (0.2, (SIT_HIP[0], SIT_HIP[1] - 0.03)), (0.45, (SIT_HIP[0], SIT_HIP[1] + 0.08)),
+                   (0.8, SIT_HIP), (1.2, SIT_HIP)], OUT)
+    m.slots = c.slots
+    return m
+
+
+def sit_ill():
+    m = sit_pose(Motion(3.0), 3.0)
+    m.face(eyes="ill", brows="ill", mouth="ill", cheeks="cheeks_fever", blinks=(1.2, 2.4))
+    m.rot("head", [(0, 8), (1.5, 11), (3.0, 8)])
+    return m
+
+
+def library():
+    motions = {
+        "stand": stand(),
+        "walk": walk(),
+        "run": walk(0.5, lean=-10, stride=36, lift=0.09, arms=40),
+        "talk": talk(),
+        "cheer": cheer(),
+        "grieve": grieve(),
+        "sit_down": sit_down(),
+        "sit": sit(),
+        "stand_up": stand_up(),
+        "tremble": tremble(),
+        "lie": lie(),
+        "eat": eat(),
+        "drink": drink(),
+        "bounce": bounce(),
+        "ride": ride(),
+        # Variants the scenes ask for that differ in more than a name.
+        "walk_tired": walk(1.2, lean=6, stride=16, lift=0.02, arms=8),
+        "stand_hat": hatted(stand()),
+        "walk_hat": hatted(walk()),
+        "talk_hat": hatted(talk()),
+        "sit_hat": hatted(sit()),
+        "sit_talk": sit_talk(),
+        "sit_cheer": sit_cheer(),
+        "sit_tremble": tremble(0.4, seated=True),
+        "sit_ill": sit_ill(),
+        "lie_ill": lie(3.0, ill=True),
+        "lie_eat": eat(1.6, lying=True),
+        "lie_drink": drink(1.8, lying=True),
+    }
+    aliases = {
+        "idel": "stand", "Idle": "stand", "breathes": "stand", "breathing": "stand",
+        "idel_hat": "stand_hat", "idle_2_hat": "stand_hat",
+        "idle_talk_shapka": "talk_hat",
+        "joy": "cheer", "idel_yes": "cheer",
+        "sad": "grieve",
+        "walk_nout": "walk", "moove": "walk",
+        "sits_down_up": "stand_up",
+        "sit_idel": "sit", "sit_nout": "sit", "chair_hat_idel": "sit_hat",
+        "sit_nout_talk": "sit_talk", "sit_down_talk": "sit_talk",
+        "sit_joy": "sit_cheer", "sit_joy2": "sit_cheer", "sit_joy3": "sit_cheer",
+        "sit_fear_2": "sit_tremble", "chair_termometr": "sit_ill",
+        "lay_idle": "lie", "lay_idle_ill": "lie_ill", "lay_eat_pill": "lie_eat", "lay_drink": "lie_drink",
+        "eat_candie": "eat",
+    }
+    return {"library": "biped", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
+
+
+def doctor_motions():
+    """The doctor's own: showing a syringe to the children (held up, turned, explained) and giving
+    the injection. Showing lasts 6.4 s, longer than the scenes' waits of 5 s and 6 s."""
+    show = talk()
+    d = 6.4
+    show.duration = d
+    show.rot("arm_f", [(0, -8), (0.5, -20), (1.0, -112), (2.2, -118), (3.2, -108), (4.4, -116), (5.4, -100),
+                       (6.0, -20), (d, -8)])
+    show.rot("forearm_f", [(0, -6), (1.0, -40), (2.2, -52), (3.2, -36), (4.4, -48), (5.4, -30), (6.0, -10),
+                           (d, -6)])
+    show.rot("head", [(0, 0), (1.0, -8), (2.0, -4), (3.0, -10), (4.0, 2), (5.0, -6), (d, 0)])
+    show.rot("arm_b", [(0, 10), (1.2, 30), (2.4, 44), (3.6, 24), (4.8, 40), (d, 10)])
+    show.rot("forearm_b", [(0, 6), (1.2, -40), (2.4, -70), (3.6, -30), (4.8, -60), (d, 6)])
+    mouth = show.slots["mouth"]["attachment"]
+    spoken = []
+    for rep in range(3):
+        for k in mouth:
+            t = k["time"] + rep * 2.4
+            if t < 5.8:
+                spoken.append({"time": round(t, 3), "name": k["name"]})
+    spoken.append({"time": 5.8, "name": "mouth_joy"})
+    show.slots["mouth"]["attachment"] = spoken
+    show.show("eyes", [(0, "eyes_open"), (1.7, "eyes_blink"), (1.82, "eyes_open"), (4.1, "eyes_blink"),
+                       (4.22, "eyes_open"), (5.8, "eyes_joy")])
+    give = Motion(3.2)
+    give.rot("body", [(0, 0), (0.6, 12), (2.2, 12), (2.8, 0), (3.2, 0)])
+    give.rot("arm_f", [(0, -8), (0.6, -64), (1.2, -70), (1.8, -60), (2.6, -12), (3.2, -8)])
+    give.rot("forearm_f", [(0, -6), (0.6, -20), (1.2, -8), (1.8, -20), (2.6, -6), (3.2, -6)])
+    give.rot("head", [(0, 0), (0.6, 10), (2.2, 8), (3.2, 0)])
+    give.face(eyes="open", brows="calm", mouth="calm")
+    give.show("eyes", [(0, "eyes_open"), (2.4, "eyes_joy")])
+    give.show("mouth", [(0, "mouth_calm"), (2.4, "mouth_joy")])
+    return ({"show_injection": show.json(), "give_injection": give.json()},
+            {"Dok_show_injection": "show_injection", "Dok_show_injection_22": "show_injection",
+             "Dok_an_injection": "give_injection"})
