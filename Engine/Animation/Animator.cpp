@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Engine/Animation/AnimationTrackTarget.h"
-#include "Engine/Animation/TweenTarget.h"
+#include "Engine/World/TweenTarget.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Time.h"

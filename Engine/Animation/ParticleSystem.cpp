@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Engine/Core/Mathf.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Random.h"
 #include "Engine/World/Time.h"
@@ -60,8 +63,7 @@ void ParticleSystem::Reflect(Schema<ParticleSystem>& s)
         .Field("colorOverLifetimeEnd", &Self::colorOverLifetimeEnd)
         .Field("sizeOverLifetime", &Self::sizeOverLifetime)
         .Field("sprite", &Self::sprite)
-        .Field("sortingLayer", &Self::sortingLayer)
-        .Field("sortingOrder", &Self::sortingOrder)
+        .Field<std::string>("sortingLayer", &Self::sortingLayerName)
         .Method("Play", &Self::Play)
         .Method("Emit", &Self::Emit);
 }
@@ -200,6 +202,37 @@ void ParticleSystem::CollectQuads(std::vector<ParticleQuad>& out) const
         q.rotation = p.rotation;
         q.color = Multiply(p.color, Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, life));
         out.push_back(q);
+    }
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void ParticleSystem::Collect(DrawList& list) const
+{
+    quads_.clear();
+    CollectQuads(quads_);
+    if (quads_.empty()) return;
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    if (sprite && !texture) return;
+    Rect uv{0, 0, 1, 1};
+    Vec2 half{0.5f, 0.5f};
+    if (texture) {
+        float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        const Rect& r = sprite->rect;
+        if (tw <= 0 || th <= 0 || r.width <= 0 || r.height <= 0) return;
+        uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
+        float longer = std::max(r.width, r.height);
+        half = {0.5f * r.width / longer, 0.5f * r.height / longer};
+    }
+    SortKey key = Key();
+    for (const ParticleQuad& q : quads_) {
+        float rad = q.rotation * Mathf::Deg2Rad;
+        float c = std::cos(rad) * q.size, s = std::sin(rad) * q.size;
+        auto at = [&](float x, float y) { return Vec2{q.center.x + c * x - s * y, q.center.y + s * x + c * y}; };
+        const Vec2 corners[4] = {at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y), at(-half.x, half.y)};
+        list.AddQuad(texture, corners, uv, q.color, key);
     }
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 // Sparks, stars and puffs: particles born at a rate and in bursts from a point, a circle, a cone
 // or a box, flying with a start speed under gravity, changing colour and size over their life.
-// The system simulates in Update on game time and hands its live particles to the drawing as
-// quads (world space, sprite, sorting layer and order).
+// The system simulates in Update on game time and draws its live particles as quads of its sprite
+// (a square of its colour when none) at its sorting layer and order, like any renderer.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Core/Vector.h"
+#include "Engine/Graphics/Renderer2D.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/FieldCodec.h"
 #include "Engine/World/Schema.h"
 
 namespace Engine {
+
+struct Sprite;
 
 enum class ParticleShape { Point, Circle, Cone, Box };
 enum class ParticleSpace { Local, World };
@@ -39,8 +43,8 @@ struct ParticleQuad {
     Color color;
 };
 
-class ParticleSystem : public Component {
-    ENGINE_COMPONENT(ParticleSystem, Component)
+class ParticleSystem : public Renderer2D {
+    ENGINE_COMPONENT(ParticleSystem, Renderer2D)
 public:
     // Main.
     float duration = 5;
@@ -68,10 +72,9 @@ public:
     Color colorOverLifetimeStart;
     Color colorOverLifetimeEnd;
     Vec2 sizeOverLifetime{1, 1};
-    // Drawing.
-    std::string sprite;
-    std::string sortingLayer = "Default";
-    int sortingOrder = 0;
+    // Drawing: a resource path in scene files; each particle is the sprite scaled so that its
+    // longer side is the particle's size. Scene files also name the layer as `sortingLayer`.
+    std::shared_ptr<Sprite> sprite;
 
     static void Reflect(Schema<ParticleSystem>& s);
 
@@ -87,6 +90,7 @@ public:
     float Time() const { return time_; }
     // Appends the live particles, in world space, oldest first.
     void CollectQuads(std::vector<ParticleQuad>& out) const;
+    void Collect(DrawList& list) const override;
     // Advances the simulation; Update calls it with the frame's game time.
     void Simulate(float seconds);
 
@@ -112,6 +116,7 @@ private:
     float emitCarry_ = 0;
     std::size_t nextBurst_ = 0;
     std::uint64_t seed_ = 0;
+    mutable std::vector<ParticleQuad> quads_;  // reused by each drawing
 };
 
 }  // namespace Engine

@@ -111,6 +111,11 @@ TrackEntryRef SkeletonAnimation::SetAnimation(int track, const std::string& name
     return GetState().SetAnimation(track, name, loop_);
 }
 
+void SkeletonAnimation::SetTrackAnimation(int track, const std::string& name, bool loop_)
+{
+    SetAnimation(track, name, loop_);
+}
+
 TrackEntryRef SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop_, float delay)
 {
     return GetState().AddAnimation(track, name, loop_, delay);

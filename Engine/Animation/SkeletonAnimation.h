@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/AnimationTrackTarget.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Renderer2D.h"
 #include "Engine/World/Component.h"
@@ -18,7 +19,7 @@ namespace Engine {
 
 class SkeletonData;
 
-class SkeletonAnimation : public Renderer2D {
+class SkeletonAnimation : public Renderer2D, public ISkeletonTrackTarget {
     ENGINE_COMPONENT(SkeletonAnimation, Renderer2D)
 public:
     static void Reflect(Schema<SkeletonAnimation>& s);
@@ -31,6 +32,8 @@ public:
     void SetData(std::shared_ptr<SkeletonData> value);
 
     TrackEntryRef SetAnimation(int track, const std::string& name, bool loop);
+    // What timelines and animators call; the same as SetAnimation.
+    void SetTrackAnimation(int track, const std::string& name, bool loop) override;
     TrackEntryRef AddAnimation(int track, const std::string& name, bool loop, float delay);
     // The name of the track's current animation; empty when there is none.
     const std::string& CurrentName(int track = 0) const;

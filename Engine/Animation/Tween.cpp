@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Animation/TweenCore.h"
-#include "Engine/Animation/TweenTarget.h"
+#include "Engine/World/TweenTarget.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/World/GameObject.h"

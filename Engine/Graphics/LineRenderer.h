@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Engine/Graphics/Renderer2D.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine {
 
-class LineRenderer : public Renderer2D {
+class LineRenderer : public Renderer2D, public IColorTarget {
     ENGINE_COMPONENT(LineRenderer, Renderer2D)
 public:
     std::vector<Vec3> positions;
@@ -21,6 +22,9 @@ public:
     void Collect(DrawList& list) const override;
     void SetPosition(std::size_t index, Vec3 position);
     std::size_t PositionCount() const { return positions.size(); }
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -112,6 +113,7 @@ void Renderer::BeginFrame(Color clear)
 {
     stats_ = {};
     SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255 + 0.5f),
                            static_cast<Uint8>(clear.g * 255 + 0.5f), static_cast<Uint8>(clear.b * 255 + 0.5f),
                            static_cast<Uint8>(clear.a * 255 + 0.5f));
@@ -250,6 +252,21 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
         i = end;
     }
     Flush(batch);
+}
+
+void Renderer::SetClip(std::optional<Rect> pixels)
+{
+    if (!pixels) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle covers at least half of, as the rasteriser decides.
+    int x0 = static_cast<int>(std::lround(pixels->x)), y0 = static_cast<int>(std::lround(pixels->y));
+    int x1 = static_cast<int>(std::lround(pixels->xMax())), y1 = static_cast<int>(std::lround(pixels->yMax()));
+    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // SDL reads an empty rectangle as no clip at all; one outside the screen hides everything.
+    if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, Rect pixels)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // masks is drawn into a cleared target, multiplied by the alpha of the masks that cover it
     // (drawn into a second target), and laid over the frame.
     void Draw(const DrawList& list, const CameraView& camera);
+    // Limits what follows to a rectangle of pixels (top left origin); none draws everywhere.
+    // A new frame starts with none.
+    void SetClip(std::optional<Rect> pixels);
     // Screen-space drawing: a texture stretched over a rectangle in pixels (top left origin).
     void DrawTexture(SDL_Texture* texture, Rect pixels);
     void Present();

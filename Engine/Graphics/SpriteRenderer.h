@@ -6,12 +6,13 @@
 
 #include "Engine/Graphics/Renderer2D.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine {
 
 enum class SpriteDrawMode { Simple, Sliced };
 
-class SpriteRenderer : public Renderer2D {
+class SpriteRenderer : public Renderer2D, public IColorTarget {
     ENGINE_COMPONENT(SpriteRenderer, Renderer2D)
 public:
     std::shared_ptr<Sprite> sprite;
@@ -26,6 +27,9 @@ public:
     void Collect(DrawList& list) const override;
     // The drawn rectangle in world units, axis-aligned around the turned sprite.
     Rect Bounds() const;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
 };
 
 }  // namespace Engine

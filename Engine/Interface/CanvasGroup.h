@@ -5,10 +5,11 @@
 
 #include "Engine/World/Component.h"
 #include "Engine/World/Schema.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine::UI {
 
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public IAlphaTarget {
     ENGINE_COMPONENT(CanvasGroup, Component)
 public:
     float alpha = 1;
@@ -28,6 +29,9 @@ public:
     static float AlphaAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);
+
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float value) override { alpha = value; }
 };
 
 }  // namespace Engine::UI

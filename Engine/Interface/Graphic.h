@@ -6,13 +6,14 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/Schema.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine::UI {
 
 class InterfaceDrawList;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
     ENGINE_COMPONENT(Graphic, Component)
 public:
     Color color = Color::White();
@@ -26,6 +27,10 @@ public:
     virtual void Populate(InterfaceDrawList& list, float alpha) = 0;
     // Whether a point of canvas space hits this graphic (its rectangle, by default).
     virtual bool HitsAt(Vec2 canvasPoint);
+
+    // What fades and colour tweens change: the colour set by scenes and scripts, not the tint.
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
 
 protected:
     void Awake() override;

@@ -170,8 +170,9 @@ SpriteFrame Image::FrameOf(const Sprite* sprite)
 // Scripts and scene files change `sprite` directly, so the frame follows it lazily.
 void Image::SyncFrame() const
 {
-    if (sprite.get() == frameSprite_) return;
-    frameSprite_ = sprite.get();
+    const Sprite* shown = overrideSprite ? overrideSprite.get() : sprite.get();
+    if (shown == frameSprite_) return;
+    frameSprite_ = shown;
     frame_ = FrameOf(frameSprite_);
 }
 

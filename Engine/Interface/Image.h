@@ -41,6 +41,8 @@ public:
     bool fillClockwise = true;
     // The picture; its frame is taken from it whenever it changes.
     std::shared_ptr<Sprite> sprite;
+    // Shown instead of `sprite` while set: a button's sprite swap sets it. Not saved.
+    std::shared_ptr<Sprite> overrideSprite;
 
     static void Reflect(Schema<Image>& s);
 

@@ -40,7 +40,7 @@ LayoutSizes SizesOf(RectTransform& element, int axis)
         Vec2 p = text->PreferredSize();
         sizes.preferred = axis == 0 ? p.x : p.y;
     } else if (auto* image = go.GetComponent<Image>(); image && image->Enabled() && image->HasSprite()) {
-        const SpriteFrame& f = image->Frame();
+        SpriteFrame f = image->Frame();
         float k = 100.f / (f.pixelsPerUnit > 0 ? f.pixelsPerUnit : 100.f);
         sizes.preferred = (axis == 0 ? f.pixelSize.x : f.pixelSize.y) * k;
     }

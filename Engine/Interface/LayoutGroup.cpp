@@ -114,7 +114,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange()
     std::vector<float> flexible(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         Vec2 current = children[i]->Size();
-        for (int axis = 0; axis < 2; ++axis) {
+        // Across first: a wrapping text's height depends on the width it is given.
+        for (int axis : {cross, main}) {
             LayoutSizes s = SizesOf(*children[i], axis);
             float own = axis == 0 ? current.x : current.y;
             float v = own;
@@ -125,6 +126,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange()
                     v = (expand[axis] || s.flexible > 0) ? inner[axis] : std::min(s.preferred, inner[axis]);
             }
             (axis == 0 ? sizes[i].x : sizes[i].y) = v;
+            if (axis == cross && control[axis] && v != own)
+                children[i]->SetSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal : Axis::Vertical, v);
             if (axis == main) flexible[i] = expand[axis] ? std::max(s.flexible, 1.f) : s.flexible;
         }
         used += main == 0 ? sizes[i].x : sizes[i].y;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/Graphic.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/World/Time.h"
 
 namespace Engine::UI {
 
 void Selectable::Reflect(Schema<Selectable>& s)
 {
-    RegisterEnum<Transition>({{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
+    RegisterEnum<Transition>(
+        {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
     s.Field("interactable", &Self::interactable)
         .Field("transition", &Self::transition)
         .Field("targetGraphic", &Self::targetGraphic)
@@ -18,7 +21,10 @@ void Selectable::Reflect(Schema<Selectable>& s)
         .Field("highlightedColor", &Self::highlightedColor)
         .Field("pressedColor", &Self::pressedColor)
         .Field("disabledColor", &Self::disabledColor)
-        .Field("fadeDuration", &Self::fadeDuration);
+        .Field("fadeDuration", &Self::fadeDuration)
+        .Field("highlightedSprite", &Self::highlightedSprite)
+        .Field("pressedSprite", &Self::pressedSprite)
+        .Field("disabledSprite", &Self::disabledSprite);
 }
 ENGINE_REGISTER_COMPONENT(Selectable);
 
@@ -41,8 +47,22 @@ Color Selectable::TargetTint() const
     return normalColor;
 }
 
+std::shared_ptr<Sprite> Selectable::TargetSprite() const
+{
+    if (!IsInteractable()) return disabledSprite;
+    if (pressed_) return pressedSprite;
+    if (hovered_) return highlightedSprite;
+    return nullptr;
+}
+
+void Selectable::ApplySprite(const std::shared_ptr<Sprite>& sprite)
+{
+    if (auto* image = dynamic_cast<Image*>(targetGraphic.Get())) image->overrideSprite = sprite;
+}
+
 void Selectable::OnEnable()
 {
+    if (transition == Transition::SpriteSwap) ApplySprite(TargetSprite());
     fade_ = 1;
     to_ = TargetTint();
     if (transition == Transition::ColorTint)
@@ -52,12 +72,14 @@ void Selectable::OnEnable()
 void Selectable::OnDisable()
 {
     pressed_ = hovered_ = false;
+    if (transition == Transition::SpriteSwap) ApplySprite(nullptr);
     if (transition == Transition::ColorTint)
         if (auto* g = targetGraphic.Get()) g->tint = Color::White();
 }
 
 void Selectable::Update()
 {
+    if (transition == Transition::SpriteSwap) ApplySprite(TargetSprite());
     if (transition != Transition::ColorTint) return;
     Graphic* g = targetGraphic.Get();
     if (!g) return;

@@ -1,7 +1,10 @@
 #pragma once
 // The base of controls a child presses (button, toggle, slider, input field): whether it takes
 // input now (its own flag and the canvas groups above), and the colour tint of its target
-// graphic for the normal, highlighted, pressed and disabled states, faded in real time.
+// graphic for the normal, highlighted, pressed and disabled states, faded in real time, or with
+// sprite swap the picture of its target image for each state.
+
+#include <memory>
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Input/PointerEvents.h"
@@ -9,11 +12,15 @@
 #include "Engine/World/Ref.h"
 #include "Engine/World/Schema.h"
 
+namespace Engine {
+struct Sprite;
+}
+
 namespace Engine::UI {
 
 class Graphic;
 
-enum class Transition { None, ColorTint };
+enum class Transition { None, ColorTint, SpriteSwap };
 
 class Selectable : public Component,
                    public IPointerDownHandler,
@@ -30,6 +37,8 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float fadeDuration = 0.1f;
+    // Sprite swap: what the target image shows in each state (its own sprite when unset).
+    std::shared_ptr<Sprite> highlightedSprite, pressedSprite, disabledSprite;
 
     static void Reflect(Schema<Selectable>& s);
 
@@ -51,6 +60,8 @@ protected:
 
 private:
     Color TargetTint() const;
+    std::shared_ptr<Sprite> TargetSprite() const;
+    void ApplySprite(const std::shared_ptr<Sprite>& sprite);
 
     bool pressed_ = false;
     bool hovered_ = false;

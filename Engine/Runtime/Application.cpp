@@ -15,6 +15,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/InterfacePresenter.h"
 #include "Engine/Network/Network.h"
 #include "Engine/Storage/Folders.h"
 #include "Engine/Storage/Preferences.h"
@@ -170,6 +171,7 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
     UpdateScreenSize();
     Graphics::RegisterResources();
     Graphics::Install(*s.renderer);
+    UI::InterfacePresenter::Install(*s.renderer);
     AudioSystem::Install(options.realAudio ? AudioMode::SoundCard : AudioMode::Loopback);
 
     // Timing of the frame's parts, for the playtest's report.
@@ -272,6 +274,7 @@ void Application::Stop()
         if (token) World::RemoveSystem(token);
     SceneManager::sceneLoaded.Remove(&OnSceneLoaded);
     AudioSystem::Uninstall();
+    UI::InterfacePresenter::Uninstall();
     Graphics::Uninstall();
     Network::Reset();
     Preferences::Reset();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Device/Ads/AdCardView.h"
 #include "Engine/Device/Ads/AdManager.h"
 #include "Engine/Device/Ads/AdManagerBuilder.h"
 #include "Engine/Device/Ads/AdsSettings.h"
@@ -34,6 +35,7 @@ struct SimulatedAds::State final : AdsSettings {
     int creatives = 0;
     std::vector<std::pair<std::string, std::string>> lastExtras;
     std::unique_ptr<TestAdCard> card;
+    std::vector<std::weak_ptr<BannerView>> banners;
 
     State(SimulatedAds& o, AnswerQueue& a) : owner(o), answers(a) {}
 
@@ -231,6 +233,7 @@ public:
     {
         if (!banner_) {
             banner_ = std::make_shared<SimulatedBanner>(ads_, size);
+            ads_.Internal().banners.push_back(banner_);
             banner_->StartLoad();
         }
         return banner_;
@@ -367,6 +370,7 @@ E Parse(const std::string& text, E fallback, std::initializer_list<E> members)
 SimulatedAds::SimulatedAds(const DeviceSettings& settings, AnswerQueue& answers)
     : state_(std::make_unique<State>(*this, answers))
 {
+    AdCardView::Install();
     state_->audience = Parse(settings.adsAudience, AdAudience::Children,
                              {AdAudience::Mixed, AdAudience::Children, AdAudience::NotChildren});
     state_->consent = Parse(settings.adsConsent, ConsentStatus::Undefined,
@@ -385,6 +389,14 @@ AdsSettings& SimulatedAds::Settings()
 std::unique_ptr<AdManagerBuilder> SimulatedAds::DefaultPreset()
 {
     return std::make_unique<SimulatedAdBuilder>(*this);
+}
+
+std::vector<std::shared_ptr<BannerView>> SimulatedAds::ShownBanners() const
+{
+    std::vector<std::shared_ptr<BannerView>> out;
+    for (auto& weak : state_->banners)
+        if (auto banner = weak.lock(); banner && banner->IsActive() && banner->IsReady()) out.push_back(banner);
+    return out;
 }
 
 TestAdCard* SimulatedAds::ActiveCard()

@@ -18,6 +18,7 @@
 namespace Engine {
 
 class AdManager;
+class BannerView;
 class TestAdCard;
 struct DeviceSettings;
 
@@ -44,6 +45,8 @@ public:
 
     // The full-screen card on screen, or null.
     TestAdCard* ActiveCard();
+    // The banners on screen now (switched on and loaded).
+    std::vector<std::shared_ptr<BannerView>> ShownBanners() const;
     // The extras given to the last manager built, in order.
     std::vector<std::pair<std::string, std::string>> LastExtras() const;
     const std::vector<std::shared_ptr<AdManager>>& Managers() const { return managers_; }

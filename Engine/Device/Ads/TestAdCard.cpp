@@ -32,13 +32,18 @@ void TestAdCard::Close()
     if (onClose_) std::exchange(onClose_, nullptr)();
 }
 
+void TestAdCard::Click()
+{
+    if (open_ && onClick_) onClick_();
+}
+
 bool TestAdCard::Tap(Vec2 screenPoint, int screenWidth, int screenHeight)
 {
     if (!open_) return false;
     if (CloseButton(screenWidth, screenHeight).Contains(screenPoint)) {
         Close();
-    } else if (onClick_) {
-        onClick_();
+    } else {
+        Click();
     }
     return true;
 }

@@ -28,6 +28,8 @@ public:
 
     // The close button's action: closes the card, once.
     void Close();
+    // A tap on the card away from its close button: a click on the advert.
+    void Click();
     // A tap at a screen point on a screen of the given size; true when it reached the card.
     bool Tap(Vec2 screenPoint, int screenWidth, int screenHeight);
 

@@ -4,7 +4,7 @@
 #include "Engine/Animation/AnimationTrackTarget.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
-#include "Engine/Animation/TweenTarget.h"
+#include "Engine/World/TweenTarget.h"
 #include "Engine/World/GameObject.h"
 #include "Tests/Engine/World/WorldFixture.h"
 

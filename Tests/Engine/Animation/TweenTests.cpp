@@ -4,7 +4,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Animation/TweenSequence.h"
-#include "Engine/Animation/TweenTarget.h"
+#include "Engine/World/TweenTarget.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"

@@ -1,7 +1,8 @@
 #pragma once
 // What a component offers so that tweens (and the animators' property states) can fade or tint
 // it: sprites, images and texts have a colour, a canvas group only an alpha. A colour target
-// gets its alpha from the colour.
+// gets its alpha from the colour. It lives with the world so that every drawing area can offer it
+// without knowing the tweens.
 
 #include "Engine/Core/Vector.h"
 
