@@ -2,6 +2,7 @@
 // frames at its own time scale.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,9 @@ protected:
     void SetUp() override
     {
         Log::SetEcho(false);
-        root = ::testing::TempDir() + "skeleton-component";
+        // Each test has a folder of its own: the test runner runs them side by side.
+        root = ::testing::TempDir() + "skeleton-component-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid());
         std::filesystem::create_directories(root + "/Figures");
         std::filesystem::create_directories(root + "/Scenes");
         std::ofstream(root + "/Figures/Tester.json") << FigureJson;

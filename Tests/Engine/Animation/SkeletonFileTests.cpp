@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -165,7 +166,7 @@ TEST(SkeletonFile, LoadingFromDiskReportsAndLogs)
     EXPECT_FALSE(missing);
     EXPECT_EQ(Log::ProblemCount(), 1);
 
-    std::string path = testing::TempDir() + "figure.json";
+    std::string path = testing::TempDir() + "figure-" + std::to_string(::getpid()) + ".json";
     {
         std::ofstream out(path);
         out << "// figures may carry comments\n" << FigureJson;
