@@ -49,7 +49,9 @@ Image GraphicsTest::Solid(int w, int h, Color c)
 std::filesystem::path GraphicsTest::TempDir()
 {
     const char* home = std::getenv("ACORN_TEST_HOME");
-    auto dir = std::filesystem::path(home ? home : std::filesystem::temp_directory_path().string()) / "graphics";
+    // A folder for each test, since the test runner runs them side by side.
+    auto dir = std::filesystem::path(home ? home : std::filesystem::temp_directory_path().string()) / "graphics" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     return dir;
 }
