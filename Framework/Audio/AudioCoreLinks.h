@@ -1,0 +1,51 @@
+#pragma once
+// Where the audio core meets the services built beside it: the localization manager that turns a
+// sound name into a clip, the scene loader whose transitions close and open the play gate, and the
+// advert state that is told when the main volume mutes everything. Each neighbour connects itself
+// here at its start; until the localization manager does, names resolve to the shared clips
+// "Sounds/NonLanguage/<name>" only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Framework/Startup/Language.h"
+
+namespace Engine {
+class AudioClip;
+}
+
+namespace Qel::Audio {
+
+class AudioCoreLinks {
+public:
+    using SoundLookup = std::function<std::shared_ptr<Engine::AudioClip>(std::string_view name)>;
+
+    // The clip of a sound name in the current language; null (after the lookup's own error) when none.
+    static void SetSoundLookup(SoundLookup lookup);
+    static std::shared_ptr<Engine::AudioClip> GetSound(std::string_view name);
+
+    // The current language; until connected, the settings' standard language of voices.
+    static void SetLanguageQuery(std::function<Languages::Language()> query);
+    static Languages::Language CurrentLanguage();
+
+    // Whether a scene transition is running.
+    static void SetLoadingLevelQuery(std::function<bool()> query);
+    static bool IsLoadingLevel();
+
+    // Told every change of the main volume's "sounds muted" state.
+    static void SetMuteSoundsSink(std::function<void(bool)> sink);
+    static void MuteSounds(bool muted);
+    // The last state told, for whoever connects after the audio core has started.
+    static bool SoundsMuted();
+
+    // The scene loader's moments, raised by it: the screen is fully covered, and the load progress.
+    static void ScreenObscured();
+    static void LoadProgressChanged(float progress);
+
+    // The shared clip of that name; null, with an error of the Localization category, when missing.
+    static std::shared_ptr<Engine::AudioClip> SharedSound(std::string_view name);
+};
+
+}  // namespace Qel::Audio
