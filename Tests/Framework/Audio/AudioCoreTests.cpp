@@ -13,6 +13,7 @@
 #include "Framework/Audio/AudioCoreLinks.h"
 #include "Framework/Audio/AudioStream.h"
 #include "Framework/Audio/AudioStreamContainer.h"
+#include "Framework/Audio/ButtonClickSound.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 #include "Framework/Timing/RoutineHost.h"
@@ -303,3 +304,23 @@ TEST_F(AudioTest, FacadeNameListWithIntervalPausesBeforeEveryClip)
 
 }  // namespace
 }  // namespace Qel::Audio
+
+namespace Qel {
+namespace {
+
+TEST_F(AudioTest, ClickSoundPlaysThroughAPausedListener)
+{
+    Clip("Button - Click", 0.2f);
+    auto& object = Engine::GameObject::Create("Button");
+    auto& click = object.AddComponent<ButtonClickSound>();
+    Audio::AudioControllerBase::Pause(true);
+    Engine::PointerEventData e;
+    click.OnPointerClick(e);
+    auto sound = Audio::AudioControllerBase::GetGroup(0).GetPlaying("Button - Click");
+    ASSERT_TRUE(sound.IsPlaying());
+    EXPECT_TRUE(sound.IgnoreListenerPause());
+    EXPECT_TRUE(StepUntil([&] { return !sound.IsPlaying(); }, 1.f) < 0.5f);
+}
+
+}  // namespace
+}  // namespace Qel
