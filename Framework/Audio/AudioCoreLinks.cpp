@@ -5,8 +5,10 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/RunStatic.h"
+#include "Framework/AdsCore/AdsInterop.h"
 #include "Framework/Audio/AudioControllerBase.h"
 #include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Languages/Languages.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 
@@ -49,7 +51,7 @@ void AudioCoreLinks::SetLanguageQuery(std::function<Languages::Language()> query
 
 Languages::Language AudioCoreLinks::CurrentLanguage()
 {
-    return *languageQuery ? (*languageQuery)() : QelSettings::Settings().audio_standard_lang;
+    return *languageQuery ? (*languageQuery)() : Languages::GetLanguage();
 }
 
 void AudioCoreLinks::SetLoadingLevelQuery(std::function<bool()> query)
@@ -70,6 +72,7 @@ void AudioCoreLinks::SetMuteSoundsSink(std::function<void(bool)> sink)
 void AudioCoreLinks::MuteSounds(bool muted)
 {
     *soundsMuted = muted;
+    ADS::Core::AdsInterop::SetMuteSounds(muted);
     if (*muteSink) (*muteSink)(muted);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Where the audio core meets the services built beside it: the localization manager that turns a
-// sound name into a clip, the scene loader whose transitions close and open the play gate, and the
-// advert state that is told when the main volume mutes everything. Each neighbour connects itself
-// here at its start; until the localization manager does, names resolve to the shared clips
-// "Sounds/NonLanguage/<name>" only.
+// sound name into a clip, and the scene loader whose transitions close and open the play gate. Each
+// connects itself here at its start; until the localization manager does, names resolve to the
+// shared clips "Sounds/NonLanguage/<name>" only. The advert state is told of the main mute directly.
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,7 @@ public:
     static void SetSoundLookup(SoundLookup lookup);
     static std::shared_ptr<Engine::AudioClip> GetSound(std::string_view name);
 
-    // The current language; until connected, the settings' standard language of voices.
+    // The current language; by default the framework's current language.
     static void SetLanguageQuery(std::function<Languages::Language()> query);
     static Languages::Language CurrentLanguage();
 
@@ -34,7 +33,7 @@ public:
     static void SetLoadingLevelQuery(std::function<bool()> query);
     static bool IsLoadingLevel();
 
-    // Told every change of the main volume's "sounds muted" state.
+    // Tells the advert state, and an extra listener, the main volume's "sounds muted" state.
     static void SetMuteSoundsSink(std::function<void(bool)> sink);
     static void MuteSounds(bool muted);
     // The last state told, for whoever connects after the audio core has started.

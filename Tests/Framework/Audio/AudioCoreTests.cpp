@@ -9,6 +9,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Time.h"
+#include "Framework/AdsCore/AdsInterop.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Audio/AudioCoreLinks.h"
 #include "Framework/Audio/AudioStream.h"
@@ -57,6 +58,7 @@ TEST_F(AudioTest, MainVolumeSavesOnlyWhenAskedAndTellsTheAdverts)
     EXPECT_FALSE(Engine::Preferences::HasKey(AudioControllerBase::mainVolumePref));
     AudioControllerBase::SetVolume(0.005f, true);
     EXPECT_TRUE(muted);
+    EXPECT_TRUE(ADS::Core::AdsInterop::MuteSounds());
     EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(AudioControllerBase::mainVolumePref), 0.005f);
     AudioControllerBase::Mute(true);
     EXPECT_TRUE(AudioControllerBase::IsMuted());
