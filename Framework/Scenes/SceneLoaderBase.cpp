@@ -418,8 +418,11 @@ void SceneLoaderBase::TrySetPreviousSceneName(const std::string& current)
     S().previousScene = current;
 }
 
-OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current, const std::string& target)
+OfferReply SceneLoaderBase::CheckAllOffers(const std::string& currentScene, const std::string& targetScene)
 {
+    // Copies: an offer that redirects changes the running transition's target, which may be the
+    // very string passed in.
+    const std::string current = currentScene, target = targetScene;
     auto& s = S();
     auto& list = Offers();
     if (list.empty()) {
