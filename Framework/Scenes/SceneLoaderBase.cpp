@@ -92,7 +92,11 @@ std::vector<std::shared_ptr<ISceneOffer>>& Offers()
 // start-up hooks of that frame.
 void StartFirstScene()
 {
-    StartupHooks::Done("SceneLoaderBase");
+    try {
+        StartupHooks::Done("SceneLoaderBase");
+    } catch (const StartupHooks::SkipStartupHook&) {
+        return;  // the project switched the framework's start-up off
+    }
     if (SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) return;
     RoutineHost::Start(
         WaitInstruction::EndOfFrame(), [] { SceneLoaderBase::SwithToFirstScene(); }, false);
