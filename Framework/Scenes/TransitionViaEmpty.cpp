@@ -1,0 +1,88 @@
+#include "Framework/Scenes/TransitionViaEmpty.h"
+
+#include <algorithm>
+
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Engine/World/Time.h"
+#include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
+#include "Framework/Scenes/SceneLoaderLinks.h"
+#include "Framework/Scenes/TransitionHandlerMain.h"
+#include "Framework/Timing/RoutineHost.h"
+
+namespace Qel {
+
+using Utility::QelDebugExtensions;
+
+TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow)
+{
+    TransitionHandler::AllowSceneActivation(allow);
+    if (operation) operation->SetAllowSceneActivation(allow);
+    return *this;
+}
+
+void TransitionViaEmpty::PrepareTransition()
+{
+    QelDebugExtensions::Log(QelDebug::SceneLoader, "Prepare transition via empty");
+    std::weak_ptr<TransitionHandler> weak = weak_from_this();
+    Darken([weak] {
+        auto self = std::static_pointer_cast<TransitionViaEmpty>(weak.lock());
+        if (!self || self->stopped) return;
+        self->ScreenObscured();
+        if (self->visibleLoadingUi) self->ShowLoadingInterface(true);
+        SceneLoaderBase::ChangeLoadProgress(0.01f);
+        self->currentScene = SceneLoaderBase::GetCurrentSceneName();
+        self->loadAction = RoutineHost::Start(self->EmptySceneAction());
+    });
+}
+
+Engine::Routine TransitionViaEmpty::EmptySceneAction()
+{
+    auto keep = shared_from_this();
+    QelDebugExtensions::Log(QelDebug::SceneLoader, "Load empty scene");
+    auto& empty = Engine::SceneManager::CreateScene(SceneLoaderBase::none_scene);
+    Engine::SceneManager::SetActiveScene(empty);
+    if (auto unload = Engine::SceneManager::UnloadSceneAsync(currentScene)) {
+        while (!unload->IsDone()) {
+            SceneLoaderBase::ChangeLoadProgress(unload->Progress() * 0.5f);
+            co_await Engine::NextFrame{};
+        }
+    }
+    // The load routine is started by the offers' answer below; this one is over.
+    loadAction = {};
+    if (CheckAllOffers(currentScene) == OfferReply::ShowWithAds) {
+        if (auto& alpha = SceneLoaderLinks::Current().setFadeAlpha) alpha(0);
+    }
+}
+
+Engine::Routine TransitionViaEmpty::LoadAction()
+{
+    auto keep = shared_from_this();
+    if (auto& alpha = SceneLoaderLinks::Current().setFadeAlpha) alpha(1);
+    float started = Engine::Time::RealtimeSinceStartup();
+    if (handleLoadables) {
+        auto wait = SceneLoaderBase::LoadResourcesAction();
+        if (wait.Valid())
+            co_await wait;
+        else
+            co_await Engine::NextFrame{};
+    }
+    operation = TransitionHandlerMain::StartTargetLoad(*this);
+    if (!operation) {
+        Complete();
+        co_return;
+    }
+    operation->SetAllowSceneActivation(allowDoneTransition);
+    auto rest = WaitRestOfAnimation(started);
+    co_await rest;
+    while (!operation->IsDone()) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(operation->Progress() * 0.5f + 0.6f, 1.f));
+        co_await Engine::NextFrame{};
+    }
+    SceneLoaderBase::ChangeLoadProgress(1);
+    while (!allowDoneTransition || !SceneLoaderBase::IsSceneActive(targetScene)) co_await Engine::NextFrame{};
+    Complete();
+}
+
+}  // namespace Qel
