@@ -377,17 +377,17 @@ bool AdsManager::TryShowRewardedVideoAd(Action successful, Action fail, bool, bo
         rewardedFailOnceEvent += std::move(fail);
         return true;
     }
-    bool wasGranted = !AdsInterop::isFullscreenAdVisible() && !IsAdsEnabled(AdTypeFlags::Rewarded);
-    if (ShowInternal(AdKind::Rewarded, state->current.get())) {
-        if (wasGranted) {
-            grantedSuccess += std::move(successful);
-            refusedFail += std::move(fail);
-        } else {
-            rewardedSuccessfulOnceEvent += std::move(successful);
-            rewardedFailOnceEvent += std::move(fail);
-        }
-        return true;
+    if (!AdsInterop::isFullscreenAdVisible() && !IsAdsEnabled(AdTypeFlags::Rewarded)) {
+        grantedSuccess += std::move(successful);
+        refusedFail += std::move(fail);
+        return ShowInternal(AdKind::Rewarded, state->current.get());
     }
+    // Listed before the show: the mediation may answer inside it.
+    rewardedSuccessfulOnceEvent += successful;
+    rewardedFailOnceEvent += fail;
+    if (ShowInternal(AdKind::Rewarded, state->current.get())) return true;
+    rewardedSuccessfulOnceEvent -= successful;
+    rewardedFailOnceEvent -= fail;
     refusedFail += std::move(fail);
     NextFrameCall::Add(&RefusedReward);
     return false;
