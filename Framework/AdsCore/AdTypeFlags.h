@@ -2,6 +2,7 @@
 // The kinds of advert as a set of flags: what a build supports, what must stay on, what is enabled.
 
 #include <cstdint>
+#include <string>
 
 namespace Qel::ADS {
 
@@ -26,5 +27,12 @@ constexpr bool HasAny(AdTypeFlags set, AdTypeFlags kinds)
 {
     return (set & kinds) != AdTypeFlags::None;
 }
+constexpr bool HasAll(AdTypeFlags set, AdTypeFlags kinds)
+{
+    return (set & kinds) == kinds;
+}
+
+// "None", "Everything", or the names of the kinds joined by ", ", for log lines.
+std::string ToString(AdTypeFlags flags);
 
 }  // namespace Qel::ADS

@@ -10,6 +10,9 @@ public:
     virtual ~IFadeCallbackReceiver() = default;
     virtual void OnScreenBeganToGetDark() = 0;
     virtual void OnScreenBecameFullyVisible() = 0;
+    // Receivers that are equal count as one listener: adding an equal one again is ignored and
+    // removing takes the equal one away. A banner lifecycle is equal to any of its own class.
+    virtual bool Equals(const IFadeCallbackReceiver& other) const { return this == &other; }
 };
 
 }  // namespace Qel

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/World/Object.h"
 #include "Engine/World/RunStatic.h"
+#include "Framework/AdsCore/AdsInterop.h"
 #include "Framework/UI/IOrderedView.h"
 #include "Framework/Utils/TypeName.h"
 #include "Framework/Utils/Utils.h"
@@ -26,6 +27,7 @@ struct ViewNode {
 // Highest order first; among equal orders the latest added nearest the top.
 Engine::RunStatic<std::list<ViewNode>> nodes;
 Engine::RunStatic<bool> globalVisible{true};
+Engine::RunStatic<bool> followingAdverts{false};
 
 using Iterator = std::list<ViewNode>::iterator;
 
@@ -81,6 +83,21 @@ void Refresh()
     }
 }
 
+void OnFullscreenAdVisibility(bool advertVisible)
+{
+    OrderedViewsManager::SetVisibility(!advertVisible);
+}
+
+// Joins the advert state's flag; the listener is a free function, so joining again keeps one,
+// and the event empties with the run as this manager's state does.
+void FollowAdverts()
+{
+    if (*followingAdverts) return;
+    followingAdverts = true;
+    ADS::Core::AdsInterop::fullscreenAdVisibilityChanged += &OnFullscreenAdVisibility;
+    globalVisible = !ADS::Core::AdsInterop::IsFullscreenAdVisible();
+}
+
 ViewNode MakeNode(IOrderedView* view, int order)
 {
     ViewNode node;
@@ -98,6 +115,7 @@ void OrderedViewsManager::AddView(IOrderedView* view, int order)
         Engine::Log::Error("Ordered Views: You trying add is NULL");
         return;
     }
+    FollowAdverts();
     auto& list = *nodes;
     if (list.empty()) {
         list.push_back(MakeNode(view, order == 0 ? 1 : order));
@@ -198,6 +216,13 @@ int OrderedViewsManager::GetNextOrder()
 std::size_t OrderedViewsManager::ViewCount()
 {
     return nodes->size();
+}
+
+bool OrderedViewsManager::IsRegistered(const IOrderedView* view)
+{
+    for (auto& node : *nodes)
+        if (node.view == view && !node.Lost()) return true;
+    return false;
 }
 
 int OrderedViewsManager::OrderOf(const IOrderedView* view)

@@ -19,7 +19,8 @@ public:
     static void AddView(IOrderedView* view, int order);
     // The removed view is not told anything; the next lower order becomes visible.
     static void RemoveView(IOrderedView* view);
-    // False while a full-screen advert is visible; a change refreshes every view.
+    // False while a full-screen advert is visible; a change refreshes every view. The manager
+    // follows the advert state's full-screen flag by itself from the first view on.
     static void SetVisibility(bool visible);
     static bool IsVisibilityAny();
     static int GetNextOrder();
@@ -28,6 +29,8 @@ public:
     // when it is not registered).
     static std::size_t ViewCount();
     static int OrderOf(const IOrderedView* view);
+    // Orders may be negative (the banner's is the lowest), so this is the test of membership.
+    static bool IsRegistered(const IOrderedView* view);
 };
 
 }  // namespace Qel

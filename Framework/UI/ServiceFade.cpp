@@ -38,6 +38,8 @@ struct ServiceFade::FadeJobFillAmount {
 namespace {
 Engine::RunStatic<std::shared_ptr<void>> runningFade;
 Engine::RunStatic<std::shared_ptr<void>> runningCurtain;
+// How deep the receivers are being told; entries are only erased at depth 0.
+Engine::RunStatic<int> raising;
 
 bool SameColor(Engine::Color a, Engine::Color b)
 {
@@ -54,14 +56,26 @@ std::list<ServiceFade::Receiver>& ServiceFade::Receivers()
 
 void ServiceFade::Sweep()
 {
+    if (*raising > 0) return;
     Receivers().remove_if([](const Receiver& r) { return !r.Live(); });
+}
+
+bool ServiceFade::Same(const IFadeCallbackReceiver* listed, const IFadeCallbackReceiver* receiver)
+{
+    if (listed == receiver) return true;
+    try {
+        return listed->Equals(*receiver);
+    } catch (...) {
+        Utils::LogException(std::current_exception(), "ServiceFade");
+        return false;
+    }
 }
 
 void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver)
 {
     if (!receiver) return;
     for (auto& r : Receivers())
-        if (r.Live() && r.receiver == receiver) return;
+        if (r.Live() && Same(r.receiver, receiver)) return;
     Receiver entry{receiver, nullptr};
     if (auto* object = dynamic_cast<Engine::Object*>(receiver)) entry.anchor = object->Anchor();
     Receivers().push_back(std::move(entry));
@@ -69,46 +83,54 @@ void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver)
 
 void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver)
 {
+    if (!receiver) return;
     auto& list = Receivers();
+    // The very receiver first, so that of several equal ones listed by hand the caller's goes.
     auto it = std::find_if(list.begin(), list.end(), [&](const Receiver& r) { return r.receiver == receiver; });
+    if (it == list.end())
+        it = std::find_if(list.begin(), list.end(),
+                          [&](const Receiver& r) { return r.Live() && Same(r.receiver, receiver); });
     if (it != list.end()) it->receiver = nullptr;
     Sweep();
 }
 
-// Walks the live list taking each successor before the call, so that a receiver may remove
-// itself (its entry is only emptied) while it is told.
-void ServiceFade::RaiseBeganToGetDark()
+bool ServiceFade::HasReceiver(const IFadeCallbackReceiver* receiver)
+{
+    if (!receiver) return false;
+    for (auto& r : Receivers())
+        if (r.Live() && r.receiver == receiver) return true;
+    return false;
+}
+
+// Walks the list taking each successor before the call; while it walks, removals only empty
+// their entries (the sweep waits for the end), so a receiver may remove itself or another.
+void ServiceFade::Raise(void (IFadeCallbackReceiver::*moment)())
 {
     auto& list = Receivers();
+    ++*raising;
     for (auto it = list.begin(); it != list.end();) {
         auto next = std::next(it);
         if (it->Live()) {
             try {
-                it->receiver->OnScreenBeganToGetDark();
+                (it->receiver->*moment)();
             } catch (...) {
                 Utils::LogException(std::current_exception(), "ServiceFade");
             }
         }
         it = next;
     }
+    --*raising;
     Sweep();
+}
+
+void ServiceFade::RaiseBeganToGetDark()
+{
+    Raise(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
 }
 
 void ServiceFade::RaiseBecameFullyVisible()
 {
-    auto& list = Receivers();
-    for (auto it = list.begin(); it != list.end();) {
-        auto next = std::next(it);
-        if (it->Live()) {
-            try {
-                it->receiver->OnScreenBecameFullyVisible();
-            } catch (...) {
-                Utils::LogException(std::current_exception(), "ServiceFade");
-            }
-        }
-        it = next;
-    }
-    Sweep();
+    Raise(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
 }
 
 void ServiceFade::AgentAwake()

@@ -54,8 +54,12 @@ public:
     static void HideLoadingUI();
     static void SceneTransition(bool open, Action callback, float fade_time);
 
+    // Adds the receiver unless an equal one (`IFadeCallbackReceiver::Equals`) is listed.
     static void AddReceiver(IFadeCallbackReceiver* receiver);
+    // Removes the listed receiver equal to this one.
     static void RemoveReceiver(IFadeCallbackReceiver* receiver);
+    // Whether this very receiver is listed (not merely an equal one).
+    static bool HasReceiver(const IFadeCallbackReceiver* receiver);
     template <class T>
     static void RemoveReceiver()
     {
@@ -91,8 +95,11 @@ private:
     struct FadeJob;
     struct FadeJobFillAmount;
 
+    static bool Same(const IFadeCallbackReceiver* listed, const IFadeCallbackReceiver* receiver);
+
     static std::list<Receiver>& Receivers();
     static void Sweep();
+    static void Raise(void (IFadeCallbackReceiver::*moment)());
     static void RaiseBeganToGetDark();
     static void RaiseBecameFullyVisible();
     static ServiceFade* Cover();

@@ -1,6 +1,10 @@
 #include <vector>
 
+#include <climits>
+
 #include "Engine/World/GameObject.h"
+#include "Engine/World/RunStatic.h"
+#include "Framework/AdsCore/AdsInterop.h"
 #include "Framework/UI/IOrderedView.h"
 #include "Framework/UI/OrderedSceneObject.h"
 #include "Framework/UI/OrderedViewsManager.h"
@@ -76,6 +80,25 @@ TEST_F(OrderedViewsTest, AFullScreenAdvertHidesEveryViewUntilItCloses)
     OrderedViewsManager::SetVisibility(true);
     EXPECT_TRUE(b.visible);
     EXPECT_FALSE(a.visible);
+}
+
+TEST_F(OrderedViewsTest, TheManagerFollowsTheAdvertStateEvenForAViewAddedDuringAnAdvert)
+{
+    View lowest, dialog;
+    OrderedViewsManager::AddView(&lowest, INT32_MIN);
+    EXPECT_TRUE(OrderedViewsManager::IsRegistered(&lowest));  // a negative order is still listed
+    EXPECT_TRUE(lowest.visible);
+    Qel::ADS::Core::AdsInterop::SetFullscreenAdVisible(true);
+    EXPECT_FALSE(lowest.visible);
+    OrderedViewsManager::RemoveView(&lowest);
+    EXPECT_FALSE(OrderedViewsManager::IsRegistered(&lowest));
+
+    Engine::RunStatics::ResetAll();  // a new run: the advert comes up before any view
+    Qel::ADS::Core::AdsInterop::SetFullscreenAdVisible(true);
+    OrderedViewsManager::AddView(&dialog, 0);
+    EXPECT_FALSE(dialog.visible);
+    Qel::ADS::Core::AdsInterop::SetFullscreenAdVisible(false);
+    EXPECT_TRUE(dialog.visible);
 }
 
 TEST_F(OrderedViewsTest, SceneObjectHiddenByTheManagerStaysRegisteredAndAGoneOneIsDropped)

@@ -153,4 +153,40 @@ TEST_F(ServiceFadeTest, ReceiversAreListedOnceAndSurviveTheirOwnFailure)
     EXPECT_EQ(Qel::ServiceFade::FindReceiver<Recorder>(), nullptr);
 }
 
+// Equal by class, as the banner lifecycles are; it may also take another receiver off the list.
+struct OnePerClass : Recorder {
+    Qel::IFadeCallbackReceiver* removeOnDark = nullptr;
+    bool Equals(const Qel::IFadeCallbackReceiver& other) const override
+    {
+        return dynamic_cast<const OnePerClass*>(&other) != nullptr;
+    }
+    void OnScreenBeganToGetDark() override
+    {
+        Recorder::OnScreenBeganToGetDark();
+        if (removeOnDark) Qel::ServiceFade::RemoveReceiver(removeOnDark);
+    }
+};
+
+TEST_F(ServiceFadeTest, EqualReceiversCountAsOneAndMayRemoveEachOtherWhileTold)
+{
+    OnePerClass first, second;
+    Qel::ServiceFade::AddReceiver(&first);
+    Qel::ServiceFade::AddReceiver(&second);  // equal to the first: ignored
+    EXPECT_TRUE(Qel::ServiceFade::HasReceiver(&first));
+    EXPECT_FALSE(Qel::ServiceFade::HasReceiver(&second));
+    Qel::ServiceFade::RemoveReceiver(&second);  // takes the equal one away
+    EXPECT_FALSE(Qel::ServiceFade::HasReceiver(&first));
+
+    // The first told removes the next one, which then hears nothing.
+    Recorder plain;
+    Qel::ServiceFade::AddReceiver(&first);
+    Qel::ServiceFade::AddReceiver(&plain);
+    Qel::ServiceFade::AddReceiver(&receiver);
+    first.removeOnDark = &plain;
+    Qel::ServiceFade::FadeScreen(1, 0, nullptr);
+    EXPECT_TRUE(plain.heard.empty());
+    EXPECT_EQ(receiver.heard, (std::vector<std::string>{"dark"}));
+    EXPECT_FALSE(Qel::ServiceFade::HasReceiver(&plain));
+}
+
 }  // namespace
