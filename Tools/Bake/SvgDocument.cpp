@@ -271,16 +271,26 @@ std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std
     const std::vector<pugi::xml_node> markers = scanner.MatchMarkers(root, document.sprites);
     if (scanner.failed) return std::nullopt;
 
-    document.source = text;
-    document.hasMarkers = !markers.empty();
-    if (document.hasMarkers) {
-        for (const pugi::xml_node& marker : markers) marker.parent().remove_child(marker);
+    // The renderer places the view box in the root's width and height before it fits the whole into
+    // the viewport it is given; with both equal to the view box, its coordinates are the document's.
+    if (box) {
+        auto setLength = [&](const char* name, double value) {
+            pugi::xml_attribute a = root.attribute(name);
+            if (!a) a = pugi::xml_node(root).append_attribute(name);
+            a.set_value(fmt::format("{}", value).c_str());
+        };
+        setLength("width", box->width);
+        setLength("height", box->height);
+    }
+    auto serialise = [&] {
         std::ostringstream out;
         xml.save(out, "", pugi::format_raw);
-        document.drawingSource = out.str();
-    } else {
-        document.drawingSource = text;
-    }
+        return out.str();
+    };
+    document.source = serialise();
+    document.hasMarkers = !markers.empty();
+    for (const pugi::xml_node& marker : markers) marker.parent().remove_child(marker);
+    document.drawingSource = document.hasMarkers ? serialise() : document.source;
     return document;
 }
 
