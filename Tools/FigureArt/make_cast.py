@@ -13,6 +13,7 @@ go back together by their pivots. The output is committed; run this again after 
 import json
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -572,8 +573,6 @@ def cheeks(kind):
     out = ""
     for x in (-74, 62):
         out += f'<ellipse cx="{x}" cy="38" rx="{f(18 * r)}" ry="{f(11 * r)}" fill="{col}" opacity="{op}"/>'
-    if kind == "fever":
-        out += f'<path d="M-30 -70q30-8 60 0" fill="none" stroke="#F2695C" stroke-width="5" stroke-linecap="round" opacity="0.0"/>'
     return out
 
 
@@ -609,6 +608,10 @@ FACE["glasses"] = (glasses(), "glasses")
 
 
 def part(id_, pivot, inner):
+    # Group opacity makes the bake measure an element apart from its place in the document, so that
+    # a sprite of see-through shapes alone (a shadow, the cheeks) is cropped to nothing. The same
+    # look comes from fill and stroke opacity, which the bake measures where the shape is.
+    inner = re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', inner)
     return f'<g id="{id_}" data-pivot="{f(pivot[0])} {f(pivot[1])}">{inner}</g>\n'
 
 
