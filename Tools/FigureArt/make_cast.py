@@ -49,10 +49,10 @@ BASE = dict(
     bodyW=44,  # half width at the shoulders
     bodyHem=72,  # half width at the hem
     hipY=-92,
-    legW=19,
-    legX=(-16, 22),  # front and back leg
-    armLen=100,
-    armW=16,
+    legW=21,
+    legX=(-30, 30),  # front and back leg
+    armLen=104,
+    armW=20,
     shoulderX=48,
     skin="#CDB8EE",
     muzzle=CREAM,
@@ -71,10 +71,25 @@ BASE = dict(
 )
 
 
+# Whole-cast proportions on top of each figure's own: a head a little smaller than it is drawn
+# above, a fuller body, so that heads lead without swallowing the figure.
+HEAD_SCALE = 0.88
+BODY_SCALE = (1.16, 1.12)  # shoulders, hem
+LEG_GROWTH = 20  # px added to every leg, so that legs show below the hem
+FACE_SCALE = 1.05  # the face a little larger than the head's shrink, so the eyes lead
+
+
 def Figure(name, **kw):
     d = dict(BASE)
     d.update(kw)
     d["name"] = name
+    rx, ry = d["head"]
+    d["head"] = (rx * HEAD_SCALE, ry * HEAD_SCALE)
+    d["headY"] += ry * (1 - HEAD_SCALE)  # the chin stays where it met the body
+    for key in ("hipY", "bodyTop", "neckY", "headY"):
+        d[key] -= LEG_GROWTH
+    d["bodyW"] *= BODY_SCALE[0]
+    d["bodyHem"] *= BODY_SCALE[1]
     if d["hand"] is None:
         d["hand"] = d["skin"]
     if d["leg"] is None:
@@ -192,7 +207,7 @@ def leg_lower(c, x, y0):
     body = (f'<rect x="{f(x - w)}" y="{f(y0 - 12)}" width="{f(2 * w)}" height="{f(-y0 - 18)}" rx="{f(w - 2)}" '
             f'fill="{c["leg"]}" {stroke()}/>')
     # A shoe that points the way the figure looks: to the left.
-    shoe = (f'<path d="M{f(x + 24)} -2q4-34-22-34-34 0-40 26-1 8 8 8Z" fill="{c["foot"]}" {stroke()}/>'
+    shoe = (f'<path d="M{f(x + 28)} -2q6-42-26-42-38 0-48 30-2 12 10 12Z" fill="{c["foot"]}" {stroke()}/>'
             f'<path d="M{f(x - 30)} -14q10 8 46 6" fill="none" stroke="#FFFFFF" stroke-width="4" '
             f'stroke-linecap="round" opacity="0.45"/>')
     return body + shoe
@@ -208,7 +223,7 @@ def arm_lower(c, x, y0, y1, sleeve):
     w = c["armW"]
     out = (f'<rect x="{f(x - w)}" y="{f(y0 - w)}" width="{f(2 * w)}" height="{f(y1 - y0 + w)}" rx="{f(w)}" '
            f'fill="{c["skin"]}" {stroke()}/>')
-    out += f'<ellipse cx="{f(x)}" cy="{f(y1)}" rx="19" ry="19" fill="{c["hand"]}" {stroke()}/>'
+    out += f'<ellipse cx="{f(x)}" cy="{f(y1)}" rx="24" ry="23" fill="{c["hand"]}" {stroke()}/>'
     out += (f'<path d="M{f(x - 13)} {f(y1 + 4)}a13 13 0 0 0 18 10" fill="none" stroke="{INK}" stroke-width="3" '
             f'stroke-linecap="round" opacity="0.35"/>')
     return out
@@ -571,8 +586,8 @@ def mouth(kind):
 def cheeks(kind):
     col, op, r = (BLUSH, 0.65, 1.0) if kind == "pink" else ("#FF6F7D", 0.85, 1.2)
     out = ""
-    for x in (-74, 62):
-        out += f'<ellipse cx="{x}" cy="38" rx="{f(18 * r)}" ry="{f(11 * r)}" fill="{col}" opacity="{op}"/>'
+    for x in (-64, 56):
+        out += f'<ellipse cx="{x}" cy="36" rx="{f(18 * r)}" ry="{f(11 * r)}" fill="{col}" opacity="{op}"/>'
     return out
 
 
@@ -658,7 +673,7 @@ def write_figure(c):
         out.write("".join(svg))
 
     # The skeleton: each bone on its joint, in its parent's space (units, y up).
-    face = c["head"][0] / 112 * c["scale"] ** 0
+    face = c["head"][0] / 112 * FACE_SCALE
     bones = []
     for name, parent in BONES:
         b = {"name": name}
