@@ -72,12 +72,20 @@ class Motion:
         self.show("sweat", [(0, sweat)])
         return self
 
+    def order(self, keys_):
+        """[(t, moved)] -> draw-order keys; `moved` maps slot to places moved, {} is the setup order."""
+        self.draw = [{"time": round(t, 3), "offsets": [{"slot": k, "offset": v} for k, v in moved.items()]}
+                     for t, moved in keys_]
+        return self
+
     def json(self):
         out = {"duration": round(self.duration, 3)}
         if self.bones:
             out["bones"] = self.bones
         if self.slots:
             out["slots"] = self.slots
+        if getattr(self, "draw", None):
+            out["drawOrder"] = self.draw
         return out
 
 
@@ -89,8 +97,12 @@ def hatted(m, on=True):
 
 # Poses shared by several motions.
 ARMS_REST = {"arm_f": -8, "arm_b": 10, "forearm_f": -6, "forearm_b": 6}
-SIT = {"thigh_f": -84, "thigh_b": -80, "shin_f": 84, "shin_b": 80}
-SIT_HIP = (0.04, -0.42)
+# Seated: thighs level and forward, shins straight down, the hip lowered by a shin's length so that
+# the feet rest on the floor and the bottom on a seat about a third of a unit high.
+SIT = {"thigh_f": -90, "thigh_b": -86, "shin_f": 90, "shin_b": 86}
+SIT_HIP = (0.06, -0.56)
+# A sitter's thighs come toward us, in front of the belly; the front arm still rests over them.
+LAP = {"thigh_b": 3, "shin_b": 3, "thigh_f": 3, "shin_f": 3}
 
 
 def stand(d=2.6):
@@ -190,6 +202,7 @@ def grieve(d=2.2):
 def sit_pose(m, d, breathe=True):
     for bone, a in SIT.items():
         m.rot(bone, [(0, a), (d, a)])
+    m.order([(0, LAP)])
     m.move("hip", [(0, SIT_HIP), (d, SIT_HIP)])
     m.rot("arm_f", [(0, -20), (d, -20)])
     m.rot("forearm_f", [(0, -36), (d, -36)])
@@ -222,6 +235,7 @@ def sit_down(d=0.8):
     m.rot("forearm_b", [(0, 6), (d, -30)])
     m.rot("ear_f", [(0, 0), (0.3, -6), (0.66, 12), (d, 0)])
     m.rot("tail", [(0, 0), (0.4, 16), (d, 0)])
+    m.order([(0, {}), (0.4, LAP)])
     m.face()
     return m
 
@@ -237,6 +251,7 @@ def stand_up(d=0.8):
     m.rot("forearm_f", [(0, -36), (d, -6)])
     m.rot("forearm_b", [(0, -30), (d, 6)])
     m.rot("ear_f", [(0, 0), (0.4, 14), (0.7, -6), (d, 0)])
+    m.order([(0, LAP), (0.4, {})])
     m.face()
     return m
 
