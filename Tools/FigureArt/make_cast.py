@@ -719,6 +719,7 @@ def write_figure(c):
         if slot in setup:
             s["attachment"] = setup[slot]
         slots.append(s)
+    RIGS[n] = (bones, slots, skin)
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
@@ -730,6 +731,37 @@ def write_figure(c):
     if n == "Doctor":
         figure["animations"], figure["aliases"] = doctor_motions()
     with open(os.path.join(FIGURES, f"{n}.json"), "w") as out:
+        out.write(dumps(figure))
+
+
+RIGS = {}  # name -> (bones, slots, skin), for figures made of others
+
+# The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
+# the place of each in units; Blusette, the tallest, stands in the middle, behind.
+HUDDLE = [("Blusette", "blusette_", 0.0), ("Tibbo", "tibbo_", 1.35), ("Wendle", "wendle_", -1.35)]
+
+
+def write_vemm():
+    bones = [{"name": "root"}]
+    slots = []
+    skin = {}
+    for name, prefix, x in HUDDLE:
+        rig_bones, rig_slots, rig_skin = RIGS[name]
+        for b in rig_bones:
+            b = dict(b)
+            b["name"] = prefix + b["name"]
+            b["parent"] = prefix + b["parent"] if "parent" in b else "root"
+            if b["name"] == prefix + "root" and x:
+                b["x"] = x
+            bones.append(b)
+        for sl in rig_slots:
+            slots.append(dict(sl, name=prefix + sl["name"], bone=prefix + sl["bone"]))
+        for slot, attachments in rig_skin.items():
+            skin[prefix + slot] = attachments
+    animations, aliases = vemm_motions([prefix for _, prefix, _ in HUDDLE])
+    figure = {"skeleton": "vemm", "defaultMix": 0.15, "bones": bones, "slots": slots,
+              "skins": {"default": skin}, "animations": animations, "aliases": aliases}
+    with open(os.path.join(FIGURES, "Vemm.json"), "w") as out:
         out.write(dumps(figure))
 
 
@@ -753,7 +785,7 @@ def write_face():
 # Motions. Angles in degrees, added to the setup pose (limbs hang straight down; positive turns
 # counter-clockwise, so a positive arm angle swings the hand toward the back, to the right).
 
-from motions import library, doctor_motions  # noqa: E402
+from motions import library, doctor_motions, vemm_motions  # noqa: E402
 
 
 def main():
@@ -762,6 +794,7 @@ def main():
     write_face()
     for c in CAST:
         write_figure(c)
+    write_vemm()
     with open(os.path.join(FIGURES, "Motions", "Biped.json"), "w") as out:
         out.write(dumps(library()))
     print(f"wrote {len(CAST)} figures, {len(FACE)} face parts")
