@@ -128,8 +128,8 @@ CAST = [
            smallEyes=True),
     Figure("Bexo", skin="#F79A4B", ears="pointed", earInner=CREAM, clothes="#4FBFB0", decor="stripes",
            hand=CREAM, leg="#F79A4B", foot="#F2695C", marks="fox", tail="fox", muzzle=CREAM, hair=True),
-    Figure("Ulmish", skin="#7CCB6E", ears=None, clothes="#FFD15C", decor="dots", muzzle="#C9EBB0",
-           foot="#7CCB6E", nose=None, head=(124, 88), headY=-282, marks="frog", scale=0.94),
+    Figure("Ulmish", skin="#7CCB6E", ears="bulge", clothes="#FFD15C", decor="dots", muzzle="#C9EBB0",
+           foot="#7CCB6E", nose=None, head=(124, 88), headY=-282, marks="frog", eyeLift=58, scale=0.94),
     Figure("Tarvo", skin="#A9A9B8", ears="fluffy", earInner=CREAM, clothes="#F79A4B", decor="pocket",
            muzzle="#D8D6E0", foot="#66637D", nose="#4A4458", bigNose=True, head=(116, 98), bodyHem=80),
     Figure("Mabble", skin="#E08A4E", ears="tufted", earInner="#F7C6A0", clothes="#CDB8EE", decor="heart",
@@ -440,6 +440,17 @@ def ear(c, x, y, side):
         if kind == "tufted":
             out += f'<path d="M{f(x + lean * 0.4)} {f(y - h)}l-10-26M{f(x + lean * 0.4)} {f(y - h)}l10-22" {stroke(6)}/>'
         return out + "</g>"
+    if kind == "bulge":
+        # The frog's eyes sit in two domes on top of the head.
+        # The frog's eyes sit in two domes on top of the head, each behind the eye it holds.
+        scale = c["head"][0] / 112 * FACE_SCALE
+        fx, fy = -10 - 0.12 * c["head"][0], c["headY"]
+        x = fx + (EYE_F[0] if side == "f" else EYE_B[0]) * scale
+        y = fy - c.get("eyeLift", 0) - 12
+        r = 40 if side == "f" else 35
+        return (f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="{col}" {stroke()}/>'
+                f'<path d="M{f(x - 18)} {f(y - 20)}q12-12 28-8" fill="none" stroke="#FFFFFF" stroke-width="6" '
+                f'stroke-linecap="round" opacity="0.5"/>')
     if kind == "tufts":
         s = -1 if side == "f" else 1
         return (f'<path d="M{f(x - s * 30)} {f(y + 30)}L{f(x + s * 34)} {f(y - 50)}L{f(x + s * 24)} {f(y + 40)}Z" '
@@ -683,6 +694,8 @@ def write_figure(c):
             x, y = j[name] if name in j else j[parent]
             if name in ("eyes", "brows", "mouth"):
                 x, y = px, py
+            if name in ("eyes", "brows"):
+                y -= c.get("eyeLift", 0) / face
             if x != px:
                 b["x"] = round((x - px) / 100, 3)
             if y != py:
@@ -709,6 +722,8 @@ def write_figure(c):
             continue
         name = key.replace("small_", "") if slot == "eyes" else key
         skin.setdefault(slot, {})[name] = {"sprite": f"Figures/face_{key}"}
+    for key in PROPS:
+        skin.setdefault("held", {})[key] = {"sprite": f"Figures/prop_{key}"}
     if c.get("glasses"):
         setup["glasses"] = "glasses"
     if c.get("smallEyes"):
@@ -771,6 +786,31 @@ def dumps(value):
     return text + "\n"
 
 
+# Things a hand holds, drawn about the grip: gentle shapes, a syringe with no needle to speak of.
+PROPS = {
+    "syringe": (f'<rect x="-70" y="-13" width="96" height="26" rx="12" fill="#D5F0E6" {stroke(6)}/>'
+                f'<rect x="-62" y="-7" width="46" height="14" rx="7" fill="#8FD3F5"/>'
+                f'<path d="M-70 0h-16" {stroke(8)}/><circle cx="-90" cy="0" r="5" fill="#BFE8FA" {stroke(4)}/>'
+                f'<path d="M26 0h22M48 -18v36" {stroke(8)}/>'
+                f'<path d="M-40 -13v8M-24 -13v8M-8 -13v8" {stroke(3)}/>'),
+    # Candy below the grip, so that a hand raised to the mouth brings the candy up to it.
+    "lollipop": (f'<path d="M0 -14V60" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round"/>'
+                 f'<circle cx="0" cy="86" r="30" fill="#F7A1B5" {stroke(6)}/>'
+                 f'<path d="M0 86m-4 0a4 4 0 1 1 8 0a10 10 0 1 1 -18 0a16 16 0 1 1 30 0" fill="none" '
+                 f'stroke="#F2695C" stroke-width="6" stroke-linecap="round"/>'),
+}
+
+
+def write_props():
+    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-150 -150 300 300">\n',
+           "<!-- What a figure's hand holds, each about its grip. -->\n"]
+    for key, inner in PROPS.items():
+        svg.append(part(f"prop_{key}", (0, 0), inner))
+    svg.append("</svg>\n")
+    with open(os.path.join(ART, "Props.svg"), "w") as out:
+        out.write("".join(svg))
+
+
 def write_face():
     svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-150 -150 300 300">\n',
            "<!-- The face every figure wears, about the face's centre: eyes, brows, mouths, cheeks. -->\n"]
@@ -792,6 +832,7 @@ def main():
     os.makedirs(ART, exist_ok=True)
     os.makedirs(os.path.join(FIGURES, "Motions"), exist_ok=True)
     write_face()
+    write_props()
     for c in CAST:
         write_figure(c)
     write_vemm()

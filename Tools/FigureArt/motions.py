@@ -260,7 +260,10 @@ def tremble(d=0.4, seated=False):
     m = Motion(d)
     if seated:
         sit_pose(m, d, breathe=False)
-    m.rot("body", [(0, -2), (0.1, 2), (0.2, -2), (0.3, 2), (d, -2)], "linear")
+    # A quick side-to-side shiver of the whole upper body, fast enough to read as shaking.
+    m.rot("body", [(0, -3), (0.1, 3), (0.2, -3), (0.3, 3), (d, -3)], "linear")
+    m.move("body", [(i * d / 8, ((-0.025 if i % 2 == 0 else 0.025), 0)) for i in range(8)] + [(d, (-0.025, 0))],
+           "linear")
     m.rot("head", [(0, 6), (0.05, 3), (0.15, 8), (0.25, 3), (0.35, 8), (d, 6)], "linear")
     m.move("face", [(0, (0, 0)), (0.1, (0.01, 0)), (0.2, (-0.01, 0)), (0.3, (0.01, 0)), (d, (0, 0))], "linear")
     m.rot("arm_f", [(0, -34), (0.1, -30), (0.2, -34), (0.3, -30), (d, -34)], "linear")

@@ -45,7 +45,8 @@ struct Options {
     float pixelsPerUnit = 50;
     int columns = 8;
     bool mirror = false;
-    float seat = 0;  // a seat line this high above the floor, to judge sitters by
+    std::string held;  // an attachment for the front hand, such as "syringe"
+    float seat = 0;    // a seat line this high above the floor, to judge sitters by
     std::string out = "figure-sheet.png";
 };
 
@@ -66,8 +67,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: figure-sheet [--figure NAME[,NAME]|all] [--animation NAME] [--frames N] [--time T]\n"
-                 "                    [--skin NAME] [--ppu PIXELS] [--columns N] [--seat HEIGHT] [--mirror]\n"
-                 "                    [--out FILE.png]\n");
+                 "                    [--skin NAME] [--ppu PIXELS] [--columns N] [--seat HEIGHT] [--held NAME]\n"
+                 "                    [--mirror] [--out FILE.png]\n");
     return 2;
 }
 
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
             o.pixelsPerUnit = static_cast<float>(std::atof(value().c_str()));
         else if (a == "--columns")
             o.columns = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--held")
+            o.held = value();
         else if (a == "--seat")
             o.seat = static_cast<float>(std::atof(value().c_str()));
         else if (a == "--mirror")
@@ -167,6 +170,7 @@ int main(int argc, char** argv)
                 done += step;
             }
             state.Apply(figure.GetSkeleton());
+            if (!o.held.empty() && !figure.SetAttachment("held", o.held)) ++problems;
             figure.GetSkeleton().UpdateWorldTransform();
         }
     }
