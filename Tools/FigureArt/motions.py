@@ -70,6 +70,8 @@ class Motion:
             self.show("mouth", [(0, f"mouth_{mouth}")])
         self.show("cheeks", [(0, cheeks)])
         self.show("sweat", [(0, sweat)])
+        # A figure lying down is on a bed, which casts its own shadow; the floor shadow would stand on end.
+        self.show("shadow", [(0, "" if getattr(self, "lying", False) else "shadow")])
         return self
 
     def order(self, keys_):
@@ -285,6 +287,7 @@ def tremble(d=0.4, seated=False):
 
 def lie_pose(m, d):
     # On the back, head to the left, as on a bed whose pillow is on that side.
+    m.lying = True
     m.rot("root", [(0, 90), (d, 90)])
     m.move("root", [(0, (0.2, 0.45)), (d, (0.2, 0.45))])
     m.rot("head", [(0, -6), (d, -6)])
