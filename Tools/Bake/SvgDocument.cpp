@@ -271,16 +271,28 @@ std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std
     const std::vector<pugi::xml_node> markers = scanner.MatchMarkers(root, document.sprites);
     if (scanner.failed) return std::nullopt;
 
-    // The renderer places the view box in the root's width and height before it fits the whole into
-    // the viewport it is given; with both equal to the view box, its coordinates are the document's.
+    // What the renderer is given starts at 0 0 and is as large as the view box: it places the view
+    // box in the root's width and height, and it measures a layer with opacity from the view box's
+    // corner rather than from the document's origin. The content moves by the view box's corner, and
+    // the rasterizer moves its measurements back.
     if (box) {
-        auto setLength = [&](const char* name, double value) {
-            pugi::xml_attribute a = root.attribute(name);
-            if (!a) a = pugi::xml_node(root).append_attribute(name);
-            a.set_value(fmt::format("{}", value).c_str());
+        pugi::xml_node svg = root;
+        auto set = [&](const char* name, const std::string& value) {
+            pugi::xml_attribute a = svg.attribute(name);
+            if (!a) a = svg.append_attribute(name);
+            a.set_value(value.c_str());
         };
-        setLength("width", box->width);
-        setLength("height", box->height);
+        set("width", fmt::format("{}", box->width));
+        set("height", fmt::format("{}", box->height));
+        set("viewBox", fmt::format("0 0 {} {}", box->width, box->height));
+        if (box->x != 0 || box->y != 0) {
+            pugi::xml_node shift = svg.append_child("g");
+            shift.append_attribute("transform") = fmt::format("translate({} {})", -box->x, -box->y).c_str();
+            std::vector<pugi::xml_node> children;
+            for (pugi::xml_node child = svg.first_child(); child != shift; child = child.next_sibling())
+                children.push_back(child);
+            for (pugi::xml_node child : children) shift.append_move(child);
+        }
     }
     auto serialise = [&] {
         std::ostringstream out;

@@ -80,6 +80,7 @@ TEST_F(Geometry, AViewBoxAwayFromTheOriginAndARootSizeOfItsOwnKeepDocumentCoordi
         viewBox="-300 -600 600 700" data-scale="2">
   <g id="_parts" transform="translate(10 0)"><rect id="arm" x="-50" y="-100" width="100" height="50" fill="#F79A4B"/></g>
   <circle id="arm.pivot" cx="0" cy="-50" r="3" fill="#f0f"/>
+  <g id="shade" opacity="0.3"><rect x="100" y="-300" width="50" height="50" fill="#4A3340"/></g>
 </svg>
 )svg");
     ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
@@ -93,6 +94,12 @@ TEST_F(Geometry, AViewBoxAwayFromTheOriginAndARootSizeOfItsOwnKeepDocumentCoordi
     EXPECT_DOUBLE_EQ(arm->docY, -50);
     EXPECT_DOUBLE_EQ(arm->pivotX, 82);
     EXPECT_DOUBLE_EQ(arm->pivotY, 102);
+    // A layer with opacity is measured where it stands, too.
+    const Bake::AtlasSprite* shade = index->Find("shade");
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(shade->w, 104);
+    EXPECT_DOUBLE_EQ(shade->docX, 125);
+    EXPECT_DOUBLE_EQ(shade->docY, -275);
 }
 
 TEST_F(Geometry, ScaleComesFromElementThenRootThenGroup)
