@@ -3,6 +3,12 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/DeviceSettings.h"
+#include "Engine/Interface/Text.h"
+#include "Engine/Interface/Toggle.h"
+#include "Engine/World/GameObject.h"
+#include "Framework/Localization/LangButton.h"
+#include "Framework/Localization/LangToggle.h"
+#include "Framework/Localization/LanguageTextKey.h"
 #include "Framework/Localization/Languages.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationResources.h"
@@ -167,4 +173,37 @@ TEST_F(LocalizationManagerTest, DetectionRules)
     EXPECT_EQ(Languages::DetectLanguage(true), Language::English);
     EXPECT_EQ(Languages::DetectLanguage(false), Language::German);
     EXPECT_EQ(Languages::IndexOfLocalStorage(Language::None), -1);
+}
+
+TEST_F(LocalizationManagerTest, LabelsAndTogglesFollowTheLanguage)
+{
+    SetDevice("English");
+    auto& labelObject = Engine::GameObject::Create("Label");
+    auto& label = labelObject.AddComponent<Engine::UI::Text>();
+    label.text = "Authored";
+    auto& keyed = labelObject.AddComponent<Qel::Localization::LanguageTextKey>();
+    keyed.text_key = "play_btn";
+    auto& toggleObject = Engine::GameObject::Create("German");
+    toggleObject.AddComponent<Engine::UI::Toggle>();
+    toggleObject.AddComponent<Qel::Localization::LangToggle>().lang = Language::German;
+    Frames(1);
+    // Enabled before any table: the authored text stays until the next language event.
+    EXPECT_EQ(label.text, "Authored");
+    EXPECT_FALSE(toggleObject.ActiveSelf());
+
+    Install();
+    Frames(2);
+    // A table read from the resources is in place before the language is announced.
+    EXPECT_EQ(label.text, "Play");
+    Languages::SetLanguage(Language::Russian);
+    Frames(2);
+    labelObject.SetActive(false);
+    labelObject.SetActive(true);
+    EXPECT_EQ(label.text, "Играть");
+    keyed.text_key = "missing";
+    keyed.Refresh(Language::Russian);
+    EXPECT_EQ(label.text, "Authored");
+
+    EXPECT_EQ(Qel::Localization::LangButton::GetLangText(Language::Russian), "Язык: Русский");
+    EXPECT_EQ(Qel::Localization::LangButton::GetLangText(Language::English), "Language: English");
 }
