@@ -271,16 +271,38 @@ std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std
     const std::vector<pugi::xml_node> markers = scanner.MatchMarkers(root, document.sprites);
     if (scanner.failed) return std::nullopt;
 
-    document.source = text;
-    document.hasMarkers = !markers.empty();
-    if (document.hasMarkers) {
-        for (const pugi::xml_node& marker : markers) marker.parent().remove_child(marker);
+    // What the renderer is given starts at 0 0 and is as large as the view box: it places the view
+    // box in the root's width and height, and it measures a layer with opacity from the view box's
+    // corner rather than from the document's origin. The content moves by the view box's corner, and
+    // the rasterizer moves its measurements back.
+    if (box) {
+        pugi::xml_node svg = root;
+        auto set = [&](const char* name, const std::string& value) {
+            pugi::xml_attribute a = svg.attribute(name);
+            if (!a) a = svg.append_attribute(name);
+            a.set_value(value.c_str());
+        };
+        set("width", fmt::format("{}", box->width));
+        set("height", fmt::format("{}", box->height));
+        set("viewBox", fmt::format("0 0 {} {}", box->width, box->height));
+        if (box->x != 0 || box->y != 0) {
+            pugi::xml_node shift = svg.append_child("g");
+            shift.append_attribute("transform") = fmt::format("translate({} {})", -box->x, -box->y).c_str();
+            std::vector<pugi::xml_node> children;
+            for (pugi::xml_node child = svg.first_child(); child != shift; child = child.next_sibling())
+                children.push_back(child);
+            for (pugi::xml_node child : children) shift.append_move(child);
+        }
+    }
+    auto serialise = [&] {
         std::ostringstream out;
         xml.save(out, "", pugi::format_raw);
-        document.drawingSource = out.str();
-    } else {
-        document.drawingSource = text;
-    }
+        return out.str();
+    };
+    document.source = serialise();
+    document.hasMarkers = !markers.empty();
+    for (const pugi::xml_node& marker : markers) marker.parent().remove_child(marker);
+    document.drawingSource = document.hasMarkers ? serialise() : document.source;
     return document;
 }
 

@@ -86,9 +86,15 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
             return std::nullopt;
         }
     }
-    // With the viewport equal to the view box, cairo's user space is the document's own.
+    // The renderer sees the document moved so that the view box starts at 0 0 (see SvgDocument);
+    // measurements move back by the view box's corner, and drawing moves forward by it.
     const ViewBox& box = document.Box();
-    const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    auto toDocument = [&box](RsvgRectangle r) {
+        r.x += box.x;
+        r.y += box.y;
+        return r;
+    };
 
     for (const SpriteSource& sprite : document.Sprites()) {
         Bounds bounds;
@@ -96,7 +102,7 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
             fail(sprite.line, fmt::format("sprite '{}': {}", sprite.name, message));
             continue;
         }
-        const RsvgRectangle& ink = bounds.ink;
+        const RsvgRectangle ink = toDocument(bounds.ink);
         if (!(ink.width > 0 && ink.height > 0)) {
             fail(sprite.line, fmt::format("sprite '{}' draws nothing", sprite.name));
             continue;
@@ -127,7 +133,8 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
                 fail(sprite.line, fmt::format("pivot of '{}': {}", sprite.name, message));
                 continue;
             }
-            pivot = {marker.logical.x + marker.logical.width / 2, marker.logical.y + marker.logical.height / 2};
+            const RsvgRectangle at = toDocument(marker.logical);
+            pivot = {at.x + at.width / 2, at.y + at.height / 2};
         }
         out.docX = pivot.x;
         out.docY = pivot.y;
@@ -149,6 +156,7 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
         cairo_t* cr = cairo_create(surface);
         cairo_translate(cr, -left, -top);
         cairo_scale(cr, s, s);
+        cairo_translate(cr, box.x, box.y);
         GError* error = nullptr;
         const std::string ref = "#" + sprite.name;
         const bool drawn = rsvg_handle_render_layer(drawing.get(), cr, ref.c_str(), &viewport, &error);

@@ -13,6 +13,7 @@ go back together by their pivots. The output is committed; run this again after 
 import json
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -48,10 +49,10 @@ BASE = dict(
     bodyW=44,  # half width at the shoulders
     bodyHem=72,  # half width at the hem
     hipY=-92,
-    legW=19,
-    legX=(-16, 22),  # front and back leg
-    armLen=100,
-    armW=16,
+    legW=21,
+    legX=(-30, 30),  # front and back leg
+    armLen=104,
+    armW=20,
     shoulderX=48,
     skin="#CDB8EE",
     muzzle=CREAM,
@@ -70,10 +71,25 @@ BASE = dict(
 )
 
 
+# Whole-cast proportions on top of each figure's own: a head a little smaller than it is drawn
+# above, a fuller body, so that heads lead without swallowing the figure.
+HEAD_SCALE = 0.88
+BODY_SCALE = (1.16, 1.12)  # shoulders, hem
+LEG_GROWTH = 20  # px added to every leg, so that legs show below the hem
+FACE_SCALE = 1.05  # the face a little larger than the head's shrink, so the eyes lead
+
+
 def Figure(name, **kw):
     d = dict(BASE)
     d.update(kw)
     d["name"] = name
+    rx, ry = d["head"]
+    d["head"] = (rx * HEAD_SCALE, ry * HEAD_SCALE)
+    d["headY"] += ry * (1 - HEAD_SCALE)  # the chin stays where it met the body
+    for key in ("hipY", "bodyTop", "neckY", "headY"):
+        d[key] -= LEG_GROWTH
+    d["bodyW"] *= BODY_SCALE[0]
+    d["bodyHem"] *= BODY_SCALE[1]
     if d["hand"] is None:
         d["hand"] = d["skin"]
     if d["leg"] is None:
@@ -112,8 +128,8 @@ CAST = [
            smallEyes=True),
     Figure("Bexo", skin="#F79A4B", ears="pointed", earInner=CREAM, clothes="#4FBFB0", decor="stripes",
            hand=CREAM, leg="#F79A4B", foot="#F2695C", marks="fox", tail="fox", muzzle=CREAM, hair=True),
-    Figure("Ulmish", skin="#7CCB6E", ears=None, clothes="#FFD15C", decor="dots", muzzle="#C9EBB0",
-           foot="#7CCB6E", nose=None, head=(124, 88), headY=-282, marks="frog", scale=0.94),
+    Figure("Ulmish", skin="#7CCB6E", ears="bulge", clothes="#FFD15C", decor="dots", muzzle="#C9EBB0",
+           foot="#7CCB6E", nose=None, head=(124, 88), headY=-282, marks="frog", eyeLift=58, scale=0.94),
     Figure("Tarvo", skin="#A9A9B8", ears="fluffy", earInner=CREAM, clothes="#F79A4B", decor="pocket",
            muzzle="#D8D6E0", foot="#66637D", nose="#4A4458", bigNose=True, head=(116, 98), bodyHem=80),
     Figure("Mabble", skin="#E08A4E", ears="tufted", earInner="#F7C6A0", clothes="#CDB8EE", decor="heart",
@@ -191,7 +207,7 @@ def leg_lower(c, x, y0):
     body = (f'<rect x="{f(x - w)}" y="{f(y0 - 12)}" width="{f(2 * w)}" height="{f(-y0 - 18)}" rx="{f(w - 2)}" '
             f'fill="{c["leg"]}" {stroke()}/>')
     # A shoe that points the way the figure looks: to the left.
-    shoe = (f'<path d="M{f(x + 24)} -2q4-34-22-34-34 0-40 26-1 8 8 8Z" fill="{c["foot"]}" {stroke()}/>'
+    shoe = (f'<path d="M{f(x + 28)} -2q6-42-26-42-38 0-48 30-2 12 10 12Z" fill="{c["foot"]}" {stroke()}/>'
             f'<path d="M{f(x - 30)} -14q10 8 46 6" fill="none" stroke="#FFFFFF" stroke-width="4" '
             f'stroke-linecap="round" opacity="0.45"/>')
     return body + shoe
@@ -207,7 +223,7 @@ def arm_lower(c, x, y0, y1, sleeve):
     w = c["armW"]
     out = (f'<rect x="{f(x - w)}" y="{f(y0 - w)}" width="{f(2 * w)}" height="{f(y1 - y0 + w)}" rx="{f(w)}" '
            f'fill="{c["skin"]}" {stroke()}/>')
-    out += f'<ellipse cx="{f(x)}" cy="{f(y1)}" rx="19" ry="19" fill="{c["hand"]}" {stroke()}/>'
+    out += f'<ellipse cx="{f(x)}" cy="{f(y1)}" rx="24" ry="23" fill="{c["hand"]}" {stroke()}/>'
     out += (f'<path d="M{f(x - 13)} {f(y1 + 4)}a13 13 0 0 0 18 10" fill="none" stroke="{INK}" stroke-width="3" '
             f'stroke-linecap="round" opacity="0.35"/>')
     return out
@@ -424,6 +440,17 @@ def ear(c, x, y, side):
         if kind == "tufted":
             out += f'<path d="M{f(x + lean * 0.4)} {f(y - h)}l-10-26M{f(x + lean * 0.4)} {f(y - h)}l10-22" {stroke(6)}/>'
         return out + "</g>"
+    if kind == "bulge":
+        # The frog's eyes sit in two domes on top of the head.
+        # The frog's eyes sit in two domes on top of the head, each behind the eye it holds.
+        scale = c["head"][0] / 112 * FACE_SCALE
+        fx, fy = -10 - 0.12 * c["head"][0], c["headY"]
+        x = fx + (EYE_F[0] if side == "f" else EYE_B[0]) * scale
+        y = fy - c.get("eyeLift", 0) - 12
+        r = 40 if side == "f" else 35
+        return (f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="{col}" {stroke()}/>'
+                f'<path d="M{f(x - 18)} {f(y - 20)}q12-12 28-8" fill="none" stroke="#FFFFFF" stroke-width="6" '
+                f'stroke-linecap="round" opacity="0.5"/>')
     if kind == "tufts":
         s = -1 if side == "f" else 1
         return (f'<path d="M{f(x - s * 30)} {f(y + 30)}L{f(x + s * 34)} {f(y - 50)}L{f(x + s * 24)} {f(y + 40)}Z" '
@@ -570,10 +597,8 @@ def mouth(kind):
 def cheeks(kind):
     col, op, r = (BLUSH, 0.65, 1.0) if kind == "pink" else ("#FF6F7D", 0.85, 1.2)
     out = ""
-    for x in (-74, 62):
-        out += f'<ellipse cx="{x}" cy="38" rx="{f(18 * r)}" ry="{f(11 * r)}" fill="{col}" opacity="{op}"/>'
-    if kind == "fever":
-        out += f'<path d="M-30 -70q30-8 60 0" fill="none" stroke="#F2695C" stroke-width="5" stroke-linecap="round" opacity="0.0"/>'
+    for x in (-64, 56):
+        out += f'<ellipse cx="{x}" cy="36" rx="{f(18 * r)}" ry="{f(11 * r)}" fill="{col}" opacity="{op}"/>'
     return out
 
 
@@ -609,6 +634,10 @@ FACE["glasses"] = (glasses(), "glasses")
 
 
 def part(id_, pivot, inner):
+    # Group opacity makes the bake measure an element apart from its place in the document, so that
+    # a sprite of see-through shapes alone (a shadow, the cheeks) is cropped to nothing. The same
+    # look comes from fill and stroke opacity, which the bake measures where the shape is.
+    inner = re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', inner)
     return f'<g id="{id_}" data-pivot="{f(pivot[0])} {f(pivot[1])}">{inner}</g>\n'
 
 
@@ -655,7 +684,7 @@ def write_figure(c):
         out.write("".join(svg))
 
     # The skeleton: each bone on its joint, in its parent's space (units, y up).
-    face = c["head"][0] / 112 * c["scale"] ** 0
+    face = c["head"][0] / 112 * FACE_SCALE
     bones = []
     for name, parent in BONES:
         b = {"name": name}
@@ -665,6 +694,8 @@ def write_figure(c):
             x, y = j[name] if name in j else j[parent]
             if name in ("eyes", "brows", "mouth"):
                 x, y = px, py
+            if name in ("eyes", "brows"):
+                y -= c.get("eyeLift", 0) / face
             if x != px:
                 b["x"] = round((x - px) / 100, 3)
             if y != py:
@@ -691,6 +722,8 @@ def write_figure(c):
             continue
         name = key.replace("small_", "") if slot == "eyes" else key
         skin.setdefault(slot, {})[name] = {"sprite": f"Figures/face_{key}"}
+    for key in PROPS:
+        skin.setdefault("held", {})[key] = {"sprite": f"Figures/prop_{key}"}
     if c.get("glasses"):
         setup["glasses"] = "glasses"
     if c.get("smallEyes"):
@@ -701,6 +734,7 @@ def write_figure(c):
         if slot in setup:
             s["attachment"] = setup[slot]
         slots.append(s)
+    RIGS[n] = (bones, slots, skin)
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
@@ -715,10 +749,66 @@ def write_figure(c):
         out.write(dumps(figure))
 
 
+RIGS = {}  # name -> (bones, slots, skin), for figures made of others
+
+# The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
+# the place of each in units; Blusette, the tallest, stands in the middle, behind.
+HUDDLE = [("Blusette", "blusette_", 0.0), ("Tibbo", "tibbo_", 1.35), ("Wendle", "wendle_", -1.35)]
+
+
+def write_vemm():
+    bones = [{"name": "root"}]
+    slots = []
+    skin = {}
+    for name, prefix, x in HUDDLE:
+        rig_bones, rig_slots, rig_skin = RIGS[name]
+        for b in rig_bones:
+            b = dict(b)
+            b["name"] = prefix + b["name"]
+            b["parent"] = prefix + b["parent"] if "parent" in b else "root"
+            if b["name"] == prefix + "root" and x:
+                b["x"] = x
+            bones.append(b)
+        for sl in rig_slots:
+            slots.append(dict(sl, name=prefix + sl["name"], bone=prefix + sl["bone"]))
+        for slot, attachments in rig_skin.items():
+            skin[prefix + slot] = attachments
+    animations, aliases = vemm_motions([prefix for _, prefix, _ in HUDDLE])
+    figure = {"skeleton": "vemm", "defaultMix": 0.15, "bones": bones, "slots": slots,
+              "skins": {"default": skin}, "animations": animations, "aliases": aliases}
+    with open(os.path.join(FIGURES, "Vemm.json"), "w") as out:
+        out.write(dumps(figure))
+
+
 def dumps(value):
     # One bone, slot or key a line: readable diffs, and errors that point somewhere useful.
     text = json.dumps(value, indent=1)
     return text + "\n"
+
+
+# Things a hand holds, drawn about the grip: gentle shapes, a syringe with no needle to speak of.
+PROPS = {
+    "syringe": (f'<rect x="-70" y="-13" width="96" height="26" rx="12" fill="#D5F0E6" {stroke(6)}/>'
+                f'<rect x="-62" y="-7" width="46" height="14" rx="7" fill="#8FD3F5"/>'
+                f'<path d="M-70 0h-16" {stroke(8)}/><circle cx="-90" cy="0" r="5" fill="#BFE8FA" {stroke(4)}/>'
+                f'<path d="M26 0h22M48 -18v36" {stroke(8)}/>'
+                f'<path d="M-40 -13v8M-24 -13v8M-8 -13v8" {stroke(3)}/>'),
+    # Candy below the grip, so that a hand raised to the mouth brings the candy up to it.
+    "lollipop": (f'<path d="M0 -14V60" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round"/>'
+                 f'<circle cx="0" cy="86" r="30" fill="#F7A1B5" {stroke(6)}/>'
+                 f'<path d="M0 86m-4 0a4 4 0 1 1 8 0a10 10 0 1 1 -18 0a16 16 0 1 1 30 0" fill="none" '
+                 f'stroke="#F2695C" stroke-width="6" stroke-linecap="round"/>'),
+}
+
+
+def write_props():
+    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-150 -150 300 300">\n',
+           "<!-- What a figure's hand holds, each about its grip. -->\n"]
+    for key, inner in PROPS.items():
+        svg.append(part(f"prop_{key}", (0, 0), inner))
+    svg.append("</svg>\n")
+    with open(os.path.join(ART, "Props.svg"), "w") as out:
+        out.write("".join(svg))
 
 
 def write_face():
@@ -735,15 +825,17 @@ def write_face():
 # Motions. Angles in degrees, added to the setup pose (limbs hang straight down; positive turns
 # counter-clockwise, so a positive arm angle swings the hand toward the back, to the right).
 
-from motions import library, doctor_motions  # noqa: E402
+from motions import library, doctor_motions, vemm_motions  # noqa: E402
 
 
 def main():
     os.makedirs(ART, exist_ok=True)
     os.makedirs(os.path.join(FIGURES, "Motions"), exist_ok=True)
     write_face()
+    write_props()
     for c in CAST:
         write_figure(c)
+    write_vemm()
     with open(os.path.join(FIGURES, "Motions", "Biped.json"), "w") as out:
         out.write(dumps(library()))
     print(f"wrote {len(CAST)} figures, {len(FACE)} face parts")

@@ -70,6 +70,14 @@ class Motion:
             self.show("mouth", [(0, f"mouth_{mouth}")])
         self.show("cheeks", [(0, cheeks)])
         self.show("sweat", [(0, sweat)])
+        # A figure lying down is on a bed, which casts its own shadow; the floor shadow would stand on end.
+        self.show("shadow", [(0, "" if getattr(self, "lying", False) else "shadow")])
+        return self
+
+    def order(self, keys_):
+        """[(t, moved)] -> draw-order keys; `moved` maps slot to places moved, {} is the setup order."""
+        self.draw = [{"time": round(t, 3), "offsets": [{"slot": k, "offset": v} for k, v in moved.items()]}
+                     for t, moved in keys_]
         return self
 
     def json(self):
@@ -78,6 +86,8 @@ class Motion:
             out["bones"] = self.bones
         if self.slots:
             out["slots"] = self.slots
+        if getattr(self, "draw", None):
+            out["drawOrder"] = self.draw
         return out
 
 
@@ -89,8 +99,12 @@ def hatted(m, on=True):
 
 # Poses shared by several motions.
 ARMS_REST = {"arm_f": -8, "arm_b": 10, "forearm_f": -6, "forearm_b": 6}
-SIT = {"thigh_f": -84, "thigh_b": -80, "shin_f": 84, "shin_b": 80}
-SIT_HIP = (0.04, -0.42)
+# Seated: thighs level and forward, shins straight down, the hip lowered by a shin's length so that
+# the feet rest on the floor and the bottom on a seat about a third of a unit high.
+SIT = {"thigh_f": -90, "thigh_b": -86, "shin_f": 90, "shin_b": 86}
+SIT_HIP = (0.06, -0.56)
+# A sitter's thighs come toward us, in front of the belly; the front arm still rests over them.
+LAP = {"thigh_b": 3, "shin_b": 3, "thigh_f": 3, "shin_f": 3}
 
 
 def stand(d=2.6):
@@ -190,6 +204,7 @@ def grieve(d=2.2):
 def sit_pose(m, d, breathe=True):
     for bone, a in SIT.items():
         m.rot(bone, [(0, a), (d, a)])
+    m.order([(0, LAP)])
     m.move("hip", [(0, SIT_HIP), (d, SIT_HIP)])
     m.rot("arm_f", [(0, -20), (d, -20)])
     m.rot("forearm_f", [(0, -36), (d, -36)])
@@ -222,6 +237,7 @@ def sit_down(d=0.8):
     m.rot("forearm_b", [(0, 6), (d, -30)])
     m.rot("ear_f", [(0, 0), (0.3, -6), (0.66, 12), (d, 0)])
     m.rot("tail", [(0, 0), (0.4, 16), (d, 0)])
+    m.order([(0, {}), (0.4, LAP)])
     m.face()
     return m
 
@@ -237,6 +253,7 @@ def stand_up(d=0.8):
     m.rot("forearm_f", [(0, -36), (d, -6)])
     m.rot("forearm_b", [(0, -30), (d, 6)])
     m.rot("ear_f", [(0, 0), (0.4, 14), (0.7, -6), (d, 0)])
+    m.order([(0, LAP), (0.4, {})])
     m.face()
     return m
 
@@ -245,7 +262,10 @@ def tremble(d=0.4, seated=False):
     m = Motion(d)
     if seated:
         sit_pose(m, d, breathe=False)
-    m.rot("body", [(0, -2), (0.1, 2), (0.2, -2), (0.3, 2), (d, -2)], "linear")
+    # A quick side-to-side shiver of the whole upper body, fast enough to read as shaking.
+    m.rot("body", [(0, -3), (0.1, 3), (0.2, -3), (0.3, 3), (d, -3)], "linear")
+    m.move("body", [(i * d / 8, ((-0.025 if i % 2 == 0 else 0.025), 0)) for i in range(8)] + [(d, (-0.025, 0))],
+           "linear")
     m.rot("head", [(0, 6), (0.05, 3), (0.15, 8), (0.25, 3), (0.35, 8), (d, 6)], "linear")
     m.move("face", [(0, (0, 0)), (0.1, (0.01, 0)), (0.2, (-0.01, 0)), (0.3, (0.01, 0)), (d, (0, 0))], "linear")
     m.rot("arm_f", [(0, -34), (0.1, -30), (0.2, -34), (0.3, -30), (d, -34)], "linear")
@@ -267,6 +287,7 @@ def tremble(d=0.4, seated=False):
 
 def lie_pose(m, d):
     # On the back, head to the left, as on a bed whose pillow is on that side.
+    m.lying = True
     m.rot("root", [(0, 90), (d, 90)])
     m.move("root", [(0, (0.2, 0.45)), (d, (0.2, 0.45))])
     m.rot("head", [(0, -6), (d, -6)])
@@ -459,3 +480,77 @@ def doctor_motions():
     return ({"show_injection": show.json(), "give_injection": give.json()},
             {"Dok_show_injection": "show_injection", "Dok_show_injection_22": "show_injection",
              "Dok_an_injection": "give_injection"})
+
+
+def renamed(motion_json, prefix):
+    """One figure's motion moved onto its place in a group figure, whose bones and slots carry a prefix."""
+    out = {"duration": motion_json["duration"]}
+    for key in ("bones", "slots"):
+        if key in motion_json:
+            out[key] = {prefix + name: timelines for name, timelines in motion_json[key].items()}
+    return out
+
+
+def huddle_jump(delay):
+    """Arms round each other's shoulders, two bobs together, a crouch, and a jump with the arms flung
+    up; `delay` lets each friend leave the floor a moment after the one before."""
+    d = 2.2
+    m = Motion(d)
+    j = 1.2 + delay  # take-off
+    m.move("hip", [(0, (0, 0)), (0.3, (0, -0.05)), (0.6, (0, 0)), (0.9, (0, -0.05)), (j - 0.1, (0, -0.1)),
+                   (j + 0.22, (0, 0.5)), (j + 0.44, (0, 0.42)), (j + 0.62, (0, -0.08)), (d, (0, 0))], EASE)
+    m.scale("body", [(0, (1, 1)), (j - 0.1, (1.07, 0.92)), (j + 0.12, (0.94, 1.08)), (j + 0.62, (1.06, 0.94)),
+                     (min(d, j + 0.8), (1, 1)), (d, (1, 1))])
+    m.rot("body", [(0, 0), (0.3, 4), (0.6, -2), (0.9, 4), (j - 0.1, 8), (j + 0.3, -4), (d, 0)])
+    # Huddled, both arms out to the sides at shoulder height; then up, high, in the jump.
+    m.rot("arm_f", [(0, -84), (0.3, -90), (0.6, -84), (0.9, -90), (j - 0.1, -60), (j + 0.2, -160), (j + 0.6, -150),
+                    (d, -140)], OUT)
+    m.rot("arm_b", [(0, 84), (0.3, 90), (0.6, 84), (0.9, 90), (j - 0.1, 60), (j + 0.2, 160), (j + 0.6, 150),
+                    (d, 140)], OUT)
+    m.rot("forearm_f", [(0, -20), (j, -10), (j + 0.3, 10), (d, -10)])
+    m.rot("forearm_b", [(0, 20), (j, 10), (j + 0.3, -10), (d, 10)])
+    for side, k in (("f", 1), ("b", 0.7)):
+        m.rot(f"thigh_{side}", [(0, 0), (j - 0.1, -20 * k), (j + 0.2, -34 * k), (j + 0.5, -14 * k), (j + 0.62, -16),
+                                (d, 0)])
+        m.rot(f"shin_{side}", [(0, 0), (j - 0.1, 30 * k), (j + 0.2, 56 * k), (j + 0.5, 20 * k), (j + 0.62, 24),
+                               (d, 0)])
+    m.rot("head", [(0, 4), (0.3, 8), (0.6, 2), (0.9, 8), (j, 6), (j + 0.3, -8), (d, -2)])
+    m.rot("ear_f", [(0, 0), (j, 16), (j + 0.3, -20), (j + 0.7, 10), (d, 0)])
+    m.rot("ear_b", [(0, 0), (j + 0.05, -14), (j + 0.35, 18), (j + 0.75, -8), (d, 0)])
+    m.rot("tail", [(0, 0), (0.45, 14), (0.9, -8), (j + 0.3, 24), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    m.show("mouth", [(0, "mouth_calm"), (0.6, "mouth_mid"), (j - 0.1, "mouth_joy")])
+    return m
+
+
+def huddle_cheer(delay):
+    """The loop after the jump: hopping on the spot, arms up, one friend a little after the other."""
+    d = 0.9
+    m = Motion(d)
+    a, b = 0.18 + delay, 0.45 + delay
+    m.move("hip", [(0, (0, 0)), (a - 0.12, (0, -0.05)), (a, (0, 0.18)), (b, (0, 0.02)), (d, (0, 0))], OUT)
+    m.scale("body", [(0, (1, 1)), (a - 0.1, (1.05, 0.95)), (a + 0.1, (0.97, 1.04)), (d, (1, 1))])
+    m.rot("arm_f", [(0, -146), (a, -168), (b, -140), (d, -146)])
+    m.rot("arm_b", [(0, 146), (a, 168), (b, 140), (d, 146)])
+    m.rot("forearm_f", [(0, -6), (a, 16), (d, -6)])
+    m.rot("forearm_b", [(0, 6), (a, -16), (d, 6)])
+    m.rot("head", [(0, -2), (a, -8), (b, 2), (d, -2)])
+    m.rot("ear_f", [(0, 0), (a + 0.05, -14), (b + 0.05, 10), (d, 0)])
+    m.rot("tail", [(0, 0), (a + 0.05, 18), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def vemm_motions(prefixes):
+    """The huddle's own: "vemm1" (huddle, then the jump, once), its twin "start_vemm_med" and the
+    cheering loop "vemm1_med" that follows."""
+    def merged(make):
+        out = {}
+        for i, prefix in enumerate(prefixes):
+            part = renamed(make(0.08 * i).json(), prefix)
+            out["duration"] = part["duration"]
+            for key in ("bones", "slots"):
+                out.setdefault(key, {}).update(part.get(key, {}))
+        return out
+    return ({"vemm1": merged(huddle_jump), "vemm1_med": merged(huddle_cheer)},
+            {"start_vemm_med": "vemm1", "vemm": "vemm1"})

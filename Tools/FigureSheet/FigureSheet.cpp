@@ -3,6 +3,7 @@
 //   figure-sheet --figure Bexo --animation walk --frames 8 --out walk.png   a strip of one motion
 //   figure-sheet --figure all --animation joy --time 0.4 --out sheet.png    every figure in one pose
 //   figure-sheet --figure Bexo,Doctor --animation sad --frames 6 --out s.png one strip per figure
+//   figure-sheet --figure Tibbo,Hollin --animation sit --seat 0.35 --out s.png  sitters on a seat line
 //
 // A strip spreads its frames evenly over the motion's length (the last frame is the end of a
 // one-shot). Each frame is a cell with the figure's origin on a floor line.
@@ -44,6 +45,8 @@ struct Options {
     float pixelsPerUnit = 50;
     int columns = 8;
     bool mirror = false;
+    std::string held;  // an attachment for the front hand, such as "syringe"
+    float seat = 0;    // a seat line this high above the floor, to judge sitters by
     std::string out = "figure-sheet.png";
 };
 
@@ -64,7 +67,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: figure-sheet [--figure NAME[,NAME]|all] [--animation NAME] [--frames N] [--time T]\n"
-                 "                    [--skin NAME] [--ppu PIXELS] [--columns N] [--mirror] [--out FILE.png]\n");
+                 "                    [--skin NAME] [--ppu PIXELS] [--columns N] [--seat HEIGHT] [--held NAME]\n"
+                 "                    [--mirror] [--out FILE.png]\n");
     return 2;
 }
 
@@ -91,6 +95,10 @@ int main(int argc, char** argv)
             o.pixelsPerUnit = static_cast<float>(std::atof(value().c_str()));
         else if (a == "--columns")
             o.columns = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--held")
+            o.held = value();
+        else if (a == "--seat")
+            o.seat = static_cast<float>(std::atof(value().c_str()));
         else if (a == "--mirror")
             o.mirror = true;
         else if (a == "--out")
@@ -162,6 +170,7 @@ int main(int argc, char** argv)
                 done += step;
             }
             state.Apply(figure.GetSkeleton());
+            if (!o.held.empty() && !figure.SetAttachment("held", o.held)) ++problems;
             figure.GetSkeleton().UpdateWorldTransform();
         }
     }
@@ -179,6 +188,10 @@ int main(int argc, char** argv)
         float y = -(r + 1) * cellH + 0.5f;
         Engine::Vec2 line[2] = {{0, y}, {columns * cellW, y}};
         floor.AddLine(line, 0.03f, {0.29f, 0.2f, 0.25f, 0.12f}, {-1, 0, 0});
+        if (o.seat > 0) {
+            Engine::Vec2 seat[2] = {{0, y + o.seat}, {columns * cellW, y + o.seat}};
+            floor.AddLine(seat, 0.03f, {0.95f, 0.41f, 0.36f, 0.7f}, {-1, 0, 0});
+        }
     }
     renderer->Draw(floor, view);
     renderer->Draw(list, view);

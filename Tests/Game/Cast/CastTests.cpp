@@ -119,6 +119,24 @@ TEST(Cast, EveryPictureAFigureNamesWasBaked)
     }
 }
 
+// The huddle is a figure of its own, made of the three hosts' parts; the scenes that end in it ask
+// for its start and its loop by name, and wait on the start's length.
+TEST(Cast, TheHuddleReadsAndShowsOnlyBakedPictures)
+{
+    auto baked = BakedSprites();
+    std::string error;
+    auto huddle = LoadFigure("Vemm", &error);
+    ASSERT_TRUE(huddle) << error;
+    for (const char* motion : {"vemm1", "start_vemm_med", "vemm1_med"})
+        EXPECT_TRUE(huddle->FindMotion(motion)) << motion;
+    EXPECT_GT(huddle->FindMotion("start_vemm_med")->motion->duration, 1);
+    for (const char* slot : {"blusette_eyes", "wendle_mouth", "tibbo_arm_f"})
+        EXPECT_GE(huddle->FindSlot(slot), 0) << slot;
+    for (const auto& skin : huddle->skins)
+        for (const auto& slot : skin.attachments)
+            for (const auto& [key, attachment] : slot) EXPECT_TRUE(baked.count(attachment.sprite)) << attachment.sprite;
+}
+
 TEST(Cast, LengthsTheScenesWaitOn)
 {
     std::string error;

@@ -72,6 +72,36 @@ TEST_F(Geometry, SpritesAreTheIdsAtTopLevelAndInUnderscoreGroups)
     }
 }
 
+TEST_F(Geometry, AViewBoxAwayFromTheOriginAndARootSizeOfItsOwnKeepDocumentCoordinates)
+{
+    // Figures are drawn around their feet, so their view boxes start below zero; an editor may also
+    // have given the root a width and height that differ from the view box.
+    WriteArt("figure.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="350"
+        viewBox="-300 -600 600 700" data-scale="2">
+  <g id="_parts" transform="translate(10 0)"><rect id="arm" x="-50" y="-100" width="100" height="50" fill="#F79A4B"/></g>
+  <circle id="arm.pivot" cx="0" cy="-50" r="3" fill="#f0f"/>
+  <g id="shade" opacity="0.3"><rect x="100" y="-300" width="50" height="50" fill="#4A3340"/></g>
+</svg>
+)svg");
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    const Bake::AtlasSprite* arm = index->Find("arm");
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(arm->w, 204);
+    EXPECT_EQ(arm->h, 104);
+    EXPECT_DOUBLE_EQ(arm->docX, 0);
+    EXPECT_DOUBLE_EQ(arm->docY, -50);
+    EXPECT_DOUBLE_EQ(arm->pivotX, 82);
+    EXPECT_DOUBLE_EQ(arm->pivotY, 102);
+    // A layer with opacity is measured where it stands, too.
+    const Bake::AtlasSprite* shade = index->Find("shade");
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(shade->w, 104);
+    EXPECT_DOUBLE_EQ(shade->docX, 125);
+    EXPECT_DOUBLE_EQ(shade->docY, -275);
+}
+
 TEST_F(Geometry, ScaleComesFromElementThenRootThenGroup)
 {
     struct Case {
