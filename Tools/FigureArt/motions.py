@@ -434,11 +434,11 @@ def sit_puff(d=0.9):
 
 
 def sit_eat(d=1.6):
+    """Seated with a treat held up in front of the chest, brought to the mouth for a lick and back."""
     m = eat(d)
     sit_pose(m, d, breathe=False)
-    hand_to_mouth(m, 0.1, 0.45, 0.6, 1.0)
-    m.rot("arm_f", [(0, -20), (0.1, -20), (0.45, -58), (0.6, -58), (1.0, -20), (d, -20)], EASE)
-    m.rot("forearm_f", [(0, -36), (0.1, -36), (0.45, -118), (0.6, -118), (1.0, -36), (d, -36)], EASE)
+    m.rot("arm_f", [(0, -24), (0.1, -24), (0.45, -40), (0.6, -40), (1.0, -24), (d, -24)], EASE)
+    m.rot("forearm_f", [(0, -96), (0.1, -96), (0.45, -112), (0.6, -112), (1.0, -96), (d, -96)], EASE)
     return m
 
 
