@@ -13,6 +13,7 @@
 #include "Framework/Audio/AudioCoreLinks.h"
 #include "Framework/Audio/AudioStreamContainer.h"
 #include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 
@@ -54,6 +55,9 @@ void AudioControllerBase::EnsureStarted()
     if (s.started) return;
     s.started = true;
     s.validPlay = true;
+    // The loader's events empty when the run ends, as this state does, so each run joins once.
+    SceneLoaderBase::OnScreenObscured() += &AudioControllerBase::OnScreenObscured;
+    SceneLoaderBase::AddLoadProgressListener(&AudioControllerBase::OnLoadProgressChange);
     float mainVolume = Engine::Preferences::GetFloat(mainVolumePref, 1);
     Engine::AudioEngine::SetVolume(mainVolume);
     Engine::AudioEngine::SetPaused(false);

@@ -9,27 +9,23 @@
 #include "Framework/Audio/AudioControllerBase.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Languages/Languages.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 
 namespace Qel::Audio {
 
 namespace {
-Engine::RunStatic<AudioCoreLinks::SoundLookup> soundLookup;
 Engine::RunStatic<std::function<bool()>> loadingLevel;
 Engine::RunStatic<std::function<Languages::Language()>> languageQuery;
 Engine::RunStatic<std::function<void(bool)>> muteSink;
 Engine::RunStatic<bool> soundsMuted{false};
 }  // namespace
 
-void AudioCoreLinks::SetSoundLookup(SoundLookup lookup)
-{
-    *soundLookup = std::move(lookup);
-}
-
 std::shared_ptr<Engine::AudioClip> AudioCoreLinks::GetSound(std::string_view name)
 {
-    if (*soundLookup) return (*soundLookup)(name);
+    if (LocalizationManager::Storage()) return LocalizationManager::GetSound(name);
     return SharedSound(name);
 }
 
@@ -61,7 +57,7 @@ void AudioCoreLinks::SetLoadingLevelQuery(std::function<bool()> query)
 
 bool AudioCoreLinks::IsLoadingLevel()
 {
-    return *loadingLevel && (*loadingLevel)();
+    return *loadingLevel ? (*loadingLevel)() : SceneLoaderBase::IsLoadingLevel();
 }
 
 void AudioCoreLinks::SetMuteSoundsSink(std::function<void(bool)> sink)

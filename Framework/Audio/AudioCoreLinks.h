@@ -1,8 +1,10 @@
 #pragma once
 // Where the audio core meets the services built beside it: the localization manager that turns a
-// sound name into a clip, and the scene loader whose transitions close and open the play gate. Each
-// connects itself here at its start; until the localization manager does, names resolve to the
-// shared clips "Sounds/NonLanguage/<name>" only. The advert state is told of the main mute directly.
+// sound name into a clip, and the scene loader whose transitions close and open the play gate.
+// Until the localization manager has a storage, names resolve to the shared clips
+// "Sounds/NonLanguage/<name>" only. The audio core follows the loader's moments itself once it has
+// started; the raisers here are those moments for whoever stands in for the loader. The advert
+// state is told of the main mute directly.
 
 #include <functional>
 #include <memory>
@@ -19,17 +21,15 @@ namespace Qel::Audio {
 
 class AudioCoreLinks {
 public:
-    using SoundLookup = std::function<std::shared_ptr<Engine::AudioClip>(std::string_view name)>;
-
-    // The clip of a sound name in the current language; null (after the lookup's own error) when none.
-    static void SetSoundLookup(SoundLookup lookup);
+    // The clip of a sound name in the current language (the localization manager's voices, then
+    // the shared clips); null, after the lookup's own error, when there is none.
     static std::shared_ptr<Engine::AudioClip> GetSound(std::string_view name);
 
     // The current language; by default the framework's current language.
     static void SetLanguageQuery(std::function<Languages::Language()> query);
     static Languages::Language CurrentLanguage();
 
-    // Whether a scene transition is running.
+    // Whether a scene transition is running: the scene loader's answer unless a query is set.
     static void SetLoadingLevelQuery(std::function<bool()> query);
     static bool IsLoadingLevel();
 

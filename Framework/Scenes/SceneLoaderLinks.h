@@ -1,9 +1,11 @@
 #pragma once
 // What the scene loader needs from the areas around it: the service fade and its loading
 // interface, the no-connection warning and the toast message, the input event system, the advert
-// state, the analytics screen log and the current language. Those areas set their entry here when
-// they start, so the loader depends on none of them. An entry nobody set acts as the area's
-// absence would: the screen is taken as covered at once, nothing is shown, no advert is visible.
+// state, the analytics screen log and the current language. Each run starts with every entry
+// wired to its area (ServiceFade, WarningPanel, ServiceMessage, AdsInterop, AnalyticsManager,
+// Languages); a test may put in its own, for instance a cover that takes real time, and an entry
+// set empty acts as the area's absence would: the screen is taken as covered at once, nothing is
+// shown, no advert is visible.
 
 #include <functional>
 #include <optional>
@@ -33,7 +35,7 @@ struct SceneLoaderLinks {
     std::function<void(const std::string& screen)> logScreen;
     std::function<bool()> languageIsRussian;
 
-    // The links of this run; they return to unset when the run ends.
+    // The links of this run; they return to the wired ones when the run ends.
     static SceneLoaderLinks& Current();
 };
 

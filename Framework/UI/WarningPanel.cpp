@@ -19,6 +19,7 @@
 #include "Engine/World/Time.h"
 #include "Framework/Host/AgentObject.h"
 #include "Framework/Host/ServiceContainer.h"
+#include "Framework/Languages/Languages.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Framework/UI/EndlessRotation.h"
 #include "Framework/UI/OrderedViewsManager.h"
@@ -95,6 +96,36 @@ bool WarningPanel::IsShown()
 void WarningPanel::Hide()
 {
     if (auto* panel = held->Get()) panel->HideMessage();
+}
+
+WarningPanel::Texts WarningPanel::UpdateApplicationTexts()
+{
+    return UpdateApplicationTexts(Languages::GetLanguage());
+}
+
+std::string WarningPanel::TryLaterText()
+{
+    return TryLaterText(Languages::GetLanguage());
+}
+
+std::string WarningPanel::PleaseWaitText()
+{
+    return PleaseWaitText(Languages::GetLanguage());
+}
+
+WarningPanel* WarningPanel::ShowUpdateApplication()
+{
+    return ShowUpdateApplication(Languages::GetLanguage());
+}
+
+WarningPanel* WarningPanel::ShowWarningTryLater(bool layer_above_fade, bool isOrderedView)
+{
+    return ShowWarningTryLater(layer_above_fade, isOrderedView, Languages::GetLanguage());
+}
+
+WarningPanel* WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalLink)
+{
+    return ShowPleaseWait(layer_above_fade, externalLink, Languages::GetLanguage());
 }
 
 WarningPanel::Texts WarningPanel::UpdateApplicationTexts(Languages::Language language)

@@ -64,17 +64,23 @@ public:
     static bool IsShown();
     static void Hide();
 
-    // Presets. The texts follow the given language (the current one of the localization
-    // manager at the call site): Russian or English, and nine languages for please-wait.
+    // Presets. The texts follow the current language (`Languages::GetLanguage()`), or the one
+    // given: Russian or English, and nine languages for please-wait.
+    static WarningPanel* ShowUpdateApplication();
     static WarningPanel* ShowUpdateApplication(Languages::Language language);
+    static WarningPanel* ShowWarningTryLater(bool layer_above_fade, bool isOrderedView);
     static WarningPanel* ShowWarningTryLater(bool layer_above_fade, bool isOrderedView, Languages::Language language);
+    static WarningPanel* ShowPleaseWait(bool layer_above_fade, bool externalLink);
     static WarningPanel* ShowPleaseWait(bool layer_above_fade, bool externalLink, Languages::Language language);
     static WarningPanel* ShowNoConnection(bool layer_above_fade, bool isOrderedView);
     struct Texts {
         std::string title, message;
     };
+    static Texts UpdateApplicationTexts();
     static Texts UpdateApplicationTexts(Languages::Language language);
+    static std::string TryLaterText();
     static std::string TryLaterText(Languages::Language language);
+    static std::string PleaseWaitText();
     static std::string PleaseWaitText(Languages::Language language);
 
     WarningPanel& SetTitle(std::string_view title);

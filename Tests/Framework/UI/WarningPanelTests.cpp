@@ -2,6 +2,9 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/World/Time.h"
+#include "Framework/Languages/Languages.h"
+#include "Framework/Startup/QelSettings.h"
+#include "Framework/Startup/QelSettingsData.h"
 #include "Framework/UI/OrderedViewsManager.h"
 #include "Framework/UI/ServiceMessage.h"
 #include "Framework/UI/WarningPanel.h"
@@ -38,6 +41,14 @@ TEST_F(WarningPanelTest, PresetTextsFollowTheLanguage)
     EXPECT_EQ(WarningPanel::PleaseWaitText(Language::Portuguese), "Por favor aguarde");
     EXPECT_EQ(WarningPanel::PleaseWaitText(Language::Dutch), "Please wait");
     EXPECT_EQ(WarningPanel::TryLaterText(Language::English), "Oh, something broken. Please try again later.");
+
+    // Without a language given, the current one: here the player's saved choice.
+    Qel::QelSettings::Settings().available_languages = {Language::English, Language::Russian};
+    Languages::SaveSetting(Language::Russian);
+    EXPECT_EQ(WarningPanel::UpdateApplicationTexts().title, "Вышло важное обновление!");
+    EXPECT_EQ(WarningPanel::TryLaterText(), "Ой, что-то сломалось. Пожалуйста, повторите попытку позже.");
+    Languages::SaveSetting(Language::English);
+    EXPECT_EQ(WarningPanel::PleaseWaitText(), WarningPanel::PleaseWaitText(Language::English));
 }
 
 TEST_F(WarningPanelTest, PanelShowsItsTextsAndClosesOnceHalfASecondLaterEvenWhenPaused)
