@@ -66,6 +66,9 @@ TEST_F(FrameworkTest, TheSwitchOffEndsEveryHookThatAsks)
     hookBodies = 0;
     Engine::Startup::Run(Engine::Startup::When::AfterSceneLoad);
     EXPECT_EQ(hookBodies, 1);  // only the hook that does not ask
+    // The switch being off is no failure: the hooks that asked end without a line.
+    EXPECT_TRUE(LinesAt(Engine::LogLevel::Exception).empty());
+    EXPECT_TRUE(LinesAt(Engine::LogLevel::Error).empty());
 }
 
 TEST_F(FrameworkTest, DamagedSettingsAreReportedWithFileAndLineAndKeepTheDefaults)
