@@ -1,10 +1,13 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 
+#include <vector>
+
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Graphics/SortingLayers.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/TextRenderer.h"
 #include "Engine/Graphics/Texture.h"
@@ -17,7 +20,11 @@ namespace Engine::Graphics {
 
 namespace {
 int systemToken = -1;
+int overlayToken = -1;
 DrawList frameList;
+// The overlay's renderers of this frame, sorted out by the world pass. Objects are freed only
+// between frames, so the pointers hold until the overlay pass.
+std::vector<const Renderer2D*> overlayRenderers;
 }  // namespace
 
 void RegisterResources()
@@ -56,25 +63,49 @@ void Install(Renderer& renderer)
 {
     RegisterResources();
     Uninstall();
-    systemToken = World::AddSystem(World::Phase::Render, "graphics", [&renderer] {
-        Screen::SetSize(renderer.OutputWidth(), renderer.OutputHeight());
-        Camera* camera = Camera::Main();
-        renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-        if (camera) {
+    systemToken = World::AddSystem(
+        World::Phase::Render, "graphics",
+        [&renderer] {
+            Screen::SetSize(renderer.OutputWidth(), renderer.OutputHeight());
+            Camera* camera = Camera::Main();
+            renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+            overlayRenderers.clear();
+            if (camera) {
+                frameList.Clear();
+                const int overlayFrom = SortingLayers::OverlayIndex();
+                for (const Renderer2D* r : Renderer2D::All()) {
+                    if (SortingLayers::IndexOf(r->sortingLayerName) >= overlayFrom)
+                        overlayRenderers.push_back(r);
+                    else
+                        r->Collect(frameList);
+                }
+                renderer.Draw(frameList, camera->View());
+                // The list points at this frame's textures; it is not kept.
+                frameList.Clear();
+            }
+            TextRenderer::TrimCache();
+        },
+        worldPassOrder);
+    overlayToken = World::AddSystem(
+        World::Phase::Render, "graphics overlay",
+        [&renderer] {
+            Camera* camera = Camera::Main();
+            if (!camera || overlayRenderers.empty()) return;
             frameList.Clear();
-            Collect(frameList);
+            for (const Renderer2D* r : overlayRenderers) r->Collect(frameList);
+            overlayRenderers.clear();
             renderer.Draw(frameList, camera->View());
-            // The list points at this frame's textures; it is not kept.
             frameList.Clear();
-        }
-        TextRenderer::TrimCache();
-    });
+        },
+        overlayPassOrder);
 }
 
 void Uninstall()
 {
     if (systemToken >= 0) World::RemoveSystem(systemToken);
-    systemToken = -1;
+    if (overlayToken >= 0) World::RemoveSystem(overlayToken);
+    systemToken = overlayToken = -1;
+    overlayRenderers.clear();
 }
 
 }  // namespace Engine::Graphics

@@ -10,7 +10,7 @@ namespace Engine::SortingLayers {
 namespace {
 std::vector<std::string>& List()
 {
-    static std::vector<std::string> names{"Background", "Default", "Middle", "Foreground", "UI"};
+    static std::vector<std::string> names{"Background", "Default", "Middle", "Foreground", "UI", overlayLayer};
     return names;
 }
 }  // namespace
@@ -33,6 +33,13 @@ int IndexOf(std::string_view name)
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(name)).second) Log::Error("unknown sorting layer \"{}\"", name);
     return 0;
+}
+
+int OverlayIndex()
+{
+    const auto& names = List();
+    auto it = std::find(names.begin(), names.end(), overlayLayer);
+    return static_cast<int>(it - names.begin());
 }
 
 }  // namespace Engine::SortingLayers

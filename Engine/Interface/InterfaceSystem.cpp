@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/Graphic.h"
@@ -61,6 +62,10 @@ void WalkNode(GameObject& node, bool isRoot, float alpha, std::optional<Rect> cl
 }
 }  // namespace
 
+// Between the world's pass and its overlay pass, so that overlay pictures show above canvases.
+constexpr int drawOrder = 1000;
+static_assert(Graphics::worldPassOrder < drawOrder && drawOrder < Graphics::overlayPassOrder);
+
 void Install()
 {
     State& s = S();
@@ -73,7 +78,7 @@ void Install()
             const InterfaceDrawList& list = BuildDrawList();
             if (S().presenter) S().presenter(list);
         },
-        1000);
+        drawOrder);
 }
 
 void LayoutAll()

@@ -4,6 +4,7 @@
 
 #include "DrawingFixture.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/SortingLayers.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
@@ -166,6 +167,40 @@ TEST_F(DrawingTest, HigherCanvasDrawsOverLowerAndBothOverTheWorld)
     EXPECT_TRUE(NearColor(At(frame, {640, 360}), {1, 0, 0, 1}));  // both canvases: the higher
     EXPECT_TRUE(NearColor(At(frame, {780, 360}), {0, 1, 0, 1}));  // the lower alone, over the world
     EXPECT_TRUE(NearColor(At(frame, {440, 360}), {0, 0, 1, 1}));  // the world square alone
+}
+
+// World pictures on the overlay layer (the hint finger) are drawn after every canvas; those on
+// lower layers, whatever their order, stay under the interface.
+TEST_F(DrawingTest, OverlayLayerDrawsOverTheInterfaceAndLowerLayersUnderIt)
+{
+    GameObject::Create("Camera").AddComponent<Camera>().backgroundColor = {0, 0, 0, 1};
+    auto square = [](const char* name, float x, const char* layer, Color colour) {
+        auto& object = GameObject::Create(name);
+        object.SetPosition({x, 0, 0});
+        auto& r = object.AddComponent<SpriteRenderer>();
+        r.sprite = Sprite::Create(Texture::FromImage([colour] {
+                                      Frame i(4, 4);
+                                      for (int y = 0; y < 4; ++y)
+                                          for (int x = 0; x < 4; ++x) i.SetPixel(x, y, colour);
+                                      return i;
+                                  }()),
+                                  {0.5f, 0.5f}, 2);
+        r.sortingLayerName = layer;
+        r.sortingOrder = 30000;
+        return &object;
+    };
+    GameObject* under = square("Under", -3, "UI", {0, 0, 1, 1});
+    GameObject* over = square("Over", 3, SortingLayers::overlayLayer, {1, 1, 0, 1});
+    auto& canvas = MakeCanvas("Cover", 100);
+    ImageAt("Red", canvas, {0, 0}, {2000, 2000}).color = {1, 0, 0, 1};
+
+    Frame frame = DrawFrame();
+    frame.SavePng(ShotDir() / "overlay-over-interface.png");
+    Vec2 underAt = Camera::Main()->WorldToScreen(Vec2{under->Position().x, under->Position().y});
+    Vec2 overAt = Camera::Main()->WorldToScreen(Vec2{over->Position().x, over->Position().y});
+    EXPECT_TRUE(NearColor(At(frame, underAt), {1, 0, 0, 1})) << "the interface covers the top world layer";
+    EXPECT_TRUE(NearColor(At(frame, overAt), {1, 1, 0, 1})) << "the overlay shows above the interface";
+    EXPECT_TRUE(NearColor(At(frame, {640, 40}), {1, 0, 0, 1}));
 }
 
 // Texts are measured by the renderer's shaping: best fit finds a size that fits a small box, and
