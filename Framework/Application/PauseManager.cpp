@@ -42,7 +42,11 @@ void Apply(bool pause)
 
 void PauseManagerStartup()
 {
-    PauseManager::StaticStartup();
+    try {
+        PauseManager::StaticStartup();
+    } catch (const StartupHooks::SkipStartupHook&) {
+        // the project switched the framework's start-up off
+    }
 }
 ENGINE_STARTUP_HOOK(AfterSceneLoad, PauseManagerStartup);
 }  // namespace

@@ -100,13 +100,22 @@ void ResumeHeld(std::vector<Engine::Tween>& held)
     held.clear();
 }
 
+// A hook that the project's start-up switch ends is no failure.
+template <void (*Init)()>
+void Skippable()
+{
+    try {
+        Init();
+    } catch (const StartupHooks::SkipStartupHook&) {
+    }
+}
 void CoreTweenInit()
 {
-    Initialize::TweenEngineInit::InitDefault();
+    Skippable<&Initialize::TweenEngineInit::InitDefault>();
 }
 void GameTweenInit()
 {
-    TweenEngineInit::InitDefault();
+    Skippable<&TweenEngineInit::InitDefault>();
 }
 ENGINE_STARTUP_HOOK(AfterSceneLoad, CoreTweenInit);
 ENGINE_STARTUP_HOOK(AfterSceneLoad, GameTweenInit);
