@@ -127,6 +127,19 @@ Engine::Routine DragNDrop2D::Movement(Movements movement)
     }
 }
 
+void DragNDrop2D::Reflect(Engine::Schema<DragNDrop2D>& s)
+{
+    s.Field("m_Camera", &Self::m_Camera)
+        .Field("m_Interactable", &Self::m_Interactable)
+        .Field("m_BackToDefaultPosition", &Self::m_BackToDefaultPosition)
+        .Field("Offset", &Self::Offset)
+        .Field("DefaultPosition", &Self::DefaultPosition)
+        .Field("TargetPosition", &Self::TargetPosition)
+        .Field("duration", &Self::duration)
+        .Method("MoveToTarget", &Self::MoveToTarget)
+        .Method("EndDrag", &Self::EndDrag);
+}
+
 ENGINE_REGISTER_COMPONENT(DragNDrop2D);
 
 }  // namespace Game

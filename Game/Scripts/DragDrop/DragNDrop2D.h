@@ -33,18 +33,7 @@ public:
     static inline Engine::Event<DragNDrop2D*> OnEndDragStatic;
     static inline Engine::Event<DragNDrop2D*> OnPointerUpStatic;
 
-    static void Reflect(Engine::Schema<DragNDrop2D>& s)
-    {
-        s.Field("m_Camera", &Self::m_Camera)
-            .Field("m_Interactable", &Self::m_Interactable)
-            .Field("m_BackToDefaultPosition", &Self::m_BackToDefaultPosition)
-            .Field("Offset", &Self::Offset)
-            .Field("DefaultPosition", &Self::DefaultPosition)
-            .Field("TargetPosition", &Self::TargetPosition)
-            .Field("duration", &Self::duration)
-            .Method("MoveToTarget", &Self::MoveToTarget)
-            .Method("EndDrag", &Self::EndDrag);
-    }
+    static void Reflect(Engine::Schema<DragNDrop2D>& s);
 
     // The item that follows the finger now, or null.
     static DragNDrop2D* DraggedItem();

@@ -51,6 +51,23 @@ void PanelMover::MoveTo(float x, float y, float seconds)
                .SetLink(rect->gameObject());
 }
 
+void PanelMover::Reflect(Engine::Schema<PanelMover>& s)
+{
+    s.Field("panel", &Self::panel)
+        .Field("hideOnAwake", &Self::hideOnAwake)
+        .Field("showX", &Self::showX)
+        .Field("showY", &Self::showY)
+        .Field("showTime", &Self::showTime)
+        .Field("OnShowEvent", &Self::OnShowEvent)
+        .Field("hideX", &Self::hideX)
+        .Field("hideY", &Self::hideY)
+        .Field("hideTime", &Self::hideTime)
+        .Field("OnHideEvent", &Self::OnHideEvent)
+        .Method("ShowPanel", &Self::ShowPanel)
+        .Method("HidePanel", &Self::HidePanel)
+        .Method("ChangeHideY", &Self::ChangeHideY);
+}
+
 ENGINE_REGISTER_COMPONENT(PanelMover);
 
 }  // namespace Game

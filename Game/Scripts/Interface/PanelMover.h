@@ -16,22 +16,7 @@ namespace Game {
 class PanelMover : public Engine::Component {
     ENGINE_COMPONENT(PanelMover, Engine::Component)
 public:
-    static void Reflect(Engine::Schema<PanelMover>& s)
-    {
-        s.Field("panel", &Self::panel)
-            .Field("hideOnAwake", &Self::hideOnAwake)
-            .Field("showX", &Self::showX)
-            .Field("showY", &Self::showY)
-            .Field("showTime", &Self::showTime)
-            .Field("OnShowEvent", &Self::OnShowEvent)
-            .Field("hideX", &Self::hideX)
-            .Field("hideY", &Self::hideY)
-            .Field("hideTime", &Self::hideTime)
-            .Field("OnHideEvent", &Self::OnHideEvent)
-            .Method("ShowPanel", &Self::ShowPanel)
-            .Method("HidePanel", &Self::HidePanel)
-            .Method("ChangeHideY", &Self::ChangeHideY);
-    }
+    static void Reflect(Engine::Schema<PanelMover>& s);
 
     // Raised as a show move starts.
     void ShowPanel();

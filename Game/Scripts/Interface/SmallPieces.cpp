@@ -99,6 +99,26 @@ void ProgressPanel::PlaceEffect(float share)
     effect->SetPosition({start.x + (to->Position().x - start.x) * t, start.y, start.z});
 }
 
+void ChangeLogoLang::Reflect(Engine::Schema<ChangeLogoLang>& s)
+{
+    s.Field("imgLogo", &Self::imgLogo).Field("logo", &Self::logo);
+}
+
+void LanguageTextSetter::Reflect(Engine::Schema<LanguageTextSetter>& s)
+{
+    s.Field("languages", &Self::languages)
+        .Field("sprites", &Self::sprites)
+        .Field("_languageImage", &Self::_languageImage);
+}
+
+void ProgressPanel::Reflect(Engine::Schema<ProgressPanel>& s)
+{
+    s.Field("_progressImage", &Self::_progressImage)
+        .Field("_effectTransform", &Self::_effectTransform)
+        .Field("_startEffectPosition", &Self::_startEffectPosition)
+        .Field("_targetEffectPosition", &Self::_targetEffectPosition);
+}
+
 ENGINE_REGISTER_COMPONENT(WendleController);
 ENGINE_REGISTER_COMPONENT(BucketMovement);
 ENGINE_REGISTER_COMPONENT(Book);

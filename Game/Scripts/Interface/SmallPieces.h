@@ -71,10 +71,7 @@ public:
 class ChangeLogoLang : public Engine::Component {
     ENGINE_COMPONENT(ChangeLogoLang, Engine::Component)
 public:
-    static void Reflect(Engine::Schema<ChangeLogoLang>& s)
-    {
-        s.Field("imgLogo", &Self::imgLogo).Field("logo", &Self::logo);
-    }
+    static void Reflect(Engine::Schema<ChangeLogoLang>& s);
     void SwitchInscription(const std::string& language);
 
     Engine::Ref<Engine::UI::Image> imgLogo;
@@ -88,12 +85,7 @@ protected:
 class LanguageTextSetter : public Engine::Component {
     ENGINE_COMPONENT(LanguageTextSetter, Engine::Component)
 public:
-    static void Reflect(Engine::Schema<LanguageTextSetter>& s)
-    {
-        s.Field("languages", &Self::languages)
-            .Field("sprites", &Self::sprites)
-            .Field("_languageImage", &Self::_languageImage);
-    }
+    static void Reflect(Engine::Schema<LanguageTextSetter>& s);
     void SetLanguage();
 
     // Pairs by index: a language's name and its picture.
@@ -109,13 +101,7 @@ protected:
 class ProgressPanel : public Engine::Component {
     ENGINE_COMPONENT(ProgressPanel, Engine::Component)
 public:
-    static void Reflect(Engine::Schema<ProgressPanel>& s)
-    {
-        s.Field("_progressImage", &Self::_progressImage)
-            .Field("_effectTransform", &Self::_effectTransform)
-            .Field("_startEffectPosition", &Self::_startEffectPosition)
-            .Field("_targetEffectPosition", &Self::_targetEffectPosition);
-    }
+    static void Reflect(Engine::Schema<ProgressPanel>& s);
     void SetFillAmount(float fillAmount);
 
     Engine::Ref<Engine::UI::Image> _progressImage;

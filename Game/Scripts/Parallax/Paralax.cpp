@@ -156,6 +156,13 @@ void ParalaxBackground::Release()
         if (auto* p = plan.Get()) p->Release();
 }
 
+void ParalaxPlan::Reflect(Engine::Schema<ParalaxPlan>& s)
+{
+    s.Field("Sprites", &Self::Sprites)
+        .Field("BacksSR", &Self::BacksSR)
+        .Field("backChangeInteval", &Self::backChangeInteval);
+}
+
 ENGINE_REGISTER_COMPONENT(ParalaxPlanBase);
 ENGINE_REGISTER_COMPONENT(ParalaxPlanHouse);
 ENGINE_REGISTER_COMPONENT(ParalaxPlan);

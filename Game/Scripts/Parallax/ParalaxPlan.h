@@ -17,12 +17,7 @@ namespace Game {
 class ParalaxPlan : public ParalaxPlanBase {
     ENGINE_COMPONENT(ParalaxPlan, ParalaxPlanBase)
 public:
-    static void Reflect(Engine::Schema<ParalaxPlan>& s)
-    {
-        s.Field("Sprites", &Self::Sprites)
-            .Field("BacksSR", &Self::BacksSR)
-            .Field("backChangeInteval", &Self::backChangeInteval);
-    }
+    static void Reflect(Engine::Schema<ParalaxPlan>& s);
 
     void ExtraInit() override;
     void ExtraElementInit(int i) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
 #include "Game/Scripts/DragDrop/DragNDrop2D.h"
 #include "Game/Scripts/Interface/PulseComponents.h"
