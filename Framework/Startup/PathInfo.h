@@ -5,6 +5,12 @@
 
 #include <string>
 
+#include "Framework/Startup/Language.h"
+
+namespace Engine {
+enum class RuntimePlatform;
+}
+
 namespace Qel {
 
 struct PathInfo {
@@ -12,6 +18,32 @@ struct PathInfo {
 
     std::string prefix;
     std::string postfix;
+
+    // A path under the storage root, or (unique) with no root at all.
+    static PathInfo Make(std::string postfix, bool unique) { return {unique ? "" : mainPrefix, std::move(postfix)}; }
+
+    bool IsUnique() const { return prefix != mainPrefix; }
+    void SetUnique(bool unique) { prefix = unique ? "" : mainPrefix; }
+
+    // Empty for a language that ships inside the application (when allowed), else the storage
+    // root for "main", else the prefix itself.
+    std::string GetRoot(Languages::Language lang, bool allowLocalLang) const;
+    bool IsHttps(Languages::Language lang, bool allowLocalLang) const;
+    bool IsLocal(Languages::Language lang, bool allowLocalLang) const { return !IsHttps(lang, allowLocalLang); }
+
+    // The download address for a language: under the root with the platform and version folders,
+    // or under the streaming assets folder when there is no root.
+    std::string Path(Languages::Language lang) const;
+    std::string Path(Languages::Language lang, const std::string& localRoot, const std::string& platform,
+                     const std::string& version, bool allowLocalLang) const;
+    // The resource path of a language's file: the root (only its last folder for a language that
+    // ships inside the application, or when forced), the language in lower case, the postfix.
+    std::string PathResource(Languages::Language lang, bool allowLocalLang, bool forceLocal) const;
+    std::string ToString() const;
+
+    // The content server's folder for this platform's bundles, such as "AndroidBundles".
+    static std::string GetPlatformFolderName();
+    static std::string GetPlatformFolderName(Engine::RuntimePlatform platform);
 
     bool operator==(const PathInfo&) const = default;
 };

@@ -1,0 +1,182 @@
+#include "Framework/Localization/LoadableLangText.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Network/BundleCache.h"
+#include "Engine/Network/WebRequest.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Folders.h"
+#include "Engine/World/Resources.h"
+#include "Engine/World/Time.h"
+#include "Framework/Debug/CatchedException.h"
+#include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/LocalizationText.h"
+#include "Framework/Startup/QelSettingsData.h"
+#include "Framework/Timing/RoutineHost.h"
+#include "Framework/Utils/EnumNames.h"
+
+namespace Qel::Localization {
+
+namespace {
+
+bool IsHttpsAddress(const std::string& text)
+{
+    constexpr std::string_view scheme = "https://";
+    if (!text.starts_with(scheme) || text.size() == scheme.size()) return false;
+    std::string_view rest(text);
+    rest.remove_prefix(scheme.size());
+    auto host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.empty()) return false;
+    for (unsigned char c : text)
+        if (c <= ' ' || c == 0x7f || c == '\\' || c == '"' || c == '<' || c == '>') return false;
+    return true;
+}
+
+}  // namespace
+
+LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone,
+                                   Languages::Language targetLang)
+    : identifier(path.PathResource(targetLang, true, false))
+{
+    if (format == TextFormat::none || format == TextFormat::Obsolete) {
+        Utility::QelDebugExtensions::Error(
+            QelDebug::Localization, fmt::format("LoadableLangText are not supported text format {}", EnumName(format)));
+        return;
+    }
+    this->format = format;
+    this->onDone = std::move(onDone);
+    this->targetLang = targetLang;
+}
+
+float LoadableLangText::Progress() const
+{
+    float t = Engine::Time::TimeSinceStart();
+    float fraction = t - static_cast<float>(static_cast<long long>(t));
+    return fraction < 0 ? 0.f : (fraction > 1 ? 1.f : fraction);
+}
+
+bool LoadableLangText::IsValidURL() const
+{
+    return IsHttpsAddress(identifier);
+}
+
+void LoadableLangText::Start()
+{
+    RoutineHost::Start(GetInstruction());
+}
+
+Engine::Routine LoadableLangText::GetInstruction()
+{
+    return Load(shared_from_this());
+}
+
+std::string LoadableLangText::GetCachePath(const std::string& url)
+{
+    // Only a plain name may become a file name, so that no address can write outside the folder.
+    std::string name = Engine::BundleCache::NameFromUrl(url);
+    if (name.empty()) return {};
+    std::string folder = Engine::Folders::TemporaryCachePath() + cacheFolder;
+    try {
+        if (!Engine::Files::Exists(folder)) Engine::Files::CreateFolder(folder);
+    } catch (...) {
+        CatchedException::LogCurrent("LoadableLangText");
+        return {};
+    }
+    return folder + name + std::string(QelSettingsData::AppVersion()) + ".t";
+}
+
+bool LoadableLangText::Parse(const std::string& content, std::shared_ptr<LocalizationText>& result) const
+{
+    return LocalizationText::TryParse(content, format, result, EnumName(targetLang));
+}
+
+void LoadableLangText::Answer(std::shared_ptr<LocalizationText> result, bool successfully)
+{
+    if (answered || !onDone) return;
+    answered = true;
+    onDone(std::move(result), successfully, targetLang);
+}
+
+Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
+{
+    if (self->format == TextFormat::none) {
+        self->isDone = true;
+        co_return;
+    }
+    if (!self->IsValidURL()) {
+        std::shared_ptr<LocalizationText> result;
+        bool ok = false;
+        try {
+            if (auto asset = Engine::Resources::TryLoad<Engine::TextAsset>(self->identifier))
+                ok = self->Parse(asset->text, result);
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: could not read resources " + self->identifier + "\n");
+            ok = false;
+        }
+        self->Answer(ok ? result : nullptr, ok);
+        self->isDone = true;
+        co_return;
+    }
+
+    std::string cachedPath = GetCachePath(self->identifier);
+    if (!cachedPath.empty() && Engine::Files::Exists(cachedPath)) {
+        std::string cached;
+        try {
+            cached = Engine::Files::ReadText(cachedPath);
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: Read cache error:");
+        }
+        std::shared_ptr<LocalizationText> result;
+        bool ok = false;
+        try {
+            ok = !cached.empty() && self->Parse(cached, result);
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: Read cache error:");
+        }
+        if (ok) {
+            self->Answer(result, true);
+            self->isDone = true;
+            co_return;
+        }
+        try {
+            Engine::Files::Delete(cachedPath);
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: Delete cache error:");
+        }
+    }
+
+    auto request =
+        std::make_unique<Engine::WebRequest>(self->identifier + LocalizationManager::FileExtension(self->format));
+    request->Send();
+    while (!request->IsDone()) co_await Engine::NextFrame();
+
+    std::shared_ptr<LocalizationText> result;
+    bool ok = false;
+    if (request->IsSucceeded() && !request->Text().empty()) {
+        try {
+            ok = self->Parse(request->Text(), result);
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: the downloaded table cannot be read:");
+        }
+    } else {
+        Utility::QelDebugExtensions::Warning(
+            QelDebug::Localization,
+            fmt::format("LoadableLangText: {} gave no table: {} (code {})", request->Url(),
+                        request->Error().empty() ? "empty answer" : request->Error(), request->ResponseCode()));
+    }
+    self->Answer(ok ? result : nullptr, ok);
+    co_await Engine::NextFrame();
+    if (ok) {
+        try {
+            if (cachedPath.empty()) throw Engine::FileError("no cache file for " + request->Url());
+            Engine::Files::WriteText(cachedPath, request->Text());
+        } catch (...) {
+            CatchedException::LogCurrent("LoadableLangText: Write cache error:");
+        }
+    }
+    request.reset();
+    self->isDone = true;
+}
+
+}  // namespace Qel::Localization
