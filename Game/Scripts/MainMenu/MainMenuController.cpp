@@ -4,11 +4,13 @@
 
 #include "Engine/Animation/PlayableDirector.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Schema.h"
 #include "Framework/Audio/AudioControllerBase.h"
-#include "Framework/Languages/Languages.h"
+#include "Framework/Localization/Languages.h"
+#include "Framework/Utils/EnumNames.h"
 
 namespace Game {
 
@@ -44,6 +46,21 @@ void MainMenuController::SwitchInscription(std::string_view lang)
         return;
     }
     imgLogo->sprite = logo[*index];
+}
+
+void MainMenuController::OnEnable()
+{
+    Languages::OnLangChange() += {this, &Self::OnLangChange};
+}
+
+void MainMenuController::OnDisable()
+{
+    Languages::OnLangChange() -= {this, &Self::OnLangChange};
+}
+
+void MainMenuController::OnLangChange(Languages::Language lang)
+{
+    SwitchInscription(Qel::EnumName(lang));
 }
 
 void MainMenuController::Start()

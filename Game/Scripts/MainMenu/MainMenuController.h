@@ -11,6 +11,7 @@
 #include "Engine/World/Component.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Routine.h"
+#include "Framework/Startup/Language.h"
 
 namespace Engine {
 template <class T>
@@ -39,10 +40,13 @@ public:
     void SwitchInscription(std::string_view lang);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
     Engine::Routine Run();
+    void OnLangChange(Languages::Language lang);
 };
 
 }  // namespace Game

@@ -2,30 +2,20 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Interface/Text.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Schema.h"
-#include "Framework/Languages/Languages.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
 
 namespace Game {
 
 void MenuQuitQuestion::Reflect(Engine::Schema<MenuQuitQuestion>& s)
 {
-    s.Field("panel", &Self::panel)
-        .Field("question", &Self::question)
-        .Method("Ask", &Self::Ask).Method("Stay", &Self::Stay).Method("Leave", &Self::Leave);
-}
-
-const char* MenuQuitQuestion::QuestionText(bool russian)
-{
-    return russian ? "Выйти из игры?" : "Leave the game?";
+    s.Field("panel", &Self::panel).Method("Ask", &Self::Ask).Method("Stay", &Self::Stay).Method("Leave", &Self::Leave);
 }
 
 void MenuQuitQuestion::Ask()
 {
-    if (question) question->text = QuestionText(Languages::GetLanguage() == Languages::Language::Russian);
     if (panel) panel->SetActive(true);
 }
 

@@ -10,9 +10,6 @@ namespace Engine {
 template <class T>
 class Schema;
 class GameObject;
-namespace UI {
-class Text;
-}
 }  // namespace Engine
 
 namespace Game {
@@ -22,8 +19,6 @@ class MenuQuitQuestion : public Engine::Component {
 public:
     // The panel with the question; switched off in the scene until asked.
     Engine::Ref<Engine::GameObject> panel;
-    // The question for the grown-up beside the child, in the language of the game.
-    Engine::Ref<Engine::UI::Text> question;
 
     static void Reflect(Engine::Schema<MenuQuitQuestion>& s);
 
@@ -31,7 +26,6 @@ public:
     void Stay();
     void Leave();
     bool IsAsking() const;
-    static const char* QuestionText(bool russian);
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #include "Game/Scripts/MainMenu/MenuSoundSwitch.h"
 
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/World/Schema.h"
 #include "Framework/Audio/AudioController.h"
@@ -12,8 +13,10 @@ using Qel::StreamGroup;
 
 void MenuSoundSwitch::Reflect(Engine::Schema<MenuSoundSwitch>& s)
 {
-    s.Field("music", &Self::music).Field("icon", &Self::icon).Field("iconOn", &Self::iconOn).Field("iconOff",
-                                                                                                   &Self::iconOff);
+    s.Field("music", &Self::music)
+        .Field("icon", &Self::icon)
+        .Field("iconOn", &Self::iconOn)
+        .Field("iconOff", &Self::iconOff);
 }
 
 bool MenuSoundSwitch::IsHeard() const
