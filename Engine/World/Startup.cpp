@@ -26,8 +26,15 @@ void Register(When when, const char* name, void (*hook)())
 void Run(When when)
 {
     auto hooks = Hooks();
-    for (auto& h : hooks)
-        if (h.when == when) Guarded(h.name, h.run);
+    for (auto& h : hooks) {
+        if (h.when != when) continue;
+        Guarded(h.name, [&h] {
+            try {
+                h.run();
+            } catch (const SkipHook&) {
+            }
+        });
+    }
 }
 
 }  // namespace Engine::Startup

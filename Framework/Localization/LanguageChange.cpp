@@ -8,11 +8,6 @@
 
 namespace Languages {
 
-Language GetLanguage()
-{
-    return Qel::LocalizationManager::GetLanguage();
-}
-
 void SetLanguage(Language lang)
 {
     Qel::Utility::QelDebugExtensions::Log(Qel::QelDebug::Localization,

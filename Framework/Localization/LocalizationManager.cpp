@@ -41,6 +41,8 @@ SafeEvent<void(Language)>& LocalizationManager::OnLanguageLoaded()
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> handler, Language target)
 {
     storage = std::move(handler);
+    // From now on the current language is the one whose texts and voices are loaded.
+    Languages::InstallLoadedLanguageQuery([] { return LocalizationManager::GetLanguage(); });
     if (!*storage) return;
     if (target == Language::None)
         (*storage)->InitLanguage();

@@ -6,11 +6,13 @@
 
 #include <exception>
 
+#include "Engine/World/Startup.h"
+
 namespace Qel {
 
 class StartupHooks {
 public:
-    class SkipStartupHook : public std::exception {
+    class SkipStartupHook : public Engine::Startup::SkipHook {
     public:
         const char* what() const noexcept override { return "by Qel Settings."; }
     };

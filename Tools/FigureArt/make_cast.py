@@ -190,7 +190,8 @@ SLOTS = [
     ("thigh_b", "thigh_b"), ("shin_b", "shin_b"), ("thigh_f", "thigh_f"), ("shin_f", "shin_f"),
     ("ear_b", "ear_b"), ("spikes", "head"), ("body", "body"), ("ear_f", "ear_f"), ("head", "head"),
     ("cheeks", "face"), ("eyes", "eyes"), ("glasses", "eyes"), ("brows", "brows"), ("mouth", "mouth"),
-    ("sweat", "face"), ("hat", "hat"), ("held", "hand_f"), ("arm_f", "arm_f"), ("forearm_f", "forearm_f"),
+    ("sweat", "face"), ("hat", "hat"), ("held", "hand_f"), ("lollipop", "hand_f"), ("beanbag", "hand_f"),
+    ("syringe_1", "hand_f"), ("syringe_1_2", "hand_f"), ("arm_f", "arm_f"), ("forearm_f", "forearm_f"),
 ]
 
 # ---------------------------------------------------------------------------------------------
@@ -724,6 +725,9 @@ def write_figure(c):
         skin.setdefault(slot, {})[name] = {"sprite": f"Figures/face_{key}"}
     for key in PROPS:
         skin.setdefault("held", {})[key] = {"sprite": f"Figures/prop_{key}"}
+    for slot, looks in slot_props().items():
+        for key in looks:
+            skin.setdefault(slot, {})[key] = {"sprite": f"Figures/prop_{key}"}
     if c.get("glasses"):
         setup["glasses"] = "glasses"
     if c.get("smallEyes"):
@@ -801,11 +805,124 @@ PROPS = {
 }
 
 
+# The looks a scene offers for what a hand holds, each on its own slot of the near hand, so that a
+# scene can give a figure "lollipop_3" or the doctor the two parts of syringe 2 by name.
+def syringe_barrel(liquid, shape):
+    # The barrel and its nozzle, the grip at its middle; the nozzle points forward (left).
+    if shape == "fat":
+        outline = f'<rect x="-66" y="-19" width="90" height="38" rx="18" fill="#E6F6F0" {stroke(6)}/>'
+        fill, h = f'<rect x="-58" y="-11" width="44" height="22" rx="11" fill="{liquid}"/>', 19
+    elif shape == "slim":
+        outline = f'<rect x="-80" y="-10" width="106" height="20" rx="9" fill="#E6F6F0" {stroke(6)}/>'
+        fill, h = f'<rect x="-72" y="-4" width="58" height="8" rx="4" fill="{liquid}"/>', 10
+    else:
+        outline = f'<rect x="-70" y="-13" width="96" height="26" rx="12" fill="#E6F6F0" {stroke(6)}/>'
+        fill, h = f'<rect x="-62" y="-7" width="46" height="14" rx="7" fill="{liquid}"/>', 13
+    left = -66 if shape == "fat" else (-80 if shape == "slim" else -70)
+    marks = "".join(f'<path d="M{x} {-h}v8" {stroke(3)}/>' for x in (-40, -24, -8))
+    if shape == "dots":
+        marks = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#FFFFFF"/>' for x, y in ((-50, -2), (-34, 3), (-20, -2)))
+    if shape == "fat":
+        marks = heart(6, -1, 0.34, "#F7A1B5")
+    if shape == "slim":
+        marks += star(8, 0, 8, "#FFE07A")
+    wings = f'<path d="M26 -28v56" {stroke(9)}/>' if shape == "dots" else ""
+    return (outline + fill + marks + wings + f'<path d="M{left} 0h-16" {stroke(8)}/>'
+            f'<circle cx="{left - 20}" cy="0" r="5" fill="#BFE8FA" {stroke(4)}/>')
+
+
+def syringe_plunger(colour, knob):
+    # The rod out of the back of the barrel and what the thumb presses.
+    rest = (f'<circle cx="52" cy="0" r="14" fill="{colour}" {stroke(5)}/>' if knob == "round"
+            else f'<rect x="46" y="-20" width="12" height="40" rx="6" fill="{colour}" {stroke(5)}/>')
+    return f'<path d="M20 0h28" {stroke(8)}/>' + rest
+
+
+SYRINGES = {  # index -> liquid, barrel shape, thumb-rest colour, thumb-rest shape; 0 is the plain one
+    0: ("#8FD3F5", "plain", "#FFFFFF", "bar"),
+    1: ("#F7A1B5", "fat", "#FFD3DC", "round"),
+    2: ("#FFD45C", "slim", "#FFF1B8", "bar"),
+    3: ("#8EDB9A", "dots", "#D3F5D8", "round"),
+    4: ("#C3A6F2", "plain", "#E6DAFB", "round"),
+}
+
+
+def lollipop(kind, a, b):
+    stick = f'<path d="M0 -14V60" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round"/>'
+    if kind == "swirl":
+        candy = (f'<circle cx="0" cy="86" r="30" fill="{a}" {stroke(6)}/>'
+                 f'<path d="M0 86m-4 0a4 4 0 1 1 8 0a10 10 0 1 1 -18 0a16 16 0 1 1 30 0" fill="none" '
+                 f'stroke="{b}" stroke-width="6" stroke-linecap="round"/>')
+    elif kind == "star":
+        candy = star(0, 88, 36, a) + f'<circle cx="0" cy="90" r="9" fill="{b}"/>'
+    elif kind == "heart":
+        candy = (f'<g transform="translate(0 84) scale(1.25)"><path d="M0 26C-44-2-30-36-10-28-4-25 0-19 0-15 '
+                 f'0-19 4-25 10-28 30-36 44-2 0 26Z" fill="{a}" {stroke(5)}/></g>'
+                 f'<circle cx="-12" cy="74" r="6" fill="{b}"/>')
+    elif kind == "flower":
+        petals = "".join(f'<circle cx="{f(20 * math.cos(i * math.pi / 3))}" cy="{f(86 + 20 * math.sin(i * math.pi / 3))}" '
+                         f'r="14" fill="{a}" {stroke(5)}/>' for i in range(6))
+        candy = petals + f'<circle cx="0" cy="86" r="13" fill="{b}" {stroke(5)}/>'
+    elif kind == "stripes":
+        candy = (f'<circle cx="0" cy="86" r="30" fill="{a}" {stroke(6)}/>'
+                 f'<path d="M-22 70L22 102M-28 86L8 112M-8 60L28 86" stroke="{b}" stroke-width="8" stroke-linecap="round"/>'
+                 f'<circle cx="0" cy="86" r="30" fill="none" {stroke(6)}/>')
+    else:  # two scoops, one on the other
+        candy = (f'<circle cx="0" cy="104" r="22" fill="{b}" {stroke(6)}/>'
+                 f'<circle cx="0" cy="70" r="22" fill="{a}" {stroke(6)}/>')
+    return stick + candy
+
+
+LOLLIPOPS = {1: ("swirl", "#F7A1B5", "#F2695C"), 2: ("star", "#FFD45C", "#FF9F43"),
+             3: ("heart", "#FF8F9A", "#FFFFFF"), 4: ("flower", "#C3A6F2", "#FFE07A"),
+             5: ("stripes", "#8EDB9A", "#FFFFFF"), 6: ("scoops", "#8FD3F5", "#F7A1B5")}
+
+
+def beanbag(kind, a, b):
+    # A small soft bag of beans that rattles, hanging from the fingers by its tie.
+    if kind == "pouch":
+        return (f'<path d="M-8 -6C-40 20-44 78 0 80C44 78 40 20 8 -6Z" fill="{a}" {stroke(6)}/>'
+                f'<path d="M-14 8h28" stroke="{b}" stroke-width="8" stroke-linecap="round"/>'
+                f'<circle cx="-12" cy="50" r="6" fill="{b}"/><circle cx="12" cy="40" r="6" fill="{b}"/>')
+    if kind == "cushion":
+        return (f'<rect x="-34" y="6" width="68" height="62" rx="16" fill="{a}" {stroke(6)}/>'
+                + "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="{b}"/>' for x, y in ((-16, 24), (14, 28), (-4, 50), (18, 54)))
+                + f'<path d="M0 6V-8" {stroke(7)}/>')
+    if kind == "fish":
+        return (f'<path d="M0 -8C30 0 34 46 0 64C-34 46-30 0 0 -8Z" fill="{a}" {stroke(6)}/>'
+                f'<path d="M0 62L-18 88H18Z" fill="{b}" {stroke(5)}/>'
+                f'<circle cx="-8" cy="14" r="5" fill="{INK}"/>'
+                f'<path d="M-16 34h32M-12 46h24" stroke="{b}" stroke-width="5" stroke-linecap="round"/>')
+    return (f'<circle cx="0" cy="40" r="36" fill="{a}" {stroke(6)}/>' + star(0, 40, 18, b)
+            + f'<path d="M0 4V-8" {stroke(7)}/>')
+
+
+BEANBAGS = {1: ("pouch", "#FFB36B", "#FFE07A"), 2: ("cushion", "#8FD3F5", "#FFFFFF"),
+            3: ("fish", "#8EDB9A", "#5FBF8F"), 4: ("ball", "#F7A1B5", "#FFE07A")}
+
+
+def slot_props():
+    """slot -> {attachment: svg}: the looks that scenes name on the near hand's slots."""
+    out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {}}
+    for i, (liquid, shape, colour, knob) in SYRINGES.items():
+        first, second = ("syringe_1", "syringe_2") if i == 0 else (f"syringe_{i}_1", f"syringe_{i}_2")
+        out["syringe_1"][first] = syringe_barrel(liquid, shape)
+        out["syringe_1_2"][second] = syringe_plunger(colour, knob)
+    for i, (kind, a, b) in LOLLIPOPS.items():
+        out["lollipop"][f"lollipop_{i}"] = lollipop(kind, a, b)
+    for i, (kind, a, b) in BEANBAGS.items():
+        out["beanbag"][f"beanbag_{i}"] = beanbag(kind, a, b)
+    return out
+
+
 def write_props():
     svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-150 -150 300 300">\n',
            "<!-- What a figure's hand holds, each about its grip. -->\n"]
     for key, inner in PROPS.items():
         svg.append(part(f"prop_{key}", (0, 0), inner))
+    for looks in slot_props().values():
+        for key, inner in looks.items():
+            svg.append(part(f"prop_{key}", (0, 0), inner))
     svg.append("</svg>\n")
     with open(os.path.join(ART, "Props.svg"), "w") as out:
         out.write("".join(svg))

@@ -396,6 +396,64 @@ def sit_ill():
     return m
 
 
+def nod(d=1.0):
+    """A calm yes: two nods of the head with a smile, the ears following a beat late."""
+    m = stand(d)
+    m.rot("head", [(0, 0), (0.18, 12), (0.34, -2), (0.52, 11), (0.7, -1), (d, 0)], EASE)
+    m.rot("ear_f", [(0, 0), (0.26, 10), (0.42, -6), (0.6, 8), (0.8, -2), (d, 0)])
+    m.rot("ear_b", [(0, 0), (0.28, -8), (0.44, 5), (0.62, -7), (0.82, 2), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def walk_fear(d=0.6):
+    """Scurrying away: short quick steps, hunched, the fear face."""
+    m = walk(d, lean=-12, stride=20, lift=0.04, arms=10)
+    m.rot("arm_f", [(0, -40), (d / 2, -46), (d, -40)])
+    m.rot("forearm_f", [(0, -100), (d, -100)])
+    m.rot("arm_b", [(0, -30), (d / 2, -36), (d, -30)])
+    m.rot("forearm_b", [(0, -96), (d, -96)])
+    m.rot("ear_f", [(0, 28), (d / 2, 22), (d, 28)])
+    m.rot("ear_b", [(0, -26), (d / 2, -20), (d, -26)])
+    m.face(eyes="fear", brows="fear", mouth="fear", sweat="sweat")
+    return m
+
+
+def sit_puff(d=0.9):
+    """Out of breath after exercise: quick deep breaths through an open mouth, head tipped back."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.loop("body", "scale", [(1, 1), (1.05, 1.07)])
+    m.loop("hip", "translate", [SIT_HIP, (SIT_HIP[0], SIT_HIP[1] + 0.015)])
+    m.loop("head", "rotate", [-6, -10], phase=0.2)
+    m.loop("arm_f", "rotate", [-20, -24], phase=0.2)
+    m.loop("ear_f", "rotate", [0, 6], phase=0.4)
+    m.loop("ear_b", "rotate", [0, -5], phase=0.45)
+    m.face(eyes="blink", brows="sad", mouth=None, sweat="sweat")
+    m.show("mouth", [(0, "mouth_open"), (d * 0.5, "mouth_mid")])
+    return m
+
+
+def sit_eat(d=1.6):
+    """Seated with a treat held up in front of the chest, brought to the mouth for a lick and back."""
+    m = eat(d)
+    sit_pose(m, d, breathe=False)
+    m.rot("arm_f", [(0, -24), (0.1, -24), (0.45, -40), (0.6, -40), (1.0, -24), (d, -24)], EASE)
+    m.rot("forearm_f", [(0, -96), (0.1, -96), (0.45, -112), (0.6, -112), (1.0, -96), (d, -96)], EASE)
+    return m
+
+
+def sit_shake(d=0.5):
+    """Seated, shaking what the near hand holds up by the ear, delighted with the rattle."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.rot("arm_f", [(0, -100), (d / 4, -112), (d / 2, -100), (3 * d / 4, -112), (d, -100)], EASE)
+    m.rot("forearm_f", [(0, -40), (d / 4, -22), (d / 2, -40), (3 * d / 4, -22), (d, -40)], EASE)
+    m.rot("head", [(0, -4), (d / 2, -8), (d, -4)])
+    m.rot("ear_f", [(0, 0), (d / 4, 8), (d / 2, -4), (3 * d / 4, 8), (d, 0)])
+    m.rot("tail", [(0, -8), (d / 2, 8), (d, -8)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
 def library():
     motions = {
         "stand": stand(),
@@ -426,6 +484,12 @@ def library():
         "lie_ill": lie(3.0, ill=True),
         "lie_eat": eat(1.6, lying=True),
         "lie_drink": drink(1.8, lying=True),
+        "run_hat": hatted(walk(0.5, lean=-10, stride=36, lift=0.09, arms=40)),
+        "nod": nod(),
+        "walk_fear": walk_fear(),
+        "sit_puff": sit_puff(),
+        "sit_eat": sit_eat(),
+        "sit_shake": sit_shake(),
     }
     aliases = {
         "idel": "stand", "Idle": "stand", "breathes": "stand", "breathing": "stand",
@@ -440,9 +504,42 @@ def library():
         "sit_joy": "sit_cheer", "sit_joy2": "sit_cheer", "sit_joy3": "sit_cheer",
         "sit_fear_2": "sit_tremble", "chair_termometr": "sit_ill",
         "lay_idle": "lie", "lay_idle_ill": "lie_ill", "lay_eat_pill": "lie_eat", "lay_drink": "lie_drink",
-        "eat_candie": "eat",
+        "eat_candie": "sit_eat", "eat_candie_1": "sit_eat",
+        "idle_talk": "talk", "idle_talk_2": "talk", "speaking": "talk",
+        "run_2": "run", "run_blusette_1": "run",
+        "sits_down": "sit_down", "chair_2": "sit_down", "sit_nout_0": "sit_down",
+        "sit_down_severe_short_wind": "sit_puff",
+        "sit_eat_pill": "sit_eat",
+        "shake_beanbag": "sit_shake",
+        "walk_fear_flipe": "walk_fear",
+        # The doctor's names for the shared motions.
+        "Doc_idle": "stand", "Doc_walk": "walk", "Doc_talk": "talk", "Doc_talk_activ": "talk",
+        "Doc_idle_nods_his_head": "nod", "Yes": "nod",
     }
     return {"library": "biped", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
+
+
+def angle_at(keys_, t):
+    for a, b in zip(keys_, keys_[1:]):
+        if a["time"] <= t <= b["time"]:
+            u = (t - a["time"]) / (b["time"] - a["time"]) if b["time"] > a["time"] else 0
+            return a["angle"] + (b["angle"] - a["angle"]) * u
+    return keys_[-1]["angle"] if t > keys_[-1]["time"] else keys_[0]["angle"]
+
+
+def grip(m, aim):
+    """Turns the near hand's grip so that what it holds points where `aim(raised)` says (degrees, the
+    prop's own forward axis, 0 = straight ahead) whatever the arm does: without it a raised arm turns
+    the nozzle of a syringe back at the holder's own face."""
+    arm = m.bones["arm_f"]["rotate"]
+    fore = m.bones["forearm_f"]["rotate"]
+    body = m.bones.get("body", {}).get("rotate", [{"time": 0, "angle": 0}])
+    times = sorted({k["time"] for k in arm + fore})
+    tv = []
+    for t in times:
+        carried = angle_at(arm, t) + angle_at(fore, t) + angle_at(body, t)
+        tv.append((t, aim(carried < -60) - carried))
+    m.rot("hand_f", tv)
 
 
 def doctor_motions():
@@ -469,6 +566,8 @@ def doctor_motions():
     show.slots["mouth"]["attachment"] = spoken
     show.show("eyes", [(0, "eyes_open"), (1.7, "eyes_blink"), (1.82, "eyes_open"), (4.1, "eyes_blink"),
                        (4.22, "eyes_open"), (5.8, "eyes_joy")])
+    # Held up to be seen, the syringe stands upright, nozzle to the sky; lowered, it lies along the hand.
+    grip(show, lambda raised: -86 if raised else -14)
     give = Motion(3.2)
     give.rot("body", [(0, 0), (0.6, 12), (2.2, 12), (2.8, 0), (3.2, 0)])
     give.rot("arm_f", [(0, -8), (0.6, -64), (1.2, -70), (1.8, -60), (2.6, -12), (3.2, -8)])
@@ -477,6 +576,8 @@ def doctor_motions():
     give.face(eyes="open", brows="calm", mouth="calm")
     give.show("eyes", [(0, "eyes_open"), (2.4, "eyes_joy")])
     give.show("mouth", [(0, "mouth_calm"), (2.4, "mouth_joy")])
+    # Reaching out, the nozzle points forward and a little down, at the patient's arm.
+    grip(give, lambda raised: 16 if raised else -14)
     return ({"show_injection": show.json(), "give_injection": give.json()},
             {"Dok_show_injection": "show_injection", "Dok_show_injection_22": "show_injection",
              "Dok_an_injection": "give_injection"})

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -45,8 +46,8 @@ struct Options {
     float pixelsPerUnit = 50;
     int columns = 8;
     bool mirror = false;
-    std::string held;  // an attachment for the front hand, such as "syringe"
-    float seat = 0;    // a seat line this high above the floor, to judge sitters by
+    std::vector<std::pair<std::string, std::string>> attachments;  // slot and attachment, set after the pose
+    float seat = 0;  // a seat line this high above the floor, to judge sitters by
     std::string out = "figure-sheet.png";
 };
 
@@ -68,7 +69,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: figure-sheet [--figure NAME[,NAME]|all] [--animation NAME] [--frames N] [--time T]\n"
                  "                    [--skin NAME] [--ppu PIXELS] [--columns N] [--seat HEIGHT] [--held NAME]\n"
-                 "                    [--mirror] [--out FILE.png]\n");
+                 "                    [--attach SLOT=NAME[,SLOT=NAME]] [--mirror] [--out FILE.png]\n");
     return 2;
 }
 
@@ -96,8 +97,14 @@ int main(int argc, char** argv)
         else if (a == "--columns")
             o.columns = std::max(1, std::atoi(value().c_str()));
         else if (a == "--held")
-            o.held = value();
-        else if (a == "--seat")
+            o.attachments.emplace_back("held", value());
+        else if (a == "--attach") {
+            for (const auto& pair : Split(value())) {
+                size_t equals = pair.find('=');
+                if (equals == std::string::npos) return Usage();
+                o.attachments.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+            }
+        } else if (a == "--seat")
             o.seat = static_cast<float>(std::atof(value().c_str()));
         else if (a == "--mirror")
             o.mirror = true;
@@ -170,7 +177,8 @@ int main(int argc, char** argv)
                 done += step;
             }
             state.Apply(figure.GetSkeleton());
-            if (!o.held.empty() && !figure.SetAttachment("held", o.held)) ++problems;
+            for (const auto& [slot, attachment] : o.attachments)
+                if (!figure.SetAttachment(slot, attachment)) ++problems;
             figure.GetSkeleton().UpdateWorldTransform();
         }
     }

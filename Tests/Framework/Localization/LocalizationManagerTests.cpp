@@ -69,7 +69,7 @@ TEST_F(LocalizationManagerTest, FirstStartDetectsSavesAndLoadsTexts)
 
     Install();
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
-    EXPECT_EQ(Engine::Preferences::GetInt(Languages::currentLanguageKey), static_cast<int>(Language::Russian));
+    EXPECT_EQ(Engine::Preferences::GetInt(Languages::currentLanguagePref), static_cast<int>(Language::Russian));
     EXPECT_EQ(announced, std::vector<Language>{Language::Russian});
     Frames(2);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Animation/AnimationLibrary.h"
+#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Animation/SkeletonMotion.h"
@@ -66,7 +71,27 @@ const char* SharedNames[] = {"stand",
                              "lay_idle_ill",
                              "lay_eat_pill",
                              "lay_drink",
-                             "eat_candie"};
+                             "eat_candie",
+                             "eat_candie_1",
+                             "idle_talk",
+                             "idle_talk_2",
+                             "speaking",
+                             "run_2",
+                             "run_hat",
+                             "run_blusette_1",
+                             "sits_down",
+                             "chair_2",
+                             "sit_nout_0",
+                             "sit_down_severe_short_wind",
+                             "sit_eat_pill",
+                             "shake_beanbag",
+                             "walk_fear_flipe",
+                             "Doc_idle",
+                             "Doc_walk",
+                             "Doc_talk",
+                             "Doc_talk_activ",
+                             "Doc_idle_nods_his_head",
+                             "Yes"};
 
 std::shared_ptr<SkeletonData> LoadFigure(const std::string& name, std::string* error)
 {
@@ -101,6 +126,31 @@ TEST(Cast, EveryFigureReadsAndAnswersToTheSharedNames)
             EXPECT_GE(figure->FindSlot(slot), 0) << name << ": slot " << slot;
         for (const char* bone : {"ear_f", "ear_b", "tail", "shin_f", "forearm_f", "hand_f"})
             EXPECT_GE(figure->FindBone(bone), 0) << name << ": bone " << bone;
+    }
+}
+
+// What scenes put into a figure's hand by slot and name: the toys of the first cabinet, the
+// lollipop of the stethoscope, and the two parts of each syringe the doctor shows.
+TEST(Cast, HandSlotsCarryEveryLookTheScenesName)
+{
+    std::vector<std::pair<std::string, std::string>> looks = {{"syringe_1", "syringe_1"}, {"syringe_1_2", "syringe_2"}};
+    for (int i = 1; i <= 4; ++i) {
+        looks.emplace_back("syringe_1", "syringe_" + std::to_string(i) + "_1");
+        looks.emplace_back("syringe_1_2", "syringe_" + std::to_string(i) + "_2");
+        looks.emplace_back("beanbag", "beanbag_" + std::to_string(i));
+    }
+    for (int i = 1; i <= 6; ++i) looks.emplace_back("lollipop", "lollipop_" + std::to_string(i));
+    for (const char* name : Cast) {
+        std::string error;
+        auto figure = LoadFigure(name, &error);
+        ASSERT_TRUE(figure) << error;
+        const auto& skin = figure->skins.front();
+        for (const auto& [slot, look] : looks) {
+            int index = figure->FindSlot(slot);
+            ASSERT_GE(index, 0) << name << ": slot " << slot;
+            EXPECT_TRUE(index < static_cast<int>(skin.attachments.size()) && skin.attachments[index].count(look))
+                << name << ": " << slot << " -> " << look;
+        }
     }
 }
 
@@ -153,6 +203,44 @@ TEST(Cast, LengthsTheScenesWaitOn)
         auto figure = LoadFigure(name, &error);
         ASSERT_TRUE(figure) << error;
         EXPECT_LT(figure->FindMotion("joy")->motion->duration, 1.5f) << name;
+    }
+}
+
+// Props are drawn with their front along the hand's -x axis; the figures face left. Shown off with
+// the arm raised, the syringe must point up and away, never back at the doctor's own face, and
+// given, forward at the patient.
+TEST(Cast, TheDoctorsSyringePointsAwayFromHisFace)
+{
+    std::string error;
+    auto data = LoadFigure("Doctor", &error);
+    ASSERT_TRUE(data) << error;
+    struct Moment {
+        const char* motion;
+        float time;
+        bool up;  // held up to be seen, or else pointed forward
+    };
+    for (const Moment& m : {Moment{"Dok_show_injection", 1.5f, true}, Moment{"Dok_show_injection", 3.2f, true},
+                            Moment{"Dok_show_injection", 5.0f, true}, Moment{"Dok_an_injection", 1.2f, false}}) {
+        Skeleton skeleton(data);
+        AnimationState state(data);
+        state.SetAnimation(0, m.motion, false);
+        for (float t = 0; t < m.time; t += 1.f / 60) state.Update(1.f / 60);
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransform();
+        const Bone* hand = skeleton.FindBone("hand_f");
+        ASSERT_TRUE(hand);
+        Vec2 grip = hand->LocalToWorld({0, 0});
+        Vec2 front = hand->LocalToWorld({-1, 0});
+        Vec2 aim = {front.x - grip.x, front.y - grip.y};
+        Vec2 eyes = skeleton.BoneWorldPosition("eyes");
+        Vec2 toEyes = {eyes.x - grip.x, eyes.y - grip.y};
+        float length = std::sqrt(aim.x * aim.x + aim.y * aim.y) * std::sqrt(toEyes.x * toEyes.x + toEyes.y * toEyes.y);
+        EXPECT_LT((aim.x * toEyes.x + aim.y * toEyes.y) / length, 0.5f)
+            << m.motion << " at " << m.time << ": aimed at the face";
+        if (m.up)
+            EXPECT_GT(aim.y, 0.8f * std::sqrt(aim.x * aim.x + aim.y * aim.y)) << m.motion << " at " << m.time;
+        else
+            EXPECT_LT(aim.x, 0) << m.motion << " at " << m.time;
     }
 }
 
