@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -59,9 +60,8 @@ TEST_F(MainMenuTest, TheLogoFollowsTheLanguageTableAndKeepsItsPictureForOthers)
         const char* shown;
     };
     // Each step starts from what the step before left on screen.
-    const Case cases[] = {{"Russian", "0"},    {"English", "1"}, {"Spanish", "6"}, {"Japanese", "6"},
-                          {"Chinese", "9"},    {"french", "9"},  {"French", "8"},  {"Arabic", "2"},
-                          {"Portuguese", "4"}, {"", "4"}};
+    const Case cases[] = {{"Russian", "0"}, {"English", "1"}, {"Spanish", "6"}, {"Japanese", "6"},   {"Chinese", "9"},
+                          {"french", "9"},  {"French", "8"},  {"Arabic", "2"},  {"Portuguese", "4"}, {"", "4"}};
     for (const auto& c : cases) {
         menu.SwitchInscription(c.language);
         EXPECT_EQ(Shown(), c.shown) << c.language;
