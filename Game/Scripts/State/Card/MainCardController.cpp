@@ -79,7 +79,11 @@ void MainCardController::OnDestroy()
 void MainCardController::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode)
 {
     SetPosition(defaultPos);
-    Show(false, 0);
+    // Hidden without the toss sound: nothing moves on screen, and a whoosh at every scene start
+    // would tell the child of a card they never saw.
+    cardShown = false;
+    showTween_.Kill();
+    gameObject().SetLocalScale({0, 0, 0});
     if (Engine::SceneManager::BuildIndexOf(scene.Name()) == stampSceneBuildIndex && stamp)
         if (auto* slot = stamp->GetComponent<StampController>()) slot->SetRandStamp();
 }
