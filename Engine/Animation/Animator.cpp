@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Engine/Animation/AnimationTrackTarget.h"
-#include "Engine/World/TweenTarget.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Time.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine {
 

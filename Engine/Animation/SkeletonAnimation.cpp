@@ -187,8 +187,9 @@ void SkeletonAnimation::ResolveSprites() const
     figure.ResolveSprites([&](const std::string& name) {
         auto [it, added] = known.emplace(name, static_cast<int>(figure.sprites.size()));
         if (added) {
-            auto sprite = Resources::TryLoad<Sprite>(name);
-            if (!sprite) Log::Error("{}: no picture '{}'", figure.file, name);
+            // A figure names its pictures by art group and sprite, as baked under Art/.
+            auto sprite = Resources::TryLoad<Sprite>("Art/" + name);
+            if (!sprite) Log::Error("{}: no picture 'Art/{}'", figure.file, name);
             figure.sprites.push_back(std::move(sprite));
         }
         return it->second;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "Engine/Animation/TweenCore.h"
-#include "Engine/World/TweenTarget.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Random.h"
 #include "Engine/World/Scene.h"
+#include "Engine/World/TweenTarget.h"
 
 namespace Engine {
 namespace {

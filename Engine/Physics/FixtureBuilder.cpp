@@ -66,6 +66,12 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> p)
 void AddPolygon(b2Body& body, b2FixtureDef& def, const std::vector<Vec2>& points, std::vector<b2Fixture*>& out)
 {
     if (points.size() < 3 || std::fabs(TwiceArea(points)) < 1e-6f) return;
+    // Box2D welds corners nearer than half its slop and asserts on what is left when that leaves
+    // no hull, as with a collider scaled almost to nothing by a tween: such a sliver touches nothing.
+    float longest = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        longest = std::max(longest, Vec2::Distance(points[i], points[(i + 1) % points.size()]));
+    if (std::fabs(TwiceArea(points)) / longest < 2 * b2_linearSlop) return;
     b2PolygonShape shape;
     std::vector<b2Vec2> v;
     for (Vec2 p : points) v.push_back(B(p));

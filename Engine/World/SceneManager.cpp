@@ -241,14 +241,16 @@ void SceneManager::Tick()
 
         Pending load = std::move(p);
         s.pending.erase(s.pending.begin());
+        // Taken before the old scenes go, so that a single load reports the change from the scene
+        // it replaced (whose memory stays until the end of the frame).
+        Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
             std::vector<Scene*> old;
             for (auto& scene : s.scenes) old.push_back(scene.get());
             for (Scene* scene : old) Unload(*scene);
         }
         Scene& scene = NewScene(load.name);
-        Scene* previous = s.active;
-        if (load.mode == LoadSceneMode::Single || !previous) s.active = &scene;
+        if (load.mode == LoadSceneMode::Single || !s.active) s.active = &scene;
         SceneBuilder::BuildScene(*load.document, scene);
         if (s.active == &scene && previous != &scene && previous) activeSceneChanged.Raise(*previous, scene);
         sceneLoaded.Raise(scene, load.mode);

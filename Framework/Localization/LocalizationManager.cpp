@@ -1,5 +1,7 @@
 #include "Framework/Localization/LocalizationManager.h"
 
+#include "Framework/Audio/AudioCoreLinks.h"
+
 #include <fmt/format.h>
 
 #include <utility>
@@ -41,8 +43,10 @@ SafeEvent<void(Language)>& LocalizationManager::OnLanguageLoaded()
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> handler, Language target)
 {
     storage = std::move(handler);
-    // From now on the current language is the one whose texts and voices are loaded.
+    // From now on the current language is the one whose texts and voices are loaded, and sounds are
+    // looked up in that language first.
     Languages::InstallLoadedLanguageQuery([] { return LocalizationManager::GetLanguage(); });
+    Audio::AudioCoreLinks::SetSoundLookup([](std::string_view name) { return LocalizationManager::GetSound(name); });
     if (!*storage) return;
     if (target == Language::None)
         (*storage)->InitLanguage();

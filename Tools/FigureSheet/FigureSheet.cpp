@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     }
     if (o.figures.empty()) o.figures.assign(std::begin(CastNames), std::end(CastNames));
 
-    Engine::Resources::SetRoots({std::filesystem::path(ACORN_ASSET_DIR) / "Art", ACORN_ASSET_DIR, ACORN_CONTENT_DIR});
+    Engine::Resources::SetRoots({ACORN_ASSET_DIR, ACORN_CONTENT_DIR});
 
     // One cell a frame; a strip per figure, or rows of figures when there is one frame each.
     const float cellW = 6, cellH = 6.6f;

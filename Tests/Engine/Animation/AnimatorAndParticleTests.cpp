@@ -4,8 +4,8 @@
 #include "Engine/Animation/AnimationTrackTarget.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
-#include "Engine/World/TweenTarget.h"
 #include "Engine/World/GameObject.h"
+#include "Engine/World/TweenTarget.h"
 #include "Tests/Engine/World/WorldFixture.h"
 
 using namespace Engine;

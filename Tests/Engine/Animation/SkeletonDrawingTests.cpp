@@ -50,9 +50,9 @@ protected:
         ASSERT_TRUE(renderer) << error;
         // Each test may run in its own process at the same time as the others.
         root = std::filesystem::temp_directory_path() / ("skeleton-drawing-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root / "Drawn");
-        Paint(40, 20, {1, 0, 0, 1}).SavePng(root / "Drawn/red.png");
-        Paint(8, 8, {0, 0, 1, 1}).SavePng(root / "Drawn/blue.png");
+        std::filesystem::create_directories(root / "Art/Drawn");
+        Paint(40, 20, {1, 0, 0, 1}).SavePng(root / "Art/Drawn/red.png");
+        Paint(8, 8, {0, 0, 1, 1}).SavePng(root / "Art/Drawn/blue.png");
     }
     static void TearDownTestSuite()
     {

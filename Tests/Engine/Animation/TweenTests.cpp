@@ -4,12 +4,12 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Animation/TweenSequence.h"
-#include "Engine/World/TweenTarget.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Time.h"
+#include "Engine/World/TweenTarget.h"
 #include "Tests/Engine/World/WorldFixture.h"
 
 using namespace Engine;

@@ -17,7 +17,8 @@ protected:
         FrameworkTest::SetUp();
         Engine::Resources::SetRoots({ACORN_CONTENT_DIR});
         bool ready = Qel::FingerManager::Init();
-        for (const auto& l : lines) if (!ready) ADD_FAILURE() << l.text;
+        for (const auto& l : lines)
+            if (!ready) ADD_FAILURE() << l.text;
         ASSERT_TRUE(ready);
     }
 

@@ -39,14 +39,21 @@ class BakeSoundsTests(unittest.TestCase):
     def test_UnchangedCopyIsUpToDate(self):
         self.assertEqual(self.Check()[:2], (0, []))
 
+    def LinesOf(self, speaker):
+        import xml.etree.ElementTree as ElementTree
+        root = ElementTree.parse(os.path.join(self.sources, "Voices.xml")).getroot()
+        return [line.get("name") for line in root.iter("line") if line.get("speaker") == speaker]
+
     def test_EachChangeMarksExactlyWhatItMakes(self):
+        self.Copy()
+        blusette = self.LinesOf("Blusette")
+        self.assertIn("6wj-44", blusette)
         cases = [
             ("a line's text in one language", "Voices.xml", "All done! Thank you for your help!", "All done!",
              ["out of date: MultiLanguage/English/6wj-44.ogg"]),
             ("a speaker's voice, for each of its lines",
              "Voices.xml", '<Russian voice="anna" rate="92"/>', '<Russian voice="anna" rate="90"/>',
-             [f"out of date: MultiLanguage/Russian/{n}.ogg" for n in
-              ("6wj-44", "6wj-115", "6wj-116", "6wj-117", "6wj-215", "6wj-237")]),
+             [f"out of date: MultiLanguage/Russian/{n}.ogg" for n in blusette]),
             ("an effect's recipe", "Effects.xml", '<effect name="sad">', '<effect name="sad" level="-20">',
              ["out of date: NonLanguage/sad.ogg"]),
             ("a removed effect", "Effects.xml", '<effect name="drink">', '<effect name="drink_renamed">',

@@ -1,0 +1,59 @@
+#include "Game/Scripts/CustomSettings/SceneLoader.h"
+
+#include "Engine/World/RunStatic.h"
+#include "Engine/World/Scene.h"
+
+namespace Game {
+
+namespace {
+Engine::Event<Scenes, Scenes> sceneLoaded;
+// Cleared with the engine's events when a run ends, so the next run attaches afresh.
+Engine::RunStatic<bool> listening{false};
+
+void OnActiveSceneChanged(Engine::Scene& from, Engine::Scene& to)
+{
+    if (sceneLoaded.Count() == 0) {
+        Engine::SceneManager::activeSceneChanged.Remove(&OnActiveSceneChanged);
+        listening = false;
+        return;
+    }
+    sceneLoaded.Raise(SceneFromName(from.Name()), SceneFromName(to.Name()));
+}
+}  // namespace
+
+Qel::TransitionHandle SceneLoader::SwitchToScene(Scenes target, float fadeDuration)
+{
+    return SceneLoaderBase::SwitchToScene(std::string(SceneName(target)), fadeDuration);
+}
+
+Qel::TransitionHandle SceneLoader::SwitchToScene(Scenes target, float fadeDuration, Engine::LoadSceneMode)
+{
+    return SwitchToScene(target, fadeDuration);
+}
+
+Qel::TransitionHandle SceneLoader::SwitchToScene(Scenes target, Qel::TransitionMethod method, float fadeDuration,
+                                                 Engine::LoadSceneMode mode)
+{
+    return SceneLoaderBase::SwitchToScene(std::string(SceneName(target)), method, fadeDuration, mode);
+}
+
+Scenes SceneLoader::GetCurrentScene()
+{
+    return SceneFromName(GetCurrentSceneName());
+}
+
+Engine::Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded()
+{
+    if (!*listening) {
+        Engine::SceneManager::activeSceneChanged.Add(&OnActiveSceneChanged);
+        listening = true;
+    }
+    return sceneLoaded;
+}
+
+bool SceneLoader::IsListeningToEngine()
+{
+    return *listening;
+}
+
+}  // namespace Game

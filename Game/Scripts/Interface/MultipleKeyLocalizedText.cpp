@@ -1,0 +1,35 @@
+#include "Game/Scripts/Interface/MultipleKeyLocalizedText.h"
+
+#include "Engine/Interface/Text.h"
+#include "Framework/Localization/LocalizationManager.h"
+
+namespace Game::UI {
+
+void MultipleKeyLocalizedText::Reflect(Engine::Schema<MultipleKeyLocalizedText>& s)
+{
+    s.Field("text", &Self::text).Field("keys", &Self::keys).Method("Refresh", &Self::Refresh);
+}
+
+void MultipleKeyLocalizedText::Awake()
+{
+    if (!text) text = GetComponent<Engine::UI::Text>();
+}
+
+std::string MultipleKeyLocalizedText::GetLocalizedText() const
+{
+    std::string joined;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) joined += ' ';
+        joined += Qel::LocalizationManager::GetString(keys[i], "");
+    }
+    return joined;
+}
+
+void MultipleKeyLocalizedText::Refresh()
+{
+    if (auto* t = text.Get()) t->text = GetLocalizedText();
+}
+
+ENGINE_REGISTER_COMPONENT(MultipleKeyLocalizedText);
+
+}  // namespace Game::UI

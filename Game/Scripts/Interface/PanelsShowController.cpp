@@ -1,0 +1,127 @@
+#include "Game/Scripts/Interface/PanelsShowController.h"
+
+#include <unordered_map>
+
+#include "Engine/Animation/Tween.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/World/RunStatic.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Engine/World/Screen.h"
+#include "Framework/Audio/AudioController.h"
+
+namespace Game {
+
+namespace {
+struct State {
+    int posXhide = 0;
+    int posXShow = 0;
+    int showXPosValue = 0;
+    PanelsShowController::CamAspect aspect = PanelsShowController::CamAspect::NONE;
+    bool initialized = false;
+    // The last slide of each panel, by the panel's instance; a finished one is a handle that
+    // does nothing.
+    std::unordered_map<std::uint64_t, Engine::Tween> slides;
+};
+Engine::RunStatic<State> state;
+
+constexpr int SideHidden = 140;
+}  // namespace
+
+PanelsShowController::CamAspect PanelsShowController::Aspect()
+{
+    return state->aspect;
+}
+int PanelsShowController::ShowXPosValue()
+{
+    return state->showXPosValue;
+}
+int PanelsShowController::PosXHide()
+{
+    return state->posXhide;
+}
+int PanelsShowController::PosXShow()
+{
+    return state->posXShow;
+}
+
+void PanelsShowController::Initialize()
+{
+    auto* camera = Engine::Camera::Main();
+    float aspect = camera ? camera->View().Aspect() : Engine::Screen::Aspect();
+    // A ratio made from pixel sizes is a hair off its nominal value in floats; the small margin
+    // keeps 1.35 and 1.65 on the class they name.
+    double percent = static_cast<double>(aspect) * 100.0 + 1e-3;
+    if (percent < 135) {
+        state->aspect = CamAspect::aspect_4x3;
+        state->showXPosValue = 0;
+    } else if (percent < 165) {
+        state->aspect = CamAspect::aspect_4x3_bigger;
+        state->showXPosValue = 60;
+    } else {
+        state->aspect = CamAspect::aspect_21x9;
+        state->showXPosValue = 115;
+    }
+    state->initialized = true;
+}
+
+void PanelsShowController::ShowVerticalPanel(Engine::UI::RectTransform& panel, bool show, bool leftSide)
+{
+    if (!state->initialized) Initialize();
+    if (leftSide) {
+        state->posXhide = -SideHidden;
+        state->posXShow = state->showXPosValue;
+    } else {
+        state->posXhide = SideHidden;
+        bool firstCabinet = Engine::SceneManager::GetActiveScene().Name() == "FirstCabinet";
+        if (firstCabinet)
+            state->posXShow = state->aspect == CamAspect::aspect_21x9 ? -140 : -60;
+        else
+            state->posXShow = -state->showXPosValue;
+    }
+    Slide(panel, show, static_cast<float>(show ? state->posXShow : state->posXhide), panel.anchoredPosition.y);
+}
+
+void PanelsShowController::ShowHorisontalPanel(Engine::UI::RectTransform& panel, bool show, bool topSide)
+{
+    float y = show ? (topSide ? 0.f : 25.f) : (topSide ? 115.f : -115.f);
+    Slide(panel, show, panel.anchoredPosition.x, y);
+}
+
+void PanelsShowController::ShowLargeHorisontalPanel(Engine::UI::RectTransform& panel, bool show, bool topSide)
+{
+    float y = show ? 70.f : (topSide ? 580.f : -580.f);
+    Slide(panel, show, panel.anchoredPosition.x, y);
+}
+
+void PanelsShowController::Slide(Engine::UI::RectTransform& panel, bool show, float x, float y)
+{
+    Qel::AudioController::PlaySound("Throw", Qel::StreamGroup::FX, 1, false);
+    auto& slides = state->slides;
+    auto id = panel.InstanceId();
+    if (auto it = slides.find(id); it != slides.end()) it->second.Kill();
+
+    auto& object = panel.gameObject();
+    if (show) object.SetActive(true);
+    Engine::Ref<Engine::UI::RectTransform> target(panel);
+    auto tween = Engine::Tween::To(
+        [target]() -> Engine::Vec3 {
+            auto p = target->anchoredPosition;
+            return {p.x, p.y, 0};
+        },
+        [target](Engine::Vec3 p) {
+            target->anchoredPosition = {p.x, p.y};
+        },
+        Engine::Vec3{x, y, 0}, SlideSeconds);
+    tween = tween.SetLink(object);
+    if (!show) {
+        Engine::Ref<Engine::GameObject> hidden(object);
+        tween = tween.OnComplete([hidden] {
+            if (auto* o = hidden.Get()) o->SetActive(false);
+        });
+    }
+    slides[id] = tween;
+}
+
+}  // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+// Slides the scenes' tool panels in from a side, the top or the bottom, with insets chosen by the
+// screen's aspect class so that a panel never sits under a rounded corner or too far inside on a
+// wide screen. Every slide is a 0.2 s move of the panel's anchored position; a new slide of a
+// panel cancels its running one, so a late slide-out cannot switch off a panel coming in.
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Game {
+
+class PanelsShowController {
+public:
+    enum class CamAspect { NONE = 0, aspect_4x3 = 1, aspect_4x3_bigger = 2, aspect_21x9 = 3 };
+
+    static constexpr float SlideSeconds = 0.2f;
+
+    // Computes the aspect class from the main camera (or the screen when there is none).
+    static void Initialize();
+    static CamAspect Aspect();
+    static int ShowXPosValue();
+    // The x positions the last side request chose.
+    static int PosXHide();
+    static int PosXShow();
+
+    static void ShowVerticalPanel(Engine::UI::RectTransform& panel, bool show, bool leftSide);
+    static void ShowHorisontalPanel(Engine::UI::RectTransform& panel, bool show, bool topSide);
+    static void ShowLargeHorisontalPanel(Engine::UI::RectTransform& panel, bool show, bool topSide);
+
+private:
+    static void Slide(Engine::UI::RectTransform& panel, bool show, float x, float y);
+};
+
+}  // namespace Game
