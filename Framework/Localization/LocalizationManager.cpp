@@ -1,7 +1,5 @@
 #include "Framework/Localization/LocalizationManager.h"
 
-#include "Framework/Audio/AudioCoreLinks.h"
-
 #include <fmt/format.h>
 
 #include <utility>
@@ -43,10 +41,9 @@ SafeEvent<void(Language)>& LocalizationManager::OnLanguageLoaded()
 void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> handler, Language target)
 {
     storage = std::move(handler);
-    // From now on the current language is the one whose texts and voices are loaded, and sounds are
-    // looked up in that language first.
+    // From now on the current language is the one whose texts and voices are loaded; the audio
+    // core looks sounds up here once a storage is installed.
     Languages::InstallLoadedLanguageQuery([] { return LocalizationManager::GetLanguage(); });
-    Audio::AudioCoreLinks::SetSoundLookup([](std::string_view name) { return LocalizationManager::GetSound(name); });
     if (!*storage) return;
     if (target == Language::None)
         (*storage)->InitLanguage();
