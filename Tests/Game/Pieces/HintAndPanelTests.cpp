@@ -57,10 +57,11 @@ TEST_F(HintTest, StopDuringTheDelayShowsNothingAndAnEmptyPathKeepsTheHint)
 
     host->StartTap({1, 1, 0}, 1);
     Seconds(5.1f);
-    auto* tap = host->Playing();
-    ASSERT_NE(tap, nullptr);
+    ASSERT_NE(host->Playing(), nullptr);
+    // Kept alive here, so that what the host lets go of can still be asked.
+    std::shared_ptr<Qel::Tutorials::FingerTutorial> tap = host->Playing()->shared_from_this();
     host->StartDragPath({}, 1);
-    EXPECT_EQ(host->Playing(), tap);
+    EXPECT_EQ(host->Playing(), tap.get());
     host->StopPlay();
     EXPECT_EQ(host->Playing(), nullptr);
     EXPECT_FALSE(tap->HoldsFinger()) << "the finger went back to the pool";
