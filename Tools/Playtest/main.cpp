@@ -16,11 +16,15 @@
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/Application.h"
+#include "Engine/Storage/Folders.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/World/Probe.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Time.h"
+#include "Framework/Languages/Languages.h"
+#include "Framework/Utils/EnumNames.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Trace.h"
@@ -99,6 +103,16 @@ int main(int argc, char** argv)
     app.seed = o.seed;
     app.home = o.home.empty() ? MakeHome() : o.home;
     app.contentRoots = Engine::Application::DefaultContentRoots();
+
+    // The language is the player's saved choice, as if chosen in an earlier run.
+    auto language = Qel::EnumFromName<Languages::Language>(o.language, true);
+    if (!language || *language == Languages::Language::None) {
+        std::fprintf(stderr, "playtest: there is no language \"%s\"\n", o.language.c_str());
+        return 2;
+    }
+    Engine::Folders::SetHome(app.home.string());
+    Engine::Preferences::SetInt(Languages::currentLanguagePref, static_cast<int>(*language));
+    Engine::Preferences::Save();
 
     Playtest::Script script;
     std::string error;
