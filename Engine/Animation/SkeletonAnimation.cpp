@@ -57,7 +57,14 @@ void SkeletonAnimation::Reflect(Schema<SkeletonAnimation>& s)
 
 void SkeletonAnimation::Awake()
 {
-    Build();
+    // Code that makes a figure sets its data after adding the component; a figure still without
+    // one when it starts is a mistake of its scene.
+    if (data) Build();
+}
+
+void SkeletonAnimation::Start()
+{
+    if (!data) Log::Error("{}: the skeleton animation has no figure", gameObject().Path());
 }
 
 void SkeletonAnimation::SetData(std::shared_ptr<SkeletonData> value)
@@ -71,10 +78,7 @@ void SkeletonAnimation::Build()
 {
     skeleton.reset();
     state.reset();
-    if (!data) {
-        Log::Error("{}: the skeleton animation has no figure", gameObject().Path());
-        return;
-    }
+    if (!data) { return; }
     skeleton = std::make_unique<Engine::Skeleton>(data);
     state = std::make_unique<AnimationState>(data);
     state->SetListener([this](TrackEventKind kind, TrackEntry& entry, const SkeletonEvent* event) {

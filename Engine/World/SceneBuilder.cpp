@@ -319,6 +319,26 @@ GameObject& BuildTemplate(const detail::Document& document, GameObject* parent)
     return placed;
 }
 
+int Check(const detail::Document& document)
+{
+    Builder builder;
+    Scope scope;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    pugi::xml_node root = document.xml.child("scene");
+    if (!root) root = document.xml.child("template");
+    if (!root) {
+        Log::Error("{}:1: neither a scene nor a template", document.path);
+        return 1;
+    }
+    for (pugi::xml_node node : root.children("object"))
+        if (auto object = builder.BuildObject(document, node, scope)) {
+            builder.AddRoot(object.get());
+            roots.push_back(std::move(object));
+        }
+    builder.Finish();
+    return builder.Errors();
+}
+
 }  // namespace SceneBuilder
 
 // --- templates and copies ---------------------------------------------------------------------

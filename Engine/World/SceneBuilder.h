@@ -20,6 +20,9 @@ namespace SceneBuilder {
 int BuildScene(const detail::Document& document, Scene& scene);
 // The root of a template file under `parent` (or in the active scene), brought to life.
 GameObject& BuildTemplate(const detail::Document& document, GameObject* parent);
+// Builds a scene or template file without bringing anything to life, and drops it again: the
+// number of problems its components, fields, references and assets have (content checks).
+int Check(const detail::Document& document);
 }  // namespace SceneBuilder
 
 }  // namespace Engine
