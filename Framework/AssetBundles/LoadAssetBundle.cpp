@@ -1,0 +1,301 @@
+#include "Framework/AssetBundles/LoadAssetBundle.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "Engine/Device/Device.h"
+#include "Engine/Interface/Text.h"
+#include "Engine/Network/Bundle.h"
+#include "Engine/Network/BundleCache.h"
+#include "Engine/Network/WebRequest.h"
+#include "Engine/World/Time.h"
+#include "Framework/Analytics/AnalyticsManager.h"
+#include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Network/WaitAllowInternet.h"
+#include "Framework/Startup/QelSettings.h"
+#include "Framework/Startup/QelSettingsData.h"
+#include "Framework/UI/ServiceMessage.h"
+
+namespace Qel::AssetBundles {
+
+namespace {
+
+using Utility::QelDebugExtensions;
+
+bool Reachable()
+{
+    return Engine::Device::InternetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+bool SameProgress(float a, float b)
+{
+    float tolerance = std::max(std::max(std::abs(a), std::abs(b)) * 0.000001f, std::numeric_limits<float>::min() * 8);
+    return std::abs(a - b) < tolerance;
+}
+
+}  // namespace
+
+LoadAssetBundle::LoadAssetBundle(std::string bundleUrl) : LoadableObject(std::move(bundleUrl)) {}
+
+LoadAssetBundle::~LoadAssetBundle() = default;
+
+LoadAssetBundle& LoadAssetBundle::OnComplete(Callback callback)
+{
+    if (callback) listeners.push_back(std::move(callback));
+    return *this;
+}
+
+LoadAssetBundle& LoadAssetBundle::SetGlobalVersion()
+{
+    return SetVersion(QelSettings::Settings().GlobalAssetsVersion());
+}
+
+LoadAssetBundle& LoadAssetBundle::SetHash(const BundleVersion& hash)
+{
+    bundle_hash = hash;
+    return *this;
+}
+
+LoadAssetBundle& LoadAssetBundle::SetWaitNetworkReachable(bool wait)
+{
+    allow_wait_connection = wait;
+    return *this;
+}
+
+LoadAssetBundle& LoadAssetBundle::AllowUpdateApp(bool allow)
+{
+    allow_update_app_dialogue = allow;
+    return *this;
+}
+
+LoadAssetBundle& LoadAssetBundle::AllowRestartAfterError(int attempts)
+{
+    allowed_attempts = attempts;
+    return *this;
+}
+
+LoadAssetBundle& LoadAssetBundle::ClearAllCachedVersions()
+{
+    std::string name = Engine::BundleCache::NameFromUrl(identifierValue);
+    if (!name.empty()) Engine::BundleCache::Clear(name);
+    return *this;
+}
+
+void LoadAssetBundle::SetURL(std::string url)
+{
+    identifierValue = std::move(url);
+    Reset();
+}
+
+void LoadAssetBundle::Reset()
+{
+    done = false;
+    loadPrepared = false;
+}
+
+bool LoadAssetBundle::IsCached() const
+{
+    std::string name = Engine::BundleCache::NameFromUrl(identifierValue);
+    return !name.empty() && Engine::BundleCache::IsCached(name, VersionText(bundle_hash));
+}
+
+float LoadAssetBundle::progress() const
+{
+    if (done) return 1.f;
+    return request ? request->Progress() : 0.f;
+}
+
+void LoadAssetBundle::Dispose()
+{
+    LoadableObject::Dispose();
+    listeners.clear();
+}
+
+std::string LoadAssetBundle::VersionText(const BundleVersion& version)
+{
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", version[0], version[1], version[2], version[3]);
+}
+
+void LoadAssetBundle::ClearOtherCachedVersions(const std::string& bundle, const BundleVersion& version)
+{
+    // The cache keeps one version of a name, so re-storing the kept one drops the others; a name
+    // whose kept version is a different one loses it.
+    std::string name = Engine::BundleCache::NameFromUrl(bundle);
+    if (name.empty() || Engine::BundleCache::IsCached(name, VersionText(version))) return;
+    Engine::BundleCache::Clear(name);
+}
+
+void LoadAssetBundle::Report(const std::string& value) const
+{
+    AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, AnalyticsFields{{analyticsTable, value}});
+}
+
+void LoadAssetBundle::OnLoadDoneReturn(std::shared_ptr<Engine::Bundle> bundle)
+{
+    if (listeners.empty()) {
+        QelDebugExtensions::Error(QelDebug::AssetBundles,
+                                  fmt::format("Load '{}' bundle has no receiver for OnComplete callback.",
+                                              bundle ? bundle->Path() : identifierValue));
+        return;
+    }
+    // A listener may add or drop listeners, so the call runs over a copy.
+    auto current = listeners;
+    for (auto& listener : current) listener(bundle);
+}
+
+void LoadAssetBundle::BreakLoad(std::shared_ptr<Engine::Bundle> result)
+{
+    ServiceMessage::Hide(0);
+    OnLoadDoneReturn(std::move(result));
+}
+
+bool LoadAssetBundle::IsBreakOnError(std::string message)
+{
+    if (message.empty()) message = "Skip on lost connection";
+    QelDebugExtensions::Error(QelDebug::AssetBundles, fmt::format("Load error: {}. URL: {}", message, identifierValue));
+    if (message != last_error) Report(message);
+    if (attempts_left <= 0) {
+        BreakLoad(nullptr);
+        return true;
+    }
+    --attempts_left;
+    QelDebugExtensions::Log(QelDebug::AssetBundles, fmt::format("Attempts left:{}", attempts_left));
+    last_error = message;
+    return false;
+}
+
+Engine::Routine LoadAssetBundle::GetInstruction()
+{
+    return Download(std::static_pointer_cast<LoadAssetBundle>(shared_from_this()));
+}
+
+Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
+{
+    if (self->bundle_hash == BundleVersion{}) self->SetGlobalVersion();
+    if (!self->IsValidURL()) {
+        QelDebugExtensions::Log(QelDebug::AssetBundles, "Start Local load: " + self->identifierValue);
+        auto opened = Engine::Bundle::OpenFile(self->identifierValue);
+        co_await Engine::NextFrame();
+        self->BreakLoad(opened ? std::make_shared<Engine::Bundle>(std::move(*opened)) : nullptr);
+        co_return;
+    }
+
+    self->attempts_left = self->allowed_attempts;
+    self->last_error.clear();
+    self->cached_version = self->IsCached();
+    const std::string name = Engine::BundleCache::NameFromUrl(self->identifierValue);
+    const std::string version = VersionText(self->bundle_hash);
+    QelDebugExtensions::Log(QelDebug::AssetBundles, fmt::format("Start Load: {} Cached: {}", self->identifierValue,
+                                                                self->cached_version ? "True" : "False"));
+
+    if (self->cached_version) {
+        auto opened = Engine::BundleCache::Open(name, version);
+        if (opened) {
+            self->BreakLoad(std::make_shared<Engine::Bundle>(std::move(*opened)));
+            co_return;
+        }
+        // A cache entry that no longer opens is downloaded again.
+        self->cached_version = false;
+    }
+
+    if (self->allow_wait_connection) {
+        auto weak = std::weak_ptr<LoadAssetBundle>(self);
+        WaitAllowInternet wait([weak] {
+            auto alive = weak.lock();
+            return alive && !alive->done;
+        });
+        while (wait.MoveNext()) co_await Engine::NextFrame();
+    } else if (!Reachable()) {
+        QelDebugExtensions::Log(QelDebug::AssetBundles,
+                                "Skip Load: " + self->identifierValue + " Not Reachable network");
+        self->BreakLoad(nullptr);
+        co_return;
+    }
+    self->Report("Started");
+
+    const QelSettingsData& settings = QelSettings::Settings();
+    const float timeout = static_cast<float>(settings.asset_bundle_request_timeout);
+    while (true) {
+        if (self->done) co_return;
+        const std::string& address = self->identifierValue;
+        self->request = std::make_unique<Engine::WebRequest>(address);
+        self->request->SetTimeout(timeout);
+        self->request->Send();
+        float lastProgress = 0.f;
+        std::optional<float> abortAt;
+        bool stalled = false;
+        while (!self->request->IsDone() && !self->done) {
+            float now = self->request->Progress();
+            if (SameProgress(now, lastProgress)) {
+                if (!abortAt)
+                    abortAt = Engine::Time::RealtimeSinceStartup() + timeout + 5.f;
+                else if (Engine::Time::RealtimeSinceStartup() >= *abortAt) {
+                    self->request->Abort();
+                    stalled = true;
+                    break;
+                }
+            } else {
+                abortAt.reset();
+                lastProgress = now;
+            }
+            if (self->contentLength == 0 && self->request->ContentLength() > 0)
+                self->contentLength = self->request->ContentLength();
+            co_await Engine::NextFrame();
+        }
+
+        std::string error;
+        if (stalled) {
+            error = "Timeout";
+        } else if (self->done) {
+            self->request.reset();
+            co_return;
+        } else if (self->request->ResponseCode() == 404) {
+            // A desktop player has no store to send the player to, so a missing file ends the load.
+            self->request.reset();
+            self->BreakLoad(nullptr);
+            co_return;
+        } else if (self->request->IsSucceeded()) {
+            auto& r = *self->request;
+            QelDebugExtensions::Log(QelDebug::AssetBundles, fmt::format("Complete: {} Cached: {}", address,
+                                                                        self->cached_version ? "True" : "False"));
+            if (r.ContentLength() >= 0 && r.DownloadedBytes() != r.ContentLength()) {
+                self->Report("Not fully downloaded");
+                QelDebugExtensions::Log(QelDebug::AssetBundles,
+                                        fmt::format("Bundle was loaded not fully: {}:{}/{}", address,
+                                                    r.DownloadedBytes(), r.ContentLength()));
+                self->ClearAllCachedVersions();
+                self->request.reset();
+                // A partial answer costs an attempt, so that a server that always cuts off ends.
+                if (self->IsBreakOnError("Not fully downloaded")) co_return;
+                continue;
+            }
+            if (!name.empty() && Engine::BundleCache::Store(name, version, r.Bytes())) {
+                if (auto opened = Engine::BundleCache::Open(name, version))
+                    self->loaddedBundle = std::make_shared<Engine::Bundle>(std::move(*opened));
+            }
+            if (self->loaddedBundle) {
+                self->request.reset();
+                self->Report("Done");
+                ClearOtherCachedVersions(self->identifierValue, self->bundle_hash);
+                self->BreakLoad(self->loaddedBundle);
+                co_return;
+            }
+            error = fmt::format("Bundle is Null|Code:{}", r.ResponseCode());
+        } else {
+            error = fmt::format("{}|Code:{}", self->request->Error(), self->request->ResponseCode());
+        }
+
+        if (self->IsBreakOnError(error)) {
+            self->request.reset();
+            co_return;
+        }
+        self->request.reset();
+        // A desktop player always charges a second attempt: it has no network wait to fall back on.
+        if (self->IsBreakOnError(self->last_error)) co_return;
+        co_await Engine::RealSeconds(3.f);
+    }
+}
+
+}  // namespace Qel::AssetBundles
