@@ -1,41 +1,12 @@
 #pragma once
-// A picture button of the card scene that offers a decoration print for the medical card: a tap announces
-// its picture to the card and the scene through the class-wide tapOn.
+// A picture button of the card scene that offers a decoration print for the medical card.
 
-#include <memory>
-
-#include "Engine/World/Component.h"
-#include "Engine/World/Event.h"
-#include "Engine/World/Ref.h"
-#include "Engine/World/Schema.h"
-
-namespace Engine {
-struct Sprite;
-namespace UI {
-class Button;
-}
-}  // namespace Engine
+#include "Game/Scripts/State/Card/CardPictureButton.h"
 
 namespace Game {
 
-class PrintButton : public Engine::Component {
+class PrintButton final : public CardPictureButton<PrintButton> {
     ENGINE_COMPONENT(PrintButton, Engine::Component)
-public:
-    static inline Engine::Event<std::shared_ptr<Engine::Sprite>> tapOn;
-
-    std::shared_ptr<Engine::Sprite> sprite;
-
-    static void Reflect(Engine::Schema<PrintButton>& s);
-
-    void OnTap();
-
-protected:
-    // Takes the interface button on the same object.
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Ref<Engine::UI::Button> button_;
 };
 
 }  // namespace Game
