@@ -22,20 +22,20 @@ SimulationTransitionHandler::SimulationTransitionHandler(float duration, FadeTyp
 void SimulationTransitionHandler::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader, "Prepare simulation transition without change scene");
-    std::weak_ptr<TransitionHandler> weak = weak_from_this();
-    Darken([weak] {
-        auto self = std::static_pointer_cast<SimulationTransitionHandler>(weak.lock());
-        if (!self || self->stopped) return;
-        self->ScreenObscured();
-        auto& links = SceneLoaderLinks::Current();
-        bool visible = links.fullscreenAdVisible && links.fullscreenAdVisible();
-        if (!self->showAds || visible) {
-            self->ContinueLoad();
-            return;
-        }
-        self->ListenAdVisibility(false);
-        self->showAds();
-    });
+    DarkenThenCovered(&SimulationTransitionHandler::Covered);
+}
+
+// The screen is covered: the kind's own step.
+void SimulationTransitionHandler::Covered()
+{
+    auto& links = SceneLoaderLinks::Current();
+    bool visible = links.fullscreenAdVisible && links.fullscreenAdVisible();
+    if (!showAds || visible) {
+        ContinueLoad();
+        return;
+    }
+    ListenAdVisibility(false);
+    showAds();
 }
 
 Engine::Routine SimulationTransitionHandler::LoadAction()

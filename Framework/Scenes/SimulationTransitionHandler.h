@@ -13,6 +13,7 @@ public:
 
 protected:
     void PrepareTransition() override;
+    void Covered();
     Engine::Routine LoadAction() override;
 
     Action showAds;

@@ -23,26 +23,25 @@ SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string
 void SimulationTransitionOffersHandler::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader, "Prepare simulation transition without change scene");
-    std::weak_ptr<TransitionHandler> weak = weak_from_this();
-    Darken([weak] {
-        auto self = std::static_pointer_cast<SimulationTransitionOffersHandler>(weak.lock());
-        if (!self || self->stopped) return;
-        self->ScreenObscured();
-        OfferReply reply =
-            SceneLoaderBase::CheckAllOffers(self->transitionName, SceneLoaderBase::transition_simulation);
-        if (reply == OfferReply::ShowWithAds) {
-            self->ListenAdVisibility(true);
-        } else if (reply == OfferReply::ShownNoAds) {
-            if (self->visibleLoadingUi) self->ShowLoadingInterface(true);
-            QelDebugExtensions::Log(QelDebug::SceneLoader, "Load Offer scene: " + self->targetScene);
-            std::shared_ptr<Engine::AsyncOperation> load;
-            if (Engine::SceneManager::SceneExists(self->targetScene))
-                load = Engine::SceneManager::LoadSceneAsync(self->targetScene, Engine::LoadSceneMode::Additive);
-            self->loadAction = RoutineHost::Start(load ? self->OfferSceneAction(std::move(load)) : self->LoadAction());
-        } else {
-            self->ContinueLoad();
-        }
-    });
+    DarkenThenCovered(&SimulationTransitionOffersHandler::Covered);
+}
+
+// The screen is covered: the kind's own step.
+void SimulationTransitionOffersHandler::Covered()
+{
+    OfferReply reply = SceneLoaderBase::CheckAllOffers(transitionName, SceneLoaderBase::transition_simulation);
+    if (reply == OfferReply::ShowWithAds) {
+        ListenAdVisibility(true);
+    } else if (reply == OfferReply::ShownNoAds) {
+        if (visibleLoadingUi) ShowLoadingInterface(true);
+        QelDebugExtensions::Log(QelDebug::SceneLoader, "Load Offer scene: " + targetScene);
+        std::shared_ptr<Engine::AsyncOperation> load;
+        if (Engine::SceneManager::SceneExists(targetScene))
+            load = Engine::SceneManager::LoadSceneAsync(targetScene, Engine::LoadSceneMode::Additive);
+        loadAction = RoutineHost::Start(load ? OfferSceneAction(std::move(load)) : LoadAction());
+    } else {
+        ContinueLoad();
+    }
 }
 
 Engine::Routine SimulationTransitionOffersHandler::OfferSceneAction(std::shared_ptr<Engine::AsyncOperation> load)

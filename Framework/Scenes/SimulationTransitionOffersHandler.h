@@ -18,6 +18,7 @@ public:
 
 protected:
     void PrepareTransition() override;
+    void Covered();
     Engine::Routine LoadAction() override;
 
     Action screenChanged;

@@ -1,5 +1,7 @@
 #include "Framework/Scenes/TransitionHandler.h"
 
+#include "Engine/World/AsyncOperation.h"
+
 #include "Engine/World/Probe.h"
 #include "Engine/World/Time.h"
 #include "Framework/Debug/QelDebugExtensions.h"
@@ -99,6 +101,7 @@ TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow)
 {
     Info(std::string("Allow scene activation state changed to ") + (allow ? "True" : "False"));
     allowDoneTransition = allow;
+    if (operation) operation->SetAllowSceneActivation(allow);
     return *this;
 }
 

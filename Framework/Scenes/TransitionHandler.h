@@ -15,6 +15,10 @@
 #include "Framework/Scenes/FadeType.h"
 #include "Framework/Scenes/ISceneOffer.h"
 
+namespace Engine {
+class AsyncOperation;
+}
+
 namespace Qel {
 
 class TransitionHandler : public std::enable_shared_from_this<TransitionHandler> {
@@ -37,7 +41,7 @@ public:
     TransitionHandler& AnimationDuration(float realSeconds);
     TransitionHandler& AllowScreenObscuredEvent(bool on);
     // False keeps the covered screen until activation is allowed.
-    virtual TransitionHandler& AllowSceneActivation(bool allow);
+    TransitionHandler& AllowSceneActivation(bool allow);
     TransitionHandler& AllowSceneActivation() { return AllowSceneActivation(true); }
     bool IsSceneActivationAllowed() const { return allowDoneTransition; }
 
@@ -79,11 +83,26 @@ protected:
     void ContinueLoad();
     // Covers the screen in the kind's way, then calls `covered`.
     void Darken(Action covered);
+    // Darkens, then, unless the transition was stopped or has gone meanwhile, announces the screen
+    // covered and takes the kind's next step.
+    template <class T>
+    void DarkenThenCovered(void (T::*covered)())
+    {
+        std::weak_ptr<TransitionHandler> weak = weak_from_this();
+        Darken([weak, covered] {
+            auto self = std::static_pointer_cast<T>(weak.lock());
+            if (!self || self->stopped) return;
+            self->ScreenObscured();
+            ((*self).*covered)();
+        });
+    }
     void Undarken();
     void ShowLoadingInterface(bool visible);
     // The real time the load routine started, for the least animation time.
     Engine::Routine WaitRestOfAnimation(float startedAt);
     bool stopped = false;
+    // The target scene's load once it has begun; activation settings reach it.
+    std::shared_ptr<Engine::AsyncOperation> operation;
 
 private:
     Delegate<void(bool)> adListener_;

@@ -12,24 +12,17 @@ namespace Qel {
 
 using Utility::QelDebugExtensions;
 
-TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow)
-{
-    TransitionHandler::AllowSceneActivation(allow);
-    if (operation) operation->SetAllowSceneActivation(allow);
-    return *this;
-}
-
 void TransitionHandlerMain::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader,
                             std::string("Prepare default transition ") + std::string(EnumName(fadeType)));
-    std::weak_ptr<TransitionHandler> weak = weak_from_this();
-    Darken([weak] {
-        auto self = std::static_pointer_cast<TransitionHandlerMain>(weak.lock());
-        if (!self || self->stopped) return;
-        self->ScreenObscured();
-        self->CheckAllOffers(SceneLoaderBase::GetCurrentSceneName());
-    });
+    DarkenThenCovered(&TransitionHandlerMain::Covered);
+}
+
+// The screen is covered: the kind's own step.
+void TransitionHandlerMain::Covered()
+{
+    CheckAllOffers(SceneLoaderBase::GetCurrentSceneName());
 }
 
 std::shared_ptr<Engine::AsyncOperation> TransitionHandlerMain::StartTargetLoad(TransitionHandler& transition)

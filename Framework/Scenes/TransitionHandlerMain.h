@@ -13,8 +13,6 @@ class TransitionHandlerMain : public TransitionHandler {
 public:
     using TransitionHandler::TransitionHandler;
     const char* KindName() const override { return "TransitionHandlerMain"; }
-    using TransitionHandler::AllowSceneActivation;
-    TransitionHandler& AllowSceneActivation(bool allow) override;
 
     // Starts loading the target, or the first scene in its place; null when neither exists, after
     // the error and the no-connection warning.
@@ -22,9 +20,8 @@ public:
 
 protected:
     void PrepareTransition() override;
+    void Covered();
     Engine::Routine LoadAction() override;
-
-    std::shared_ptr<Engine::AsyncOperation> operation;
 };
 
 }  // namespace Qel

@@ -15,26 +15,19 @@ namespace Qel {
 
 using Utility::QelDebugExtensions;
 
-TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow)
-{
-    TransitionHandler::AllowSceneActivation(allow);
-    if (operation) operation->SetAllowSceneActivation(allow);
-    return *this;
-}
-
 void TransitionViaEmpty::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader, "Prepare transition via empty");
-    std::weak_ptr<TransitionHandler> weak = weak_from_this();
-    Darken([weak] {
-        auto self = std::static_pointer_cast<TransitionViaEmpty>(weak.lock());
-        if (!self || self->stopped) return;
-        self->ScreenObscured();
-        if (self->visibleLoadingUi) self->ShowLoadingInterface(true);
-        SceneLoaderBase::ChangeLoadProgress(0.01f);
-        self->currentScene = SceneLoaderBase::GetCurrentSceneName();
-        self->loadAction = RoutineHost::Start(self->EmptySceneAction());
-    });
+    DarkenThenCovered(&TransitionViaEmpty::Covered);
+}
+
+// The screen is covered: the kind's own step.
+void TransitionViaEmpty::Covered()
+{
+    if (visibleLoadingUi) ShowLoadingInterface(true);
+    SceneLoaderBase::ChangeLoadProgress(0.01f);
+    currentScene = SceneLoaderBase::GetCurrentSceneName();
+    loadAction = RoutineHost::Start(EmptySceneAction());
 }
 
 Engine::Routine TransitionViaEmpty::EmptySceneAction()

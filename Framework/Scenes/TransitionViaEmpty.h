@@ -14,15 +14,13 @@ class TransitionViaEmpty : public TransitionHandler {
 public:
     using TransitionHandler::TransitionHandler;
     const char* KindName() const override { return "TransitionViaEmpty"; }
-    using TransitionHandler::AllowSceneActivation;
-    TransitionHandler& AllowSceneActivation(bool allow) override;
 
 protected:
     void PrepareTransition() override;
+    void Covered();
     Engine::Routine LoadAction() override;
 
     std::string currentScene;
-    std::shared_ptr<Engine::AsyncOperation> operation;
 
 private:
     Engine::Routine EmptySceneAction();
