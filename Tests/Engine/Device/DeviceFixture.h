@@ -1,6 +1,6 @@
 #pragma once
-// A fresh device for each test, with a temporary content root for settings and remote values,
-// a record of the log, and a proxy that notes which methods a plug-in called and on which thread.
+// A fresh device for each test (over a clean world with a content root for settings and remote
+// values), and a proxy that notes which methods a plug-in called and on which thread.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,59 +20,16 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/World.h"
+#include "Tests/Support/ContentRootTest.h"
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public ContentRootTest {
 protected:
-    void SetUp() override
-    {
-        root =
-            std::filesystem::temp_directory_path() / ("acorn-device-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        Engine::Resources::SetRoots({root});
-        Engine::Resources::Clear();
-        Engine::Screen::SetSize(1280, 720);
-        Engine::Log::SetEcho(false);
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
-            std::lock_guard lock(logMutex);
-            (level == Engine::LogLevel::Info ? infos : problems).emplace_back(text);
-        });
-    }
-    void TearDown() override
-    {
-        Engine::World::Shutdown();
-        Engine::Log::RemoveSink(sink);
-        Engine::Log::SetEcho(true);
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& relative, const std::string& text)
-    {
-        std::filesystem::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative) << text;
-    }
     Engine::SimulatedPhone& StartPhone(Engine::DeviceSettings settings = {})
     {
         std::string error;
         EXPECT_TRUE(Engine::Device::Init("phone", settings, error)) << error;
         return *Engine::Device::Phone();
     }
-    static void Frames(int n, float dt = 1.f / 60)
-    {
-        for (int i = 0; i < n; ++i) Engine::World::Step(dt, false);
-    }
-    bool Logged(std::string_view part)
-    {
-        std::lock_guard lock(logMutex);
-        for (auto& line : infos)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::filesystem::path root;
-    std::mutex logMutex;
-    std::vector<std::string> infos, problems;
-    int sink = 0;
 };
 
 // Notes each call of the plug-in: the method, its arguments as text, and whether it came on the
