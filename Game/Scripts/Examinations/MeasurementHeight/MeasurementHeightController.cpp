@@ -180,6 +180,9 @@ void MeasurementHeightController::PlaceSliderStopMark()
 
 void MeasurementHeightController::Final()
 {
+    // The bar is on the canvas, above the world: it goes before the card comes in over it.
+    if (!ending.Started())
+        if (auto* s = slider.Get()) s->SetActive(false);
     ending.Start(*this, DiagnosticsTypes::HEIGHT, Scenes::MeasurementWeight, [] { final.Raise(); });
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Interface/Text.h"
 #include "Framework/Audio/AudioController.h"
 #include "Game/Scripts/Examinations/MeasurementHeight/MeasurementHeightPatient.h"
+#include "Game/Scripts/Hints/FingerHintController.h"
 
 namespace Game {
 
@@ -70,6 +71,7 @@ void RulerController::ValueChange()
         slider->SetInteractable(false);
         AudioController::StopSound(creak);
         if (first) {
+            if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
             AudioController::Release(StreamGroup::VOICE);
             AudioController::PlayVoice(measuredLine, 1, false).OnComplete({this, &Self::OnMeasured});
         }
