@@ -132,7 +132,8 @@ protected:
 TEST_F(HeightTest, TheBarStopsOnEachPatientsHeightAndTheVerdictComesOnce)
 {
     for (int height : {83, 86, 88, 92}) {
-        Engine::World::Shutdown();
+        // A whole new fixture each time: a second SetUp alone would leave the first log sink behind.
+        TearDown();
         SetUp();
         auto& patient = Patient(height);
         auto& ruler = Ruler();
