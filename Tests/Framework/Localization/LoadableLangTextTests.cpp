@@ -101,12 +101,12 @@ protected:
     }
     static void RunUntilDone(LoadableLangText& loader)
     {
-        for (int i = 0; i < 600 && !loader.IsDone(); ++i) {
+        for (int i = 0; i < 600 && !loader.isDone(); ++i) {
             Engine::Network::Update();
             Engine::World::Step(1.f / 60, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_TRUE(loader.IsDone());
+        ASSERT_TRUE(loader.isDone());
     }
     std::unique_ptr<TableServer> server;
 };
@@ -119,7 +119,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
     Answer first;
     auto loader = Loader(Language::English, first);
     EXPECT_TRUE(loader->IsValidURL());
-    loader->Start();
+    loader->LoadAsync();
     RunUntilDone(*loader);
     ASSERT_EQ(first.calls, 1);
     EXPECT_TRUE(first.ok);
@@ -128,7 +128,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
 
     Answer second;
     auto again = Loader(Language::English, second);
-    again->Start();
+    again->LoadAsync();
     RunUntilDone(*again);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(server->requests, 1);
@@ -137,7 +137,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
     std::ofstream(cache) << "{broken";
     Answer third;
     auto fresh = Loader(Language::English, third);
-    fresh->Start();
+    fresh->LoadAsync();
     RunUntilDone(*fresh);
     EXPECT_TRUE(third.ok);
     EXPECT_EQ(server->requests, 2);
@@ -149,12 +149,12 @@ TEST_F(LoadableLangTextTest, BadAnswersFailAndAreNotCached)
     for (Language lang : {Language::German, Language::Russian, Language::French}) {
         Answer answer;
         auto loader = Loader(lang, answer);
-        loader->Start();
+        loader->LoadAsync();
         RunUntilDone(*loader);
         EXPECT_EQ(answer.calls, 1) << Qel::EnumName(lang);
         EXPECT_FALSE(answer.ok);
         EXPECT_EQ(answer.table, nullptr);
-        EXPECT_FALSE(std::filesystem::exists(LoadableLangText::GetCachePath(loader->Identifier())));
+        EXPECT_FALSE(std::filesystem::exists(LoadableLangText::GetCachePath(loader->identifier())));
     }
 }
 
@@ -172,8 +172,8 @@ TEST_F(LoadableLangTextTest, ResourcesUnsupportedFormatsAndUnsafeNames)
             answer.table = t;
         },
         Language::English);
-    EXPECT_EQ(loader->Identifier(), "LanguageText/Textenglish");
-    loader->Start();
+    EXPECT_EQ(loader->identifier(), "LanguageText/Textenglish");
+    loader->LoadAsync();
     RunUntilDone(*loader);
     EXPECT_TRUE(answer.ok);
     EXPECT_EQ(*answer.table->Find("a"), "b");
@@ -181,7 +181,7 @@ TEST_F(LoadableLangTextTest, ResourcesUnsupportedFormatsAndUnsafeNames)
     Answer none;
     auto refused = Loader(Language::English, none, TextFormat::Obsolete);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "LoadableLangText are not supported text format Obsolete"));
-    refused->Start();
+    refused->LoadAsync();
     RunUntilDone(*refused);
     EXPECT_EQ(none.calls, 0);
 
