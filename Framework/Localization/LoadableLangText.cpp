@@ -12,6 +12,7 @@
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationText.h"
+#include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 #include "Framework/Utils/EnumNames.h"
 
@@ -115,6 +116,8 @@ Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
 
     auto request =
         std::make_unique<Engine::WebRequest>(self->identifierValue + LocalizationManager::FileExtension(self->format));
+    // A transition waits for this table, so a server that stops answering must not hold it for good.
+    request->SetTimeout(static_cast<float>(QelSettings::Settings().asset_bundle_request_timeout));
     request->Send();
     while (!request->IsDone()) co_await Engine::NextFrame();
 

@@ -269,6 +269,15 @@ TEST_F(LoadAssetBundleTest, ALocalPathIsReadAsAFile)
         EXPECT_EQ(result.bundle != nullptr, address == file.string());
     }
     EXPECT_TRUE(events.empty());
+
+    // The synchronous form answers once, drops its listeners and is done.
+    Result result;
+    auto now = Loader(file.string(), result);
+    auto bundle = now->Load();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->ReadText("voice.txt"), "hello");
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_TRUE(now->isDone());
 }
 
 TEST_F(LoadAssetBundleTest, TheFirstFailureMovesEveryLaterDownloadToTheAlternativeServer)

@@ -42,6 +42,19 @@ public:
                 response.status = 500;
                 return response.set_content("down", "text/plain");
             }
+            if (name == "Textitalian.json") {
+                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return;
+            }
+            if (name == "Textspanish.json") {
+                // Announces a whole table, sends a piece of it and hangs up.
+                return response.set_content_provider(64, "application/json",
+                                                     [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                         if (offset > 0) return false;
+                                                         sink.write("{\"data\":[{\"key\"", 16);
+                                                         return true;
+                                                     });
+            }
             response.status = 404;
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -51,6 +64,7 @@ public:
     }
     ~TableServer()
     {
+        stopping = true;
         server.stop();
         thread.join();
     }
@@ -59,6 +73,7 @@ public:
     std::atomic<int> requests{0};
 
 private:
+    std::atomic<bool> stopping{false};
     httplib::SSLServer server;
     int port = 0;
     std::thread thread;
@@ -101,7 +116,8 @@ protected:
     }
     static void RunUntilDone(LoadableLangText& loader)
     {
-        for (int i = 0; i < 600 && !loader.isDone(); ++i) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!loader.isDone() && std::chrono::steady_clock::now() < end) {
             Engine::Network::Update();
             Engine::World::Step(1.f / 60, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -146,7 +162,10 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
 
 TEST_F(LoadableLangTextTest, BadAnswersFailAndAreNotCached)
 {
-    for (Language lang : {Language::German, Language::Russian, Language::French}) {
+    // Rubbish, a server error, a missing table, a server that never answers, one that cuts off.
+    Qel::QelSettings::Settings().asset_bundle_request_timeout = 1;
+    for (Language lang :
+         {Language::German, Language::Russian, Language::French, Language::Italian, Language::Spanish}) {
         Answer answer;
         auto loader = Loader(lang, answer);
         loader->LoadAsync();
