@@ -59,6 +59,10 @@ public:
                 }
                 return response.set_content(manifest, "application/zip");
             }
+            if (name == "moved.bundle") {
+                std::lock_guard lock(mutex);
+                return response.set_redirect(redirectTo);
+            }
             if (name == "cut.bundle") {
                 // Announces the whole bundle, sends half of it and hangs up.
                 return response.set_content_provider(good.size(), "application/zip",
@@ -100,6 +104,11 @@ public:
         std::lock_guard lock(mutex);
         return requests[name];
     }
+    void SetRedirect(const std::string& to)
+    {
+        std::lock_guard lock(mutex);
+        redirectTo = to;
+    }
     void SetManifest(const std::string& json)
     {
         auto zip = Engine::Testing::MakeZip({{"AssetBundleManifest", json}});
@@ -117,6 +126,7 @@ private:
     }
 
     std::string manifest;
+    std::string redirectTo;
     httplib::SSLServer server;
     int port = 0;
     std::thread thread;
@@ -504,4 +514,37 @@ TEST_F(MainManifestTest, NoManifestWhenItIsSwitchedOffMissingOrRubbish)
         EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
         EXPECT_FALSE(MainManifest::Loader());
     }
+}
+
+TEST_F(LoadAssetBundleTest, ARedirectIsFollowedOnlyToHttps)
+{
+    // A plain server that would hand out the bundle if a download were ever sent there.
+    httplib::Server plain;
+    std::atomic<int> plainRequests{0};
+    plain.Get("/b/good.bundle", [&](const httplib::Request&, httplib::Response& response) {
+        ++plainRequests;
+        response.set_content(server->good, "application/zip");
+    });
+    int plainPort = plain.bind_to_any_port("127.0.0.1");
+    std::thread thread([&plain] { plain.listen_after_bind(); });
+    while (!plain.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    server->SetRedirect("http://127.0.0.1:" + std::to_string(plainPort) + "/b/good.bundle");
+    Result downgraded;
+    auto loader = Loader(server->Url("moved.bundle"), downgraded);
+    loader->AllowRestartAfterError(0).SetWaitNetworkReachable(false).LoadAsync();
+    RunUntilDone(*loader);
+    EXPECT_EQ(downgraded.calls, 1);
+    EXPECT_FALSE(downgraded.bundle);
+    EXPECT_EQ(plainRequests, 0);
+
+    server->SetRedirect(server->Url("good.bundle"));
+    Result moved;
+    auto again = Loader(server->Url("moved.bundle"), moved);
+    again->AllowRestartAfterError(0).SetWaitNetworkReachable(false).LoadAsync();
+    RunUntilDone(*again);
+    EXPECT_TRUE(moved.bundle);
+
+    plain.stop();
+    thread.join();
 }
