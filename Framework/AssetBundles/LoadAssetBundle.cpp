@@ -17,6 +17,7 @@
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Network/WaitAllowInternet.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
+#include "Framework/Startup/PathInfo.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 #include "Framework/UI/ServiceMessage.h"
@@ -210,11 +211,7 @@ std::string LoadAssetBundle::VersionText(const BundleVersion& version)
 
 void LoadAssetBundle::ClearOtherCachedVersions(const std::string& bundle, const BundleVersion& version)
 {
-    // The cache keeps one version of a name, so re-storing the kept one drops the others; a name
-    // whose kept version is a different one loses it.
-    std::string name = Engine::BundleCache::NameFromUrl(bundle);
-    if (name.empty() || Engine::BundleCache::IsCached(name, VersionText(version))) return;
-    Engine::BundleCache::Clear(name);
+    PathInfo::ClearOtherCachedVersions(bundle, version);
 }
 
 void LoadAssetBundle::Report(const std::string& value) const

@@ -24,6 +24,7 @@
 #include "Framework/AssetBundles/LoadAssetBundle.h"
 #include "Framework/AssetBundles/LoadManifestBundle.h"
 #include "Framework/AssetBundles/MainManifest.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/UI/WarningPanel.h"
 #include "FrameworkFixture.h"
@@ -547,4 +548,40 @@ TEST_F(LoadAssetBundleTest, ARedirectIsFollowedOnlyToHttps)
 
     plain.stop();
     thread.join();
+}
+
+TEST_F(LoadAssetBundleTest, WhileATransitionWaitsWithoutANetworkTheLoaderShowsItsPanel)
+{
+    for (auto name : {"A", "B"}) WriteContent(std::string("Scenes/") + name + ".xml", "<scene/>");
+    WriteContent("Scenes/BuildList.txt", "InitScene\nA\nB\n");
+    Engine::SceneManager::LoadScene("A");
+    Frames(1);
+    Qel::QelSettings::Settings().asset_bundle_request_timeout = 30;
+    Result result;
+    auto loader = Loader(server->Url("stall.bundle"), result);
+    loader->SetWaitNetworkReachable(false).LoadAsync();
+    loader->LoadForNextScene();
+    Frames(2);
+    EXPECT_FALSE(Qel::WarningPanel::IsShown());
+
+    Qel::SceneLoaderBase::SwitchToScene("B");
+    Frames(5);
+    ASSERT_TRUE(Qel::SceneLoaderBase::IsLoadingLevel());
+    EXPECT_FALSE(Qel::WarningPanel::IsShown());
+    Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Frames(2);
+    EXPECT_TRUE(Qel::WarningPanel::IsShown());
+    Engine::Device::SetInternetReachability(Engine::NetworkReachability::ViaLocalArea);
+    Frames(2);
+    EXPECT_FALSE(Qel::WarningPanel::IsShown());
+
+    // Abandoned while its panel is up: the panel goes with it, and the transition goes on.
+    Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Frames(2);
+    EXPECT_TRUE(Qel::WarningPanel::IsShown());
+    loader->Dispose();
+    for (int i = 0; i < 200 && Qel::SceneLoaderBase::IsLoadingLevel(); ++i) Frames(1);
+    EXPECT_FALSE(Qel::WarningPanel::IsShown());
+    EXPECT_FALSE(Qel::SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(result.calls, 0);
 }
