@@ -258,6 +258,28 @@ TEST_F(ThrownRopeTest, ARopeBuiltAtOnceLaysOneNodePerLengthFromTheDestinyToTheHo
     EXPECT_EQ(nodes.back()->GetComponent<HingeJoint2D>()->connectedBody.Get(), hookBody);
 }
 
+TEST_F(RopeTest, ARopeInASceneFileIsThrownToItsDestinyAndGrowsNodes)
+{
+    WriteContent("Scenes/Rope.xml", R"(<scene>
+  <object name="NodeTemplate" id="node" active="false"><Rigidbody2D gravityScale="0"/><HingeJoint2D/></object>
+  <object name="RopeStart" id="start" active="false">
+    <Rigidbody2D bodyType="Kinematic"/><HingeJoint2D/><RopeScript nodeTemplate="#node" distance="0.5" speed="0.25"/>
+  </object>
+  <object name="HookDestiny" position="3 4 0"/>
+  <object name="Hook"><Rigidbody2D gravityScale="0"/><throwhook srcHook="#start" speed="6"/></object>
+  <object name="Wire"><LineRenderer/><TubeRopeLine isAutoGetChildren="true"/><Rope2dLine oderInLayer="2"/></object>
+</scene>)");
+    WriteContent("Scenes/BuildList.txt", "Rope\n");
+    Engine::SceneManager::LoadScene("Rope");
+    Frames(30);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Error, ""));
+    auto* hook = GameObject::FindByName("Hook")->GetComponent<Game::throwhook>();
+    ASSERT_NE(hook->CurrentRope(), nullptr);
+    EXPECT_TRUE(hook->CurrentRope()->Attached());
+    EXPECT_FLOAT_EQ(hook->DefaultDistance(), 5);
+    EXPECT_GT(hook->RopeStart()->ChildCount(), 0u);
+}
+
 TEST_F(RopeTest, AnImmediateFollowerEasesInThenHoldsOnToItsTarget)
 {
     auto& target = At("Target", {10, 0, 0});
