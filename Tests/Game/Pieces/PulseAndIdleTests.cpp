@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Time.h"
@@ -10,6 +12,7 @@
 #include "Game/Scripts/Interface/CharacterAnimationsController.h"
 #include "Game/Scripts/Interface/PulseComponents.h"
 #include "Game/Scripts/Interface/PulsePauseManager.h"
+#include "Game/Scripts/Interface/SmallPieces.h"
 #include "Tests/Framework/FrameworkFixture.h"
 
 namespace {
@@ -127,6 +130,73 @@ TEST_F(PulseTest, TheHostFigureRestartsEveryTenToFifteenSecondsUntilSwitchedOff)
     host.SetEnabled(false);
     EXPECT_FALSE(host.RestartPending());
     RunFor(16);
+    EXPECT_FALSE(host.RestartPending());
+}
+
+// A figure with nothing to draw and the idles of the writing figure and of a menu host.
+Engine::SkeletonAnimation& Figure(GameObject& object)
+{
+    auto data = Engine::SkeletonFile::ParseSkeleton(R"({
+      "skeleton": "idler", "bones": [{"name": "root"}],
+      "animations": {
+        "writes_idle_2": {"duration": 1}, "writes_idle": {"duration": 0.5},
+        "idle_a": {"duration": 0.5}, "idle_b": {"duration": 0.5}, "chat": {"duration": 0.5}
+      }})",
+                                                    "idler.json");
+    EXPECT_TRUE(data) << data.error;
+    auto& figure = object.AddComponent<Engine::SkeletonAnimation>();
+    figure.SetData(data.value);
+    return figure;
+}
+
+TEST_F(PulseTest, TheWritingFigureAlternatesItsIdlesOnlyWhileSwitchedOn)
+{
+    auto& object = GameObject::Create("Wendle");
+    object.SetActive(false);
+    auto& figure = Figure(object);
+    auto& idle = object.AddComponent<Game::WendleController>();
+    object.SetActive(true);
+    std::vector<std::string> seen;
+    auto note = [&] {
+        const auto& name = figure.CurrentName(0);
+        if (seen.empty() || seen.back() != name) seen.push_back(name);
+    };
+    for (int i = 0; i < 165; ++i) {  // 2.75 s: 1 + 0.5 + 1 s, and into the fourth
+        Frames(1);
+        note();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"writes_idle_2", "writes_idle", "writes_idle_2", "writes_idle"}));
+
+    idle.SetEnabled(false);
+    seen.clear();
+    RunFor(3);
+    note();
+    EXPECT_EQ(seen.size(), 1u);
+    figure.SetAnimation(0, "idle_a", true);
+    idle.SetEnabled(true);
+    EXPECT_EQ(figure.CurrentName(0), "writes_idle_2");
+}
+
+TEST_F(PulseTest, TheHostFigureIdlesASecondAfterItIsSwitchedOnAndNotAfterBeingSwitchedOffAgain)
+{
+    auto& object = GameObject::Create("Host");
+    object.SetActive(false);
+    auto& figure = Figure(object);
+    auto& host = object.AddComponent<CharacterAnimationsController>();
+    host._animPerson = &figure;
+    host._animIdle0 = "idle_a";
+    host._animSound = "chat";
+    host._animIdle1 = "idle_b";
+    object.SetActive(true);
+    RunFor(0.5f);
+    host.SetEnabled(false);
+    RunFor(1);
+    EXPECT_EQ(figure.CurrentName(0), "");
+    host.SetEnabled(true);
+    RunFor(0.9f);
+    EXPECT_EQ(figure.CurrentName(0), "");
+    RunFor(0.2f);
+    EXPECT_EQ(figure.CurrentName(0), "idle_a");
     EXPECT_FALSE(host.RestartPending());
 }
 
