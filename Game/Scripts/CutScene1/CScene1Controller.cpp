@@ -266,8 +266,7 @@ void CScene1Controller::Story()
         for (auto* hidden : {&_doctor->gameObject(), &_ambulance->gameObject(), back_1.Get(), title.Get()})
             if (hidden) hidden->SetActive(false);
         Say("6wj-1");
-        DelayedCallHandler::Invoke(
-            this, {this, [playFx] { playFx("syringe_air", 0.5f); }}, 2, true);
+        DelayedCallHandler::Invoke(this, {this, [playFx] { playFx("syringe_air", 0.5f); }}, 2, true);
         CameraAt(wideSize, {0, -0.37f, -10});
         auto show = skelDoc->SetAnimation(0, "Dok_show_injection", false);
         const float closeUp = std::max(0.f, (show ? show->Duration() : 0.f) - 5);
@@ -363,8 +362,7 @@ void CScene1Controller::Story()
     case 12: {
         const float line = Say("6wj-6");
         auto yes = skelDoc->SetAnimation(0, "Yes", false);
-        DelayedCallHandler::Invoke(this, {this, [this] { Animate(skelDoc, "Doc_idle"); }},
-                                   yes ? yes->Duration() : 0.f);
+        DelayedCallHandler::Invoke(this, {this, [this] { Animate(skelDoc, "Doc_idle"); }}, yes ? yes->Duration() : 0.f);
         Hosts("idel", "idel", "idel");
         next(line);
         break;
@@ -377,9 +375,9 @@ void CScene1Controller::Story()
             Engine::Ref<Engine::SkeletonAnimation> skeleton;
             Engine::Vec3 point;
         };
-        for (const Runner& r : {Runner{objBlusette, skelBlusette, vecPointBlusette},
-                                Runner{objWendle, skelWendle, vecPointWendle},
-                                Runner{objTibbo, skelTibbo, vecPointTibbo}}) {
+        for (const Runner& r :
+             {Runner{objBlusette, skelBlusette, vecPointBlusette}, Runner{objWendle, skelWendle, vecPointWendle},
+              Runner{objTibbo, skelTibbo, vecPointTibbo}}) {
             if (!r.figure) continue;
             Animate(r.skeleton, "run");
             auto tween = Engine::Tween::Move(*r.figure, r.point, runToFriendsSeconds);
@@ -404,11 +402,8 @@ void CScene1Controller::Story()
         Animate(skelVemmVemm, "vemm1", false);
         next(huddleSeconds);
         break;
-    case lastStage:
-        SceneLoader::SwitchToScene(Scenes::Sofa, -1);
-        break;
-    default:
-        break;
+    case lastStage: SceneLoader::SwitchToScene(Scenes::Sofa, -1); break;
+    default: break;
     }
 }
 

@@ -26,8 +26,7 @@ void SofaBeforeUrgentCallController::Start()
 
 Engine::Routine SofaBeforeUrgentCallController::Run()
 {
-    const float line =
-        static_cast<float>(Qel::AudioController::PlaySound("6wj-216", Qel::StreamGroup::VOICE));
+    const float line = static_cast<float>(Qel::AudioController::PlaySound("6wj-216", Qel::StreamGroup::VOICE));
     co_await Engine::Seconds(talkAfterSeconds);
     blusetteAnimator->SetAnimation(0, "sit_nout_talk", true);
     auto rest = Engine::Seconds(std::max(line - talkAfterSeconds, 0.f));
