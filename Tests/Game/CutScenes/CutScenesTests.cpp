@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Graphics/Sprite.h"
@@ -175,6 +176,25 @@ TEST_F(CutSceneTest, BeforeTheUrgentCallBlusetteTalksAfterThreeSecondsAndTheScen
         ASSERT_TRUE(AudioSystem::Install(AudioMode::Loopback));
         SceneManager::CreateScene("Test");
     }
+}
+
+// The cut-scenes wait on these lines, so their lengths are part of the story: every patient has hidden
+// before Blusette answers, and the friends have sat down before the sofa scene leaves.
+TEST(CutSceneLines, TheLinesTheStoryWaitsOnAreLongEnoughInEveryLanguage)
+{
+    struct Case {
+        const char* line;
+        float atLeast;
+    };
+    const Case cases[] = {{"6wj-3", 13}, {"6wj-9", 6}, {"6wj-5", 5}, {"6wj-216", 3.01f}};
+    for (const char* language : {"English", "Russian"})
+        for (const auto& c : cases) {
+            auto file =
+                fs::path(ACORN_CONTENT_DIR) / "Sounds" / "MultiLanguage" / language / (std::string(c.line) + ".ogg");
+            auto clip = AudioClip::Load(file.string());
+            ASSERT_TRUE(clip) << file;
+            EXPECT_GE(clip->Length(), c.atLeast) << language << " " << c.line;
+        }
 }
 
 }  // namespace
