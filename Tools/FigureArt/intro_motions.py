@@ -102,7 +102,8 @@ def listen(d=2.6):
     m = stand(d)
     m.rot("head", [(0, 4), (0.5, 10), (0.8, 2), (1.1, 9), (1.5, 3), (d, 4)], EASE)
     m.rot("ear_f", [(0, 0), (0.6, 8), (0.9, -4), (1.2, 6), (1.6, 0), (d, 0)])
-    m.face(blinks=(1.9,), mouth="joy")
+    m.face(blinks=(1.9,))
+    m.show("mouth", [(0, "mouth_calm"), (1.2, "mouth_joy"), (2.2, "mouth_calm")])
     return m
 
 
