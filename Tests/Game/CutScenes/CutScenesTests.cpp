@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
+#include "Engine/World/Time.h"
 #include "Framework/Languages/Languages.h"
 #include "Framework/Localization/Languages.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
@@ -91,6 +93,36 @@ TEST_F(CutSceneTest, TheIntroRunsItsStagesOnceEachInOrderAndEndsAskingForTheSofa
     EXPECT_FALSE(Object("Title").ActiveSelf());
     EXPECT_FALSE(Object("Friends/Wendle").ActiveSelf());
     EXPECT_TRUE(Object("Friends/VemmVemm").ActiveSelf());
+}
+
+TEST_F(CutSceneTest, WithItsVoicesTheIntroWaitsForEachLineToEnd)
+{
+    for (const char* line : {"6wj-1", "6wj-2", "6wj-3", "blusette_i_know", "6wj-4", "6wj-5", "6wj-6"})
+        Voice(line, line);
+    std::vector<float> stageStarts;
+    const int sink = Log::AddSink([&](LogLevel, std::string_view text) {
+        if (text.rfind("stage = ", 0) == 0) stageStarts.push_back(Time::TimeSinceStart());
+    });
+    SceneManager::LoadScene("CutScene1");
+    UntilSwitch(180);
+    Log::RemoveSink(sink);
+    ASSERT_EQ(stageStarts.size(), 16u);
+    auto length = [](const char* line) {
+        return AudioClip::Load(
+                   (fs::path(ACORN_CONTENT_DIR) / "Sounds/MultiLanguage/English" / (std::string(line) + ".ogg"))
+                       .string())
+            ->Length();
+    };
+    auto between = [&](int from, int to) { return stageStarts[to] - stageStarts[from]; };
+    constexpr float frame = 2.f / 60;
+    EXPECT_NEAR(between(4, 5), length("6wj-2"), frame);
+    EXPECT_NEAR(between(5, 6), length("6wj-3"), frame);
+    EXPECT_NEAR(between(6, 7), length("blusette_i_know"), frame);
+    EXPECT_NEAR(between(7, 8), length("6wj-4"), frame);
+    // Stages 8 to 11 last as long as 6wj-5, or their own 5 s when it is shorter.
+    EXPECT_NEAR(between(8, 12), std::max(length("6wj-5"), 5.f), 2 * frame);
+    EXPECT_NEAR(between(12, 13), length("6wj-6"), frame);
+    EXPECT_NEAR(between(14, 15), 3.1f, frame);
 }
 
 TEST_F(CutSceneTest, WithoutADelayTheAmbulanceSetsOffInTheFirstFrame)
