@@ -119,7 +119,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        failure_ = fmt::format("in scene \"{}\" nothing new happened for {:.0f} s", scene_, patience_);
+        failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
         return false;
     }
     if (Play(dt)) return true;

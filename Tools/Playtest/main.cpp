@@ -147,6 +147,8 @@ int main(int argc, char** argv)
     }
 
     std::string error;
+    // After the monkey the player takes over and must reach the reception, as on the first run.
+    if (o.monkey > 0 && o.route.empty() && o.scene.empty() && o.script.empty() && o.seconds <= 0) o.route = "intro";
     // The player plays a route, a scene opened alone, and what the monkey leaves of a route.
     Playtest::Route route;
     bool playerPlays = !o.route.empty() || (!o.scene.empty() && o.script.empty() && o.seconds <= 0);
@@ -187,11 +189,14 @@ int main(int argc, char** argv)
 
     auto now = [] { return static_cast<double>(Engine::Time::RealtimeSinceStartup()); };
     int problems = 0, missing = 0;
+    std::string firstProblem;  // the player stops at it: whatever comes after is its echo
     Engine::Log::SetEchoInfo(false);
     Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
         if (level == Engine::LogLevel::Info) return;
         ++problems;
         static const char* names[] = {"info", "warning", "error", "exception"};
+        if (firstProblem.empty())
+            firstProblem = std::string(names[static_cast<int>(level)]) + " \"" + std::string(text) + "\"";
         trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
     });
 
@@ -224,6 +229,7 @@ int main(int argc, char** argv)
     });
     Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
         ++missing;
+        if (firstProblem.empty()) firstProblem = "missing " + kind + " \"" + name + "\"";
         trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
     });
     Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
@@ -252,7 +258,7 @@ int main(int argc, char** argv)
     float sinceShot = 0;
     long frames = 0;
     bool goal = false;
-    std::string stuck;
+    std::string stuck;  // why the run failed, when it did
     // A route ends in its goal scene; a scene played alone in the scene it leads to, once that is
     // active or, while it is not built, asked for. `why` says when the run went somewhere else.
     auto leadsTo = [&](const std::string& name) {
@@ -312,6 +318,10 @@ int main(int argc, char** argv)
             break;
         }
         if (playing && playerPlays && !monkeying) {
+            if (!firstProblem.empty()) {
+                stuck = "in scene \"" + currentScene + "\" the game reported a " + firstProblem;
+                break;
+            }
             std::string why;
             if (GoalReached(why)) {
                 goal = true;
@@ -331,7 +341,7 @@ int main(int argc, char** argv)
             break;
         }
         if (t > o.limit) {
-            stuck = "the time limit ran out in scene \"" + currentScene + "\"";
+            stuck = "stuck in scene \"" + currentScene + "\": the time limit ran out";
             break;
         }
         if (Engine::Application::QuitRequested()) {
@@ -359,7 +369,7 @@ int main(int argc, char** argv)
     // Pictures asked for in the last frame are taken by one more.
     Engine::Application::Frame(dt, false);
     if (!stuck.empty()) {
-        std::fprintf(stderr, "playtest: stuck: %s\n", stuck.c_str());
+        std::fprintf(stderr, "playtest: %s\n", stuck.c_str());
         // The picture of where it stuck goes with the others, or beside the run without --shots.
         auto picture = std::filesystem::path(o.shots.empty() ? "." : o.shots) / ("stuck-" + currentScene + ".png");
         takeShot(picture.string());

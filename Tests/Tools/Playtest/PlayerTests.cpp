@@ -47,7 +47,7 @@ protected:
         FrameworkTest::SetUp();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         Engine::Screen::SetSize(1280, 720);
-        Engine::Resources::SetRoots({root / "content", ACORN_CONTENT_DIR});
+        Engine::Resources::SetRoots({root / "content", ACORN_TEST_BAKED_CONTENT, ACORN_TEST_SOURCE_CONTENT});
         WriteContent("Scenes/PlayerTest.xml", scene);
         Engine::SceneManager::LoadScene("PlayerTest");
         Frames(2);
@@ -123,7 +123,7 @@ TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
 {
     Playtest::Player player(route, 2);
     EXPECT_FALSE(Play(player, 4));
-    EXPECT_NE(player.Failure().find("in scene \"PlayerTest\" nothing new happened"), std::string::npos)
+    EXPECT_NE(player.Failure().find("stuck in scene \"PlayerTest\": nothing new happened"), std::string::npos)
         << player.Failure();
 }
 
