@@ -8,6 +8,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Interface/Button.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
@@ -81,24 +82,38 @@ void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit)
         if (walk(*root)) return;
 }
 
-// The target a child would tap without a hint: a done button, else a button that pulses.
+template <class T>
+bool Runs(const Engine::GameObject& o)
+{
+    auto* c = o.GetComponent<T>();
+    return c && c->Enabled();
+}
+
+// What a child would tap without a hint: a done button, else something that pulses or glows.
 Engine::GameObject* LookedAt()
 {
     Engine::GameObject* found = nullptr;
-    ForEachObject([&](Engine::GameObject& o) {
-        if (auto* done = o.GetComponent<Game::ButtonDoneController>(); done && done->Enabled()) {
-            if (Reaches(ScreenPointOf(o), o)) found = &o;
-        }
-        return found != nullptr;
-    });
-    if (found) return found;
-    ForEachObject([&](Engine::GameObject& o) {
-        bool pulses = (o.GetComponent<Game::ButtonPulsation>() && o.GetComponent<Game::ButtonPulsation>()->Enabled()) ||
-                      (o.GetComponent<Game::PlayButton>() && o.GetComponent<Game::PlayButton>()->Enabled());
-        if (pulses && Reaches(ScreenPointOf(o), o)) found = &o;
-        return found != nullptr;
-    });
-    return found;
+    auto first = [&](auto&& wanted) {
+        ForEachObject([&](Engine::GameObject& o) {
+            Engine::GameObject* target = wanted(o);
+            if (target && Reaches(ScreenPointOf(*target), *target)) found = target;
+            return found != nullptr;
+        });
+        return found;
+    };
+    auto done = [](Engine::GameObject& o) { return Runs<Game::ButtonDoneController>(o) ? &o : nullptr; };
+    auto pulses = [](Engine::GameObject& o) -> Engine::GameObject* {
+        if (Runs<Game::ButtonPulsation>(o) || Runs<Game::PlayButton>(o)) return &o;
+        if (Runs<Game::ScaleAnimation>(o)) return o.GetComponent<Game::ScaleAnimation>()->_any.Get();
+        return nullptr;
+    };
+    // The round buttons' ring, lit round a button that wants a touch.
+    auto glows = [](Engine::GameObject& o) -> Engine::GameObject* {
+        auto* glow = o.Find("Glow");
+        return glow && glow->ActiveInHierarchy() && o.GetComponent<Engine::UI::Button>() ? &o : nullptr;
+    };
+    if (first(done) || first(pulses) || first(glows)) return found;
+    return nullptr;
 }
 
 Engine::GameObject* FindByName(const std::string& name)

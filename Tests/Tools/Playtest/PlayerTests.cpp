@@ -19,7 +19,11 @@ namespace {
 
 // Two buttons on a canvas, each switching off its own marker; the hint host waits half a second.
 constexpr const char* scene = R"xml(<scene>
-  <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/></object>
+  <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/><Physics2DRaycaster/></object>
+  <object name="Parcel" position="-4 -3 0">
+    <BoxCollider2D size="1.5 1.5"/>
+    <DragNDrop2D m_BackToDefaultPosition="false"/>
+  </object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
@@ -31,6 +35,7 @@ constexpr const char* scene = R"xml(<scene>
       <RectTransform anchorMin="0.25 0.5" anchorMax="0.25 0.5" sizeDelta="160 160"/>
       <Image/>
       <Button onClick="#a:GameObject.SetActive(false)"/>
+      <object name="Glow" active="false"><RectTransform sizeDelta="200 200"/></object>
     </object>
     <object name="ButtonB">
       <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
@@ -96,6 +101,16 @@ TEST_F(PlayerTest, TapsWhatTheFingerPointsAt)
     EXPECT_TRUE(markerA->ActiveSelf()) << "and nothing else";
 }
 
+TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
+{
+    Engine::GameObject* parcel = Engine::GameObject::FindByName("Parcel");
+    host->StartDragNDrop(parcel->Position(), {4, -3, 0}, 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_NEAR(parcel->Position().x, 4, 0.3f);
+    EXPECT_NEAR(parcel->Position().y, -3, 0.3f);
+}
+
 TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
 {
     host->StartTap({0, 4.5f, 0}, 1);
@@ -104,6 +119,17 @@ TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
     EXPECT_NE(player.Failure().find("in scene \"PlayerTest\""), std::string::npos) << player.Failure();
     EXPECT_NE(player.Failure().find("points at nothing"), std::string::npos) << player.Failure();
     EXPECT_TRUE(markerA->ActiveSelf());
+    EXPECT_TRUE(markerB->ActiveSelf());
+}
+
+TEST_F(PlayerTest, WithoutAHintItTapsAButtonThatGlowsAndOnlyThat)
+{
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 8)) << player.Failure();
+    EXPECT_TRUE(markerA->ActiveSelf()) << "a plain button is left alone";
+    Engine::GameObject::FindByName("ButtonA")->Find("Glow")->SetActive(true);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerA->ActiveSelf());
     EXPECT_TRUE(markerB->ActiveSelf());
 }
 
