@@ -8,6 +8,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Input/Gestures.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
@@ -54,19 +55,23 @@ bool Inside(Engine::Vec2 at)
     return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
 
-// What a touch at this point would reach, or null.
-Engine::GameObject* Under(Engine::Vec2 at)
+// What a touch at this point would reach, or null: the pointer events' pick (interface elements
+// and the camera's physics raycaster) and the gestures' (the topmost collider).
+std::vector<Engine::GameObject*> Under(Engine::Vec2 at)
 {
-    if (!Inside(at)) return nullptr;
-    auto hit = Engine::EventSystem::RaycastNearest(
-        {at.x * static_cast<float>(Engine::Screen::Width()), at.y * static_cast<float>(Engine::Screen::Height())});
-    return hit.object.Get();
+    if (!Inside(at)) return {};
+    Engine::Vec2 px{at.x * static_cast<float>(Engine::Screen::Width()),
+                    at.y * static_cast<float>(Engine::Screen::Height())};
+    std::vector<Engine::GameObject*> found;
+    if (auto* hit = Engine::EventSystem::RaycastNearest(px).object.Get()) found.push_back(hit);
+    if (auto* picked = Engine::Gestures::Pick(px).Get()) found.push_back(picked);
+    return found;
 }
 
 bool Reaches(Engine::Vec2 at, const Engine::GameObject& target)
 {
-    auto* hit = Under(at);
-    return hit && (hit == &target || hit->IsChildOf(target));
+    auto hits = Under(at);
+    return std::any_of(hits.begin(), hits.end(), [&](auto* hit) { return hit == &target || hit->IsChildOf(target); });
 }
 
 void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit)
@@ -159,7 +164,7 @@ bool Player::Advance(float dt)
         if (!lastHint_ || !lastHint_->SameAs(*hint)) Progress();
         lastHint_ = hint;
         Engine::Vec2 start = ToScreen(hint->points.front());
-        if (!Under(start)) {
+        if (Under(start).empty()) {
             pointsAtNothing_ += dt;
             if (pointsAtNothing_ > nothingGrace) {
                 failure_ = fmt::format(

@@ -245,9 +245,11 @@ int main(int argc, char** argv)
         shotWanted = true;
     });
     bool firstSceneShown = false;
+    std::string shownScene;  // the scene that faded in last
     Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
         shotWanted = true;
         if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+        shownScene = scene;
     });
 
     Playtest::Monkey monkey(o.seed, o.monkey);
@@ -260,7 +262,7 @@ int main(int argc, char** argv)
     bool goal = false;
     std::string stuck;  // why the run failed, when it did
     // A route ends in its goal scene; a scene played alone in the scene it leads to, once that is
-    // active or, while it is not built, asked for. `why` says when the run went somewhere else.
+    // shown or, while it is not built, asked for. `why` says when the run went somewhere else.
     auto leadsTo = [&](const std::string& name) {
         const auto& next = route.Next(o.scene);
         if (next.empty()) return name != Game::SceneName(Game::Scenes::MainMenu);
@@ -270,14 +272,22 @@ int main(int argc, char** argv)
             return n.examination.empty() || (state && state->HasExamination(*Examination(n.examination)));
         });
     };
+    constexpr float goalSettleSeconds = 2;
+    float clock = 0, shownAt = -1;
     auto GoalReached = [&](std::string& why) {
         std::string active = Engine::SceneManager::GetActiveScene().Name();
-        if (o.scene.empty()) return active == route.Goal();
+        // A goal that is built counts a while after it has faded in, so that its start is played too.
+        auto arrived = [&](const std::string& name) {
+            if (name != active || shownScene != active) return false;
+            if (shownAt < 0) shownAt = clock;
+            return clock - shownAt >= goalSettleSeconds;
+        };
+        if (o.scene.empty()) return arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
             if (name == asked && Engine::SceneManager::SceneExists(name)) continue;  // judged once it is active
-            if (leadsTo(name)) return true;
+            if (leadsTo(name)) return name != active || arrived(name);
             why = "the scene \"" + o.scene + "\" led to \"" + name + "\"";
             return false;
         }
@@ -323,8 +333,10 @@ int main(int argc, char** argv)
                 break;
             }
             std::string why;
+            clock = t;
             if (GoalReached(why)) {
                 goal = true;
+                if (!o.shots.empty()) takeShot(nextShotFile());
                 break;
             }
             if (!why.empty()) {
