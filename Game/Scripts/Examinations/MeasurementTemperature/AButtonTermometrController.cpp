@@ -15,7 +15,14 @@ void AButtonTermometrController::Reflect(Engine::Schema<AButtonTermometrControll
 
 namespace {
 constexpr const char* shineTrigger = "Shine";
-}
+
+// Scene files name a kind by its member, as in termometrType="LISER".
+const bool registered = [] {
+    using T = TermometrType;
+    Engine::RegisterEnum<T>({{"SIMPLE", T::SIMPLE}, {"ELECTRO", T::ELECTRO}, {"LISER", T::LISER}});
+    return true;
+}();
+}  // namespace
 
 void AButtonTermometrController::Shine()
 {

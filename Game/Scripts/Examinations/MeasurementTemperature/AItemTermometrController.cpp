@@ -54,6 +54,9 @@ void AItemTermometrController::OnStartDrag()
 {
     startDrag.Raise();
     ColliderEnable(false);
+    // The tip meets the patient only while carried, so that an item brought in on a tray or put
+    // down beside the bed never attaches by itself.
+    TriggerEnable(true);
     AudioController::PlaySound(throwSound, StreamGroup::FX);
     lastParent = gameObject().Parent();
     lastPosition = gameObject().LocalPosition();
