@@ -18,12 +18,15 @@ using Qel::DelayedCallHandler;
 using Qel::StreamGroup;
 
 namespace {
-// An item whose drag is switched off has attached already: a collider of it that comes on while
-// it lies on the patient must not hand it over a second time.
-bool AlreadyTaken(const Engine::GameObject& item)
+// Only an item's tip hands it over, and only once: its touch collider brushing the patient (on a
+// trolley coming in, or coming back on after the item attached) does not count.
+bool Handing(const Engine::Collider2D& contact)
 {
+    auto& item = contact.gameObject();
+    auto* controller = item.GetComponent<AItemTermometrController>();
+    if (!controller || controller->colliderTrigger.Get() != &contact) return false;
     auto* drag = item.GetComponent<DragableTermometrObject>();
-    return drag && !drag->Enabled();
+    return !drag || drag->Enabled();
 }
 }  // namespace
 
@@ -116,7 +119,7 @@ void MeasurementTemperatureCharacter::OnTriggerEnter2D(Engine::Collider2D& other
 {
     auto& item = other.gameObject();
     const auto& tag = item.Tag();
-    if (tag.empty() || AlreadyTaken(item)) return;
+    if (tag.empty() || !Handing(other)) return;
     if (tag == "SimpleTermometr" || tag == "ElectroTermometr" || tag == "LiserTermometr") {
         Engine::Log::Info("{}", tag);
         auto type = tag == "SimpleTermometr"    ? TermometrType::SIMPLE
