@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/Interface/Button.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/RectTransform.h"
+#include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
@@ -32,6 +35,8 @@ constexpr float circleRadius = 0.06f;  // of the screen's height
 constexpr float rubWidth = 0.05f;      // of the screen's width
 // The game's hint host waits five seconds; only after longer without a hint does the player look.
 constexpr float lookAfter = 6.f, lookEvery = 2.f;
+// The gesture goes on while an indicator has moved within this time.
+constexpr float keepUpSeconds = 1.5f;
 // A finger may show a moment before its target can be touched.
 constexpr float nothingGrace = 1.5f;
 
@@ -85,6 +90,28 @@ void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit)
     };
     for (auto* root : Engine::SceneManager::GetActiveScene().RootObjects())
         if (walk(*root)) return;
+}
+
+// The point a share `f` of the way along a path of at least two points, by equal shares per leg.
+Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
+{
+    float along = f * static_cast<float>(way.size() - 1);
+    auto leg = std::min(static_cast<std::size_t>(along), way.size() - 2);
+    float t = along - static_cast<float>(leg);
+    return {way[leg].x + (way[leg + 1].x - way[leg].x) * t, way[leg].y + (way[leg + 1].y - way[leg].y) * t};
+}
+
+// A path that ends where it began, within a finger's width.
+bool Closed(const std::vector<Engine::Vec2>& way)
+{
+    return way.size() > 2 && std::hypot(way.front().x - way.back().x, way.front().y - way.back().y) < 0.03f;
+}
+
+std::vector<Engine::Vec2> ScreenWay(const Hint& hint)
+{
+    std::vector<Engine::Vec2> way;
+    for (auto& p : hint.points) way.push_back(ToScreen(p));
+    return way;
 }
 
 template <class T>
@@ -142,6 +169,7 @@ bool Player::Advance(float dt)
         failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
         return false;
     }
+    WatchIndicators(dt);
     if (Play(dt)) return true;
     if (Qel::SceneLoaderBase::IsLoadingLevel()) {
         Touch::Up();
@@ -177,6 +205,12 @@ bool Player::Advance(float dt)
         }
         pointsAtNothing_ = 0;
         Follow(*hint);
+        // Only gestures that fill by repetition are kept up; a drag from here to there is done.
+        bool repeats = hint->gesture != Hint::Gesture::Drag || Closed(ScreenWay(*hint));
+        if (repeats)
+            followed_ = hint;
+        else
+            followed_.reset();
         return true;
     }
 
@@ -186,6 +220,13 @@ bool Player::Advance(float dt)
         lastHint_.reset();
     }
     pointsAtNothing_ = 0;
+    // An indicator that moves with the gesture wants more of it: the finger goes at the first
+    // touch, but the bar fills only while the child keeps going.
+    if (followed_ && sinceIndicatorMoved_ < keepUpSeconds) {
+        Follow(*followed_);
+        return true;
+    }
+    followed_.reset();
     Touch::Up();
     hintless_ += dt;
     sinceLook_ += dt;
@@ -204,7 +245,30 @@ void Player::EnterScene(const std::string& scene)
     choiceMade_ = false;
     hintless_ = sinceLook_ = pointsAtNothing_ = 0;
     lastHint_.reset();
+    followed_.reset();
+    indicators_.clear();
+    sinceIndicatorMoved_ = keepUpSeconds;
     Progress();
+}
+
+void Player::WatchIndicators(float dt)
+{
+    std::map<const Engine::GameObject*, float> now;
+    ForEachObject([&](Engine::GameObject& o) {
+        if (auto* slider = o.GetComponent<Engine::UI::Slider>(); slider && slider->Enabled())
+            now[&o] = slider->NormalizedValue();
+        else if (auto* image = o.GetComponent<Engine::UI::Image>();
+                 image && image->Enabled() && image->type == Engine::UI::ImageType::Filled)
+            now[&o] = image->fillAmount;
+        return false;
+    });
+    bool moved = false;
+    for (auto& [object, value] : now)
+        if (auto it = indicators_.find(object); it != indicators_.end() && std::abs(it->second - value) > 1e-5f)
+            moved = true;
+    indicators_ = std::move(now);
+    sinceIndicatorMoved_ = moved ? 0 : sinceIndicatorMoved_ + dt;
+    if (moved) Progress();
 }
 
 void Player::Follow(const Hint& hint)
@@ -220,20 +284,21 @@ void Player::Follow(const Hint& hint)
         plan_.push_back({Step::Kind::Rest, at, 0.5f});
         break;
     case G::Drag: {
+        std::vector<Engine::Vec2> way = ScreenWay(hint);
+        if (Closed(way)) {
+            // A drag round a closed path is circling: round again without lifting.
+            if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, way.front(), 0});
+            for (int i = 1; i <= circleMoves * 2; ++i)
+                plan_.push_back({Step::Kind::Move, Along(way, static_cast<float>(i) / (circleMoves * 2)), 1.f / 60});
+            break;
+        }
         Touch::Up();
         plan_.push_back({Step::Kind::Down, at, 0});
         plan_.push_back({Step::Kind::Rest, at, dragRest});
-        std::vector<Engine::Vec2> way;
-        for (auto& p : hint.points) way.push_back(ToScreen(p));
         int moves = static_cast<int>(dragSeconds / dragStep);
-        for (int i = 1; i <= moves; ++i) {
-            float along = static_cast<float>(i) / static_cast<float>(moves) * static_cast<float>(way.size() - 1);
-            auto segment = std::min(static_cast<std::size_t>(along), way.size() - 2);
-            float f = along - static_cast<float>(segment);
-            Engine::Vec2 p{way[segment].x + (way[segment + 1].x - way[segment].x) * f,
-                           way[segment].y + (way[segment + 1].y - way[segment].y) * f};
-            plan_.push_back({Step::Kind::Move, p, dragStep});
-        }
+        for (int i = 1; i <= moves; ++i)
+            plan_.push_back(
+                {Step::Kind::Move, Along(way, static_cast<float>(i) / static_cast<float>(moves)), dragStep});
         plan_.push_back({Step::Kind::Rest, way.back(), dragRest});
         plan_.push_back({Step::Kind::Up, way.back(), 0});
         plan_.push_back({Step::Kind::Rest, way.back(), dragRest});
