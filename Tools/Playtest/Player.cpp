@@ -64,7 +64,12 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
+        std::string choice = route_.Choice(scene_);
+        if (!choiceMade_ && !choice.empty())
+            failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
+                                   scene_, choice, patience_);
+        else
+            failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
         return false;
     }
     WatchIndicators(dt);

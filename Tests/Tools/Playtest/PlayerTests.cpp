@@ -180,6 +180,16 @@ TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
         << player.Failure();
 }
 
+TEST_F(PlayerTest, AChoiceThatIsNotThereIsNamedWhenStuck)
+{
+    std::string error;
+    ASSERT_TRUE(route.Parse("choose PlayerTest Nowhere\n", "choice", error)) << error;
+    Playtest::Player player(route, 2);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_EQ(player.Failure(),
+              "stuck in scene \"PlayerTest\": the route's choice \"Nowhere\" was not there to tap for 2 s");
+}
+
 TEST(Route, ReadsGoalsChoicesAndNextScenes)
 {
     Playtest::Route route;
