@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/MoviePlayer.h"
+#include "Engine/Graphics/MovieScreen.h"
+#include "Engine/World/World.h"
 #include "GraphicsFixture.h"
 
 namespace Engine::Testing {
@@ -121,6 +124,44 @@ TEST_F(Movie, MissingOrBrokenFileIsLoggedAndDoneAtOnce)
         movie.Draw(*renderer);
         EXPECT_TRUE(Near(renderer->ReadPixels().GetPixel(160, 90), {0, 0, 0, 1}));
     }
+}
+
+TEST_F(Movie, ASplashFillsTheScreenOnItsBackgroundAndTheScreenTakesItselfAway)
+{
+    const Yuv red{81, 90, 240};
+    auto file = TempDir() / "fill.ogv";
+    WriteMovie(file, std::vector<Yuv>(5, red));
+
+    MoviePlayer movie;
+    movie.SetBackground({1, 1, 1, 1});
+    movie.SetScaling(MoviePlayer::Scaling::Fill);
+    // What the player was told survives opening a movie, and shows before the first frame.
+    ASSERT_TRUE(movie.Open(file));
+    movie.Draw(*renderer);
+    EXPECT_TRUE(Near(renderer->ReadPixels().GetPixel(160, 90), {1, 1, 1, 1}));
+    movie.Update(0);
+    movie.Draw(*renderer);
+    // 64 x 48 filling 320 x 180: no bars, the top and bottom cut off.
+    Image frame = renderer->ReadPixels();
+    EXPECT_GT(frame.GetPixel(2, 90).r, 0.8f);
+    EXPECT_GT(frame.GetPixel(317, 2).r, 0.8f);
+
+    Graphics::Install(*renderer);
+    ASSERT_TRUE(MovieScreen::Play(file, {.background = {1, 1, 1, 1}, .scaling = MoviePlayer::Scaling::Fill}));
+    EXPECT_TRUE(MovieScreen::IsPlaying());
+    World::Step(0.1f, true);
+    EXPECT_GT(renderer->ReadPixels().GetPixel(2, 90).r, 0.8f);
+    for (int i = 0; i < 20 && MovieScreen::IsPlaying(); ++i) World::Step(0.1f, false);
+    EXPECT_FALSE(MovieScreen::IsPlaying());
+    World::Step(0.1f, false);
+
+    // A file that cannot be played never starts.
+    Log::ResetProblemCount();
+    EXPECT_FALSE(MovieScreen::Play(TempDir() / "none.ogv", {}));
+    EXPECT_FALSE(MovieScreen::IsPlaying());
+    EXPECT_EQ(Log::ProblemCount(), 1);
+    Graphics::Uninstall();
+    World::Shutdown();
 }
 
 }  // namespace Engine::Testing
