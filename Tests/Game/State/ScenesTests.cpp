@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "../../Framework/FrameworkFixture.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PointerEvents.h"
 #include "Engine/World/Scene.h"
 #include "Framework/Analytics/AnalyticsManager.h"
 #include "Framework/Scenes/TransitionHandler.h"
 #include "Game/Scripts/CustomSettings/GoToSceneButton.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/Interface/HomeButton.h"
+
+#include <SDL.h>
 
 using namespace Game;
 
@@ -128,4 +133,34 @@ TEST_F(SceneFacadeTest, ButtonOpensItsSafeTargetFirstAndMayEndTheGameMode)
     RunUntilFree();
     EXPECT_EQ(Active(), "Reception");
     EXPECT_EQ(*Qel::AnalyticsManager::game_mode, 0);
+}
+
+TEST_F(SceneFacadeTest, HomeButtonAndBackKeyOpenTheMenuOnceADoubleTapIsNoError)
+{
+    SceneLoader::SwitchToScene(Scenes::Reception);
+    RunUntilFree();
+    auto& object = Engine::GameObject::Create("Home");
+    auto& home = object.AddComponent<HomeButton>();
+    Frames(1);
+
+    Engine::PointerEventData tap;
+    home.OnPointerClick(tap);
+    home.OnPointerClick(tap);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Error, "There is still a transition"));
+    RunUntilFree();
+    EXPECT_EQ(Active(), "MainMenu");
+
+    SceneLoader::SwitchToScene(Scenes::Reception);
+    RunUntilFree();
+    Engine::GameObject::Create("Home").AddComponent<HomeButton>();
+    Frames(1);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    Engine::Input::HandleEvent(e);
+    Engine::Input::BeginFrame();
+    Frames(1);
+    EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+    RunUntilFree();
+    EXPECT_EQ(Active(), "MainMenu");
 }
