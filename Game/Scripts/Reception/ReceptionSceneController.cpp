@@ -260,11 +260,11 @@ void ReceptionSceneController::MoveCamera(Engine::Vec3 position, float size, std
     Engine::Tween::Move(eye, position, cameraSeconds).SetLink(eye);
     Engine::Ref<Engine::Camera> lens(camera);
     auto zoom = Engine::Tween::To([lens] { return lens ? lens->orthographicSize : 0.f; },
-                      [lens](float value) {
-                          if (auto* c = lens.Get()) c->orthographicSize = value;
-                      },
-                      size, cameraSeconds)
-        .SetLink(eye);
+                                  [lens](float value) {
+                                      if (auto* c = lens.Get()) c->orthographicSize = value;
+                                  },
+                                  size, cameraSeconds)
+                    .SetLink(eye);
     if (done) zoom.OnComplete(std::move(done));
 }
 

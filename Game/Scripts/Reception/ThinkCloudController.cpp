@@ -58,7 +58,7 @@ void ThinkCloudController::HintLoop()
     pulse_ = Engine::Tween::PunchScale(Body(), {punch, punch, punch}, loopSeconds, 3, 1)
                  .SetDelay(loopDelay)
                  .OnComplete([self] {
-                     if (auto* cloud = self.Get(); cloud && cloud->shown_) cloud->HintLoop();
+                     if (auto* cloud = self.Get()) cloud->HintLoop();
                  });
 }
 
