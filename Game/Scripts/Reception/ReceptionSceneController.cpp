@@ -94,6 +94,7 @@ Engine::Routine ReceptionSceneController::Open()
     bool firstVisit = state && state->isFirstStart;
     if (firstVisit) {
         // The patients walk in while the receptionist welcomes the child.
+        Animate(blusetteAnimator.Get(), blusetteTrack, "idle_talk_shapka", true);
         auto welcome = AudioController::PlayVoice("6wj-10");
         auto wait = welcome.Wait();
         co_await wait;
