@@ -1,5 +1,6 @@
 #include "Game/Scripts/Reception/ReceptionSceneController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -52,6 +53,7 @@ void ReceptionSceneController::Reflect(Engine::Schema<ReceptionSceneController>&
         .Field("hollinCameraPosition", &Self::hollinCameraPosition)
         .Field("hollinCameraSize", &Self::hollinCameraSize)
         .Field("hintHeight", &Self::hintHeight)
+        .Field("roomHalfWidth", &Self::roomHalfWidth)
         .Method("SkipHollinTalk", &Self::SkipHollinTalk);
 }
 
@@ -230,9 +232,11 @@ Engine::Routine ReceptionSceneController::TakePatient()
     if (!her) co_return;
     WalkBlusette({ScreenRightEdge() + 2, her->Position().y, 0}, 180);
     co_await Seconds(walkSeconds);
+    StopBlusetteSteps();
+    // The home button may have taken the child away meanwhile.
+    if (SceneLoader::IsLoadingLevel()) co_return;
     if (auto* state = MainGameController::Instance()) state->isFirstStart = false;
     SceneLoader::SwitchToScene(Scenes::FirstCabinetCard, -1);
-    StopBlusetteSteps();
 }
 
 void ReceptionSceneController::OnHollinTap(Engine::GameObject*)
@@ -258,6 +262,13 @@ void ReceptionSceneController::MoveCamera(Engine::Vec3 position, float size, std
     auto* camera = Engine::Camera::Main();
     if (!camera) return;
     auto& eye = camera->gameObject();
+    if (roomHalfWidth > 0) {
+        // A wide screen sees more to the sides than the room has: keep the view inside it.
+        auto view = camera->View();
+        float halfWidth = size * view.Aspect();
+        if (halfWidth < roomHalfWidth)
+            position.x = std::clamp(position.x, -roomHalfWidth + halfWidth, roomHalfWidth - halfWidth);
+    }
     Engine::Tween::Move(eye, position, cameraSeconds).SetLink(eye);
     Engine::Ref<Engine::Camera> lens(camera);
     auto zoom = Engine::Tween::To([lens] { return lens ? lens->orthographicSize : 0.f; },
@@ -322,12 +333,13 @@ Engine::Routine ReceptionSceneController::HollinTalk()
     WalkBlusette({ScreenRightEdge() + 2, her->Position().y, 0}, 180);
     co_await Seconds(walkSeconds);
     StopBlusetteSteps();
+    if (SceneLoader::IsLoadingLevel()) co_return;
     SceneLoader::SwitchToScene(Scenes::HollinStartCutScene, -1);
 }
 
 void ReceptionSceneController::SkipHollinTalk()
 {
-    if (!partHollin || skipped_) return;
+    if (!partHollin || skipped_ || SceneLoader::IsLoadingLevel()) return;
     skipped_ = true;
     StopAllRoutines();
     StopBlusetteSteps();

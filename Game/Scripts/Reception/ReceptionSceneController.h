@@ -71,6 +71,9 @@ public:
     float hollinCameraSize = 2.5f;
     // How far above a patient's feet the finger taps.
     float hintHeight = 2;
+    // How far the room's pictures reach to each side of its middle; 0 when they reach far enough
+    // for any screen.
+    float roomHalfWidth = 0;
 
     static void Reflect(Engine::Schema<ReceptionSceneController>& s);
 
