@@ -246,6 +246,8 @@ void ReceptionSceneController::OnHollinTap(Engine::GameObject*)
     if (auto* state = MainGameController::Instance()) state->DecrementIndexVariants();
     partHollin = true;
 
+    // Read again: the camera's size by the screen's shape may have been set after this scene's start.
+    if (auto* camera = Engine::Camera::Main()) startCameraOrtoSize = camera->orthographicSize;
     AudioController::Release(StreamGroup::VOICE);
     AudioController::PlaySound(std::vector<std::string>{"6wj-229", "6wj-230", "6wj-231"}, StreamGroup::VOICE, 0.2f);
     Engine::Ref<ReceptionSceneController> self(this);
