@@ -156,7 +156,7 @@ for name, x0, x1, scale in (("rec_wall_l", 0, 1300, None), ("rec_wall_r", 1300, 
         add(shelf(X(4.6), Y(3.9)))
     add('</g>')
 
-add(rug(X(-3.6), Y(-4.45)).replace('<g id="rec_rug">', f'<g id="rec_rug" data-pivot="{OX} {OY}">'))
+add(rug(X(-3.35), Y(-4.45)).replace('<g id="rec_rug">', f'<g id="rec_rug" data-pivot="{OX} {OY}">'))
 
 # sofa for patients 0 and 1: feet at -3.0, seat top 0.28 above
 def sofa(l, r, seat, base):
@@ -171,7 +171,7 @@ def sofa(l, r, seat, base):
   <rect x="{l}" y="{seat-90}" width="70" height="{base-seat+86}" rx="30" fill="#93CABD"/><rect x="{l+8}" y="{seat-90}" width="54" height="26" rx="13" fill="#A6D7CB"/>
   <rect x="{r-70}" y="{seat-90}" width="70" height="{base-seat+86}" rx="30" fill="#93CABD"/><rect x="{r-62}" y="{seat-90}" width="54" height="26" rx="13" fill="#A6D7CB"/>
 </g>'''
-add(sofa(X(-8.65), X(-4.3), Y(-2.74), Y(-3.0) - 6))
+add(sofa(X(-8.4), X(-4.05), Y(-2.74), Y(-3.0) - 6))
 
 def chair(name, cx, seat, base, main, light, dark):
     l, r = cx - 80, cx + 80
@@ -185,8 +185,8 @@ def chair(name, cx, seat, base, main, light, dark):
   <rect x="{l-8}" y="{seat-70}" width="40" height="{base-seat+64}" rx="18" fill="{dark}"/>
   <rect x="{r-32}" y="{seat-70}" width="40" height="{base-seat+64}" rx="18" fill="{dark}"/>
 </g>'''
-add(chair("rec_chair_a", X(-3.3), Y(-3.44), Y(-3.7) - 6, "#F7DA98", "#FBE7B8", "#EFC977"))
-add(chair("rec_chair_b", X(-1.2), Y(-3.44), Y(-3.7) - 6, "#DCCDF1", "#E9DFF7", "#CDBBEA"))
+add(chair("rec_chair_a", X(-3.05), Y(-3.44), Y(-3.7) - 6, "#F7DA98", "#FBE7B8", "#EFC977"))
+add(chair("rec_chair_b", X(-0.95), Y(-3.44), Y(-3.7) - 6, "#DCCDF1", "#E9DFF7", "#CDBBEA"))
 
 # the reception desk, in front of the receptionist
 dl, dr, dtop, dbot = X(0.85), X(4.55), Y(-1.1), Y(-2.75)
@@ -202,7 +202,7 @@ add(f'''<g id="rec_desk" data-pivot="{OX} {OY}">
 </g>''')
 
 # the telephone on the desk: touched, so outlined and in full colour; pivot at its foot
-px, py = X(3.25), Y(-1.16)
+px, py = X(3.45), Y(-1.16)
 add(f'''<g id="rec_phone" data-scale="1.5">
   <ellipse cx="{px}" cy="{py+2}" rx="62" ry="9" fill="{INK}" fill-opacity="0.16"/>
   <path d="M{px-56} {py}q-2-52 20-66h72q22 14 20 66Z" fill="#F79A4B" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>
