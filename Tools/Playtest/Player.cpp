@@ -3,21 +3,17 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <map>
 #include <numbers>
 
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Input/Gestures.h"
-#include "Engine/Interface/Button.h"
-#include "Engine/Interface/RectTransform.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
-#include "Game/Scripts/Interface/ButtonDoneController.h"
-#include "Game/Scripts/Interface/PulseComponents.h"
+#include "Sight.h"
 #include "Touch.h"
 
 namespace Playtest {
@@ -32,104 +28,33 @@ constexpr float circleRadius = 0.06f;  // of the screen's height
 constexpr float rubWidth = 0.05f;      // of the screen's width
 // The game's hint host waits five seconds; only after longer without a hint does the player look.
 constexpr float lookAfter = 6.f, lookEvery = 2.f;
+// The gesture goes on while an indicator has moved within this time.
+constexpr float keepUpSeconds = 1.5f;
 // A finger may show a moment before its target can be touched.
 constexpr float nothingGrace = 1.5f;
 
-Engine::Vec2 ToScreen(Engine::Vec3 world)
+// The point a share `f` of the way along a path of at least two points, by equal shares per leg.
+Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
 {
-    Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) return {0.5f, 0.5f};
-    Engine::Vec2 px = camera->WorldToScreen({world.x, world.y});
-    return {px.x / static_cast<float>(Engine::Screen::Width()), px.y / static_cast<float>(Engine::Screen::Height())};
+    float along = f * static_cast<float>(way.size() - 1);
+    auto leg = std::min(static_cast<std::size_t>(along), way.size() - 2);
+    float t = along - static_cast<float>(leg);
+    return {way[leg].x + (way[leg + 1].x - way[leg].x) * t, way[leg].y + (way[leg + 1].y - way[leg].y) * t};
 }
 
-// Where a child sees the object: an interface element by its rectangle, anything else by its place.
-Engine::Vec2 ScreenPointOf(const Engine::GameObject& o)
+// A path that ends where it began, within a finger's width.
+bool Closed(const std::vector<Engine::Vec2>& way)
 {
-    if (auto* rect = o.GetComponent<Engine::UI::RectTransform>()) return ToScreen(rect->CameraPosition());
-    return ToScreen(o.Position());
+    return way.size() > 2 && std::hypot(way.front().x - way.back().x, way.front().y - way.back().y) < 0.03f;
 }
 
-bool Inside(Engine::Vec2 at)
+std::vector<Engine::Vec2> ScreenWay(const Hint& hint)
 {
-    return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+    std::vector<Engine::Vec2> way;
+    for (auto& p : hint.points) way.push_back(ToScreen(p));
+    return way;
 }
 
-// What a touch at this point would reach, or null: the pointer events' pick (interface elements
-// and the camera's physics raycaster) and the gestures' (the topmost collider).
-std::vector<Engine::GameObject*> Under(Engine::Vec2 at)
-{
-    if (!Inside(at)) return {};
-    Engine::Vec2 px{at.x * static_cast<float>(Engine::Screen::Width()),
-                    at.y * static_cast<float>(Engine::Screen::Height())};
-    std::vector<Engine::GameObject*> found;
-    if (auto* hit = Engine::EventSystem::RaycastNearest(px).object.Get()) found.push_back(hit);
-    if (auto* picked = Engine::Gestures::Pick(px).Get()) found.push_back(picked);
-    return found;
-}
-
-bool Reaches(Engine::Vec2 at, const Engine::GameObject& target)
-{
-    auto hits = Under(at);
-    return std::any_of(hits.begin(), hits.end(), [&](auto* hit) { return hit == &target || hit->IsChildOf(target); });
-}
-
-void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit)
-{
-    std::function<bool(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return false;
-        if (visit(o)) return true;
-        for (auto& child : o.Children())
-            if (walk(*child)) return true;
-        return false;
-    };
-    for (auto* root : Engine::SceneManager::GetActiveScene().RootObjects())
-        if (walk(*root)) return;
-}
-
-template <class T>
-bool Runs(const Engine::GameObject& o)
-{
-    auto* c = o.GetComponent<T>();
-    return c && c->Enabled();
-}
-
-// What a child would tap without a hint: a done button, else something that pulses or glows.
-Engine::GameObject* LookedAt()
-{
-    Engine::GameObject* found = nullptr;
-    auto first = [&](auto&& wanted) {
-        ForEachObject([&](Engine::GameObject& o) {
-            Engine::GameObject* target = wanted(o);
-            if (target && Reaches(ScreenPointOf(*target), *target)) found = target;
-            return found != nullptr;
-        });
-        return found;
-    };
-    auto done = [](Engine::GameObject& o) { return Runs<Game::ButtonDoneController>(o) ? &o : nullptr; };
-    auto pulses = [](Engine::GameObject& o) -> Engine::GameObject* {
-        if (Runs<Game::ButtonPulsation>(o) || Runs<Game::PlayButton>(o)) return &o;
-        if (Runs<Game::ScaleAnimation>(o)) return o.GetComponent<Game::ScaleAnimation>()->_any.Get();
-        return nullptr;
-    };
-    // The round buttons' ring, lit round a button that wants a touch.
-    auto glows = [](Engine::GameObject& o) -> Engine::GameObject* {
-        auto* glow = o.Find("Glow");
-        return glow && glow->ActiveInHierarchy() && o.GetComponent<Engine::UI::Button>() ? &o : nullptr;
-    };
-    if (first(done) || first(pulses) || first(glows)) return found;
-    return nullptr;
-}
-
-Engine::GameObject* FindByName(const std::string& name)
-{
-    Engine::GameObject* found = nullptr;
-    ForEachObject([&](Engine::GameObject& o) {
-        if (o.Name() == name) found = &o;
-        return found != nullptr;
-    });
-    return found;
-}
 }  // namespace
 
 bool Player::Advance(float dt)
@@ -139,9 +64,15 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
+        std::string choice = route_.Choice(scene_);
+        if (!choiceMade_ && !choice.empty())
+            failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
+                                   scene_, choice, patience_);
+        else
+            failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
         return false;
     }
+    WatchIndicators(dt);
     if (Play(dt)) return true;
     if (Qel::SceneLoaderBase::IsLoadingLevel()) {
         Touch::Up();
@@ -152,7 +83,7 @@ bool Player::Advance(float dt)
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
-        if (auto* target = FindByName(choice); target && Reaches(ScreenPointOf(*target), *target)) {
+        if (auto* target = FindByName(choice)) {
             PlanTap(ScreenPointOf(*target));
             choiceMade_ = true;
         }
@@ -177,6 +108,12 @@ bool Player::Advance(float dt)
         }
         pointsAtNothing_ = 0;
         Follow(*hint);
+        // Only gestures that fill by repetition are kept up; a drag from here to there is done.
+        bool repeats = hint->gesture != Hint::Gesture::Drag || Closed(ScreenWay(*hint));
+        if (repeats)
+            followed_ = hint;
+        else
+            followed_.reset();
         return true;
     }
 
@@ -186,6 +123,13 @@ bool Player::Advance(float dt)
         lastHint_.reset();
     }
     pointsAtNothing_ = 0;
+    // An indicator that moves with the gesture wants more of it: the finger goes at the first
+    // touch, but the bar fills only while the child keeps going.
+    if (followed_ && sinceIndicatorMoved_ < keepUpSeconds) {
+        Follow(*followed_);
+        return true;
+    }
+    followed_.reset();
     Touch::Up();
     hintless_ += dt;
     sinceLook_ += dt;
@@ -204,7 +148,30 @@ void Player::EnterScene(const std::string& scene)
     choiceMade_ = false;
     hintless_ = sinceLook_ = pointsAtNothing_ = 0;
     lastHint_.reset();
+    followed_.reset();
+    indicators_.clear();
+    sinceIndicatorMoved_ = keepUpSeconds;
     Progress();
+}
+
+void Player::WatchIndicators(float dt)
+{
+    std::map<const Engine::GameObject*, float> now;
+    ForEachObject([&](Engine::GameObject& o) {
+        if (auto* slider = o.GetComponent<Engine::UI::Slider>(); slider && slider->Enabled())
+            now[&o] = slider->NormalizedValue();
+        else if (auto* image = o.GetComponent<Engine::UI::Image>();
+                 image && image->Enabled() && image->type == Engine::UI::ImageType::Filled)
+            now[&o] = image->fillAmount;
+        return false;
+    });
+    bool moved = false;
+    for (auto& [object, value] : now)
+        if (auto it = indicators_.find(object); it != indicators_.end() && std::abs(it->second - value) > 1e-5f)
+            moved = true;
+    indicators_ = std::move(now);
+    sinceIndicatorMoved_ = moved ? 0 : sinceIndicatorMoved_ + dt;
+    if (moved) Progress();
 }
 
 void Player::Follow(const Hint& hint)
@@ -220,20 +187,21 @@ void Player::Follow(const Hint& hint)
         plan_.push_back({Step::Kind::Rest, at, 0.5f});
         break;
     case G::Drag: {
+        std::vector<Engine::Vec2> way = ScreenWay(hint);
+        if (Closed(way)) {
+            // A drag round a closed path is circling: round again without lifting.
+            if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, way.front(), 0});
+            for (int i = 1; i <= circleMoves * 2; ++i)
+                plan_.push_back({Step::Kind::Move, Along(way, static_cast<float>(i) / (circleMoves * 2)), 1.f / 60});
+            break;
+        }
         Touch::Up();
         plan_.push_back({Step::Kind::Down, at, 0});
         plan_.push_back({Step::Kind::Rest, at, dragRest});
-        std::vector<Engine::Vec2> way;
-        for (auto& p : hint.points) way.push_back(ToScreen(p));
         int moves = static_cast<int>(dragSeconds / dragStep);
-        for (int i = 1; i <= moves; ++i) {
-            float along = static_cast<float>(i) / static_cast<float>(moves) * static_cast<float>(way.size() - 1);
-            auto segment = std::min(static_cast<std::size_t>(along), way.size() - 2);
-            float f = along - static_cast<float>(segment);
-            Engine::Vec2 p{way[segment].x + (way[segment + 1].x - way[segment].x) * f,
-                           way[segment].y + (way[segment + 1].y - way[segment].y) * f};
-            plan_.push_back({Step::Kind::Move, p, dragStep});
-        }
+        for (int i = 1; i <= moves; ++i)
+            plan_.push_back(
+                {Step::Kind::Move, Along(way, static_cast<float>(i) / static_cast<float>(moves)), dragStep});
         plan_.push_back({Step::Kind::Rest, way.back(), dragRest});
         plan_.push_back({Step::Kind::Up, way.back(), 0});
         plan_.push_back({Step::Kind::Rest, way.back(), dragRest});

@@ -7,6 +7,7 @@
 // touch or when nothing new has happened for a while.
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ private:
     void EnterScene(const std::string& scene);
     void Follow(const Hint& hint);
     bool LookAtScene();
+    // Notes whether a bar (a slider, a filled image) moved this frame.
+    void WatchIndicators(float dt);
     void PlanTap(Engine::Vec2 at);
     bool Play(float dt);
 
@@ -56,6 +59,10 @@ private:
     float pointsAtNothing_ = 0;
     bool choiceMade_ = false;
     std::optional<Hint> lastHint_;
+    // The gesture last shown and made, kept up while an indicator moves with it.
+    std::optional<Hint> followed_;
+    std::map<const Engine::GameObject*, float> indicators_;
+    float sinceIndicatorMoved_ = 0;
 };
 
 }  // namespace Playtest

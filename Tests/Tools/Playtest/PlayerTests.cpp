@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/Button.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Screen.h"
@@ -36,6 +38,10 @@ constexpr const char* scene = R"xml(<scene>
       <Image/>
       <Button onClick="#a:GameObject.SetActive(false)"/>
       <object name="Glow" active="false"><RectTransform sizeDelta="200 200"/></object>
+    </object>
+    <object name="Bar">
+      <RectTransform anchorMin="0.5 1" anchorMax="0.5 1" anchoredPosition="0 -40" sizeDelta="400 30"/>
+      <Image type="Filled" fillMethod="Horizontal" fillAmount="0" raycastTarget="false"/>
     </object>
     <object name="ButtonB">
       <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
@@ -111,6 +117,27 @@ TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
     EXPECT_NEAR(parcel->Position().y, -3, 0.3f);
 }
 
+TEST_F(PlayerTest, KeepsTappingWhileTheBarFillsAfterTheFingerHasGone)
+{
+    // As in the exercises: the first tap takes the finger away, every tap fills the bar a little.
+    auto* bar = Engine::GameObject::FindByName("Bar")->GetComponent<Engine::UI::Image>();
+    auto* button = Engine::GameObject::FindByName("ButtonB")->GetComponent<Engine::UI::Button>();
+    button->onClick.AddListener([&] {
+        host->StopPlay();
+        bar->fillAmount = std::min(1.f, bar->fillAmount + 0.05f);
+    });
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 6)) << player.Failure();
+    EXPECT_EQ(bar->fillAmount, 1) << "five taps a second for as long as the bar moves";
+    // A full bar moves no more, and the child stops.
+    markerA->SetActive(true);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    button->onClick.AddListener([&] { markerA->SetActive(false); });
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_TRUE(markerA->ActiveSelf()) << "no more taps once the bar stood still";
+}
+
 TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
 {
     host->StartTap({0, 4.5f, 0}, 1);
@@ -151,6 +178,16 @@ TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
     EXPECT_FALSE(Play(player, 4));
     EXPECT_NE(player.Failure().find("stuck in scene \"PlayerTest\": nothing new happened"), std::string::npos)
         << player.Failure();
+}
+
+TEST_F(PlayerTest, AChoiceThatIsNotThereIsNamedWhenStuck)
+{
+    std::string error;
+    ASSERT_TRUE(route.Parse("choose PlayerTest Nowhere\n", "choice", error)) << error;
+    Playtest::Player player(route, 2);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_EQ(player.Failure(),
+              "stuck in scene \"PlayerTest\": the route's choice \"Nowhere\" was not there to tap for 2 s");
 }
 
 TEST(Route, ReadsGoalsChoicesAndNextScenes)
