@@ -214,6 +214,27 @@ TEST_F(WeightSceneTest, LeavingMidDragLeavesTheSceneUnharmed)
     EXPECT_EQ(stood, 1);
 }
 
+TEST_F(WeightSceneTest, FromTheStepOntoTheScaleTheClosingComesFourSecondsAfterTheVerdict)
+{
+    Build();
+    int finals = 0;
+    MeasurementWeightController::final.Add(nullptr, [&] { ++finals; });
+    Scales4ButtonController::tapOn.Raise({std::make_shared<Engine::Sprite>()});
+    ButtonDoneController::tapOn.Raise();
+    MeasurementWeightPatient::standInPos.Raise();
+    // No clips here: every line ends a frame after it starts. 2 s to the check, 4 s from the
+    // verdict to the closing line, 0.5 s to the ending, whose card leaves 3 s later.
+    RunFor(6.3f);
+    EXPECT_FALSE(controller->Ending());
+    RunFor(0.4f);
+    EXPECT_TRUE(controller->Ending());
+    EXPECT_EQ(finals, 0);
+    RunFor(3.1f);
+    EXPECT_EQ(finals, 1);
+    RunFor(5);
+    EXPECT_EQ(finals, 1);
+}
+
 TEST_F(WeightSceneTest, TheEndingRunsOnceAndSendsThePatientOffAsTheCardLeaves)
 {
     Build();

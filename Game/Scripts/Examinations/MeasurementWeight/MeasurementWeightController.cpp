@@ -155,18 +155,19 @@ void MeasurementWeightController::OnPatientStandInPos()
 void MeasurementWeightController::Check()
 {
     AudioController::Release(StreamGroup::VOICE);
-    auto* patient = MeasurementWeightPatient::Instance();
-    auto verdict = VerdictFor(patient ? patient->GetWeight() : 0);
-    AudioController::PlayVoice(checkLine, 1, false)
-        .OnComplete({this, [this, verdict] {
-                         AudioController::PlayVoice(verdict.voice, 1, false).OnComplete({this, [this, verdict] {
-                                                                                             OnVerdictSpoken(verdict);
-                                                                                         }});
-                         DelayedCallHandler::Invoke(this, {this, &Self::Closing}, closingAfterVerdict);
-                     }});
+    AudioController::PlayVoice(checkLine, 1, false).OnComplete({this, &Self::SpeakVerdict});
 }
 
-void MeasurementWeightController::OnVerdictSpoken(Verdict verdict)
+void MeasurementWeightController::SpeakVerdict()
+{
+    auto* patient = MeasurementWeightPatient::Instance();
+    verdict = VerdictFor(patient ? patient->GetWeight() : 0);
+    AudioController::PlayVoice(verdict.voice, 1, false).OnComplete({this, &Self::OnVerdictSpoken});
+    // Counted from the verdict's start, whatever its length: the closing line cuts in then.
+    DelayedCallHandler::Invoke(this, {this, &Self::Closing}, closingAfterVerdict);
+}
+
+void MeasurementWeightController::OnVerdictSpoken()
 {
     if (closing) return;
     if (auto* patient = MeasurementWeightPatient::Instance()) patient->React(verdict.joyful());

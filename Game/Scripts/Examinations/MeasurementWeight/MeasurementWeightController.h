@@ -76,10 +76,12 @@ private:
     void OnBtnDoneClick();
     void OnPatientStandInPos();
     void Check();
-    void OnVerdictSpoken(Verdict verdict);
+    void SpeakVerdict();
+    void OnVerdictSpoken();
     void Closing();
 
     ExaminationEnding ending;
+    Verdict verdict;
     bool skinConfirmed = false;
     bool patientOnScale = false;
     bool closing = false;
