@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -22,17 +24,15 @@ Image::Image(int width, int height)
 {
 }
 
-Image Image::Load(const std::filesystem::path& file, std::string* error)
+namespace {
+
+// Takes the surface and frees it.
+Image FromSurface(SDL_Surface* loaded, std::string_view what, std::string* error)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        if (error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());
-        return {};
-    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        if (error) *error = fmt::format("{}: {}", file.string(), SDL_GetError());
+        if (error) *error = fmt::format("{}: {}", what, SDL_GetError());
         return {};
     }
     Image image(rgba->w, rgba->h);
@@ -43,6 +43,121 @@ Image Image::Load(const std::filesystem::path& file, std::string* error)
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+// An SDL stream that appends to a byte vector, for the encoders that only write to streams.
+struct VectorStream {
+    static SDL_RWops* Open(std::vector<std::uint8_t>& out)
+    {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (!rw) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &out;
+        rw->hidden.unknown.data2 = nullptr;
+        rw->size = [](SDL_RWops* ops) -> Sint64 { return static_cast<Sint64>(Bytes(ops).size()); };
+        rw->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
+            Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Position(ops) : ops->size(ops);
+            Sint64 to = base + offset;
+            if (to < 0) return SDL_SetError("seek before the start");
+            ops->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(to));
+            return to;
+        };
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+            auto& bytes = Bytes(ops);
+            auto at = static_cast<std::size_t>(Position(ops));
+            std::size_t length = size * count;
+            if (bytes.size() < at + length) bytes.resize(at + length);
+            std::memcpy(bytes.data() + at, data, length);
+            ops->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(at + length));
+            return count;
+        };
+        rw->close = [](SDL_RWops* ops) -> int {
+            SDL_FreeRW(ops);
+            return 0;
+        };
+        return rw;
+    }
+    static std::vector<std::uint8_t>& Bytes(SDL_RWops* ops)
+    {
+        return *static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
+    }
+    static Sint64 Position(SDL_RWops* ops)
+    {
+        return static_cast<Sint64>(reinterpret_cast<std::intptr_t>(ops->hidden.unknown.data2));
+    }
+};
+
+}  // namespace
+
+Image Image::Load(const std::filesystem::path& file, std::string* error)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        if (error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());
+        return {};
+    }
+    return FromSurface(loaded, file.string(), error);
+}
+
+Image Image::Decode(std::span<const std::uint8_t> bytes, std::string* error)
+{
+    if (bytes.empty()) {
+        if (error) *error = "no image bytes";
+        return {};
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX)));
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return {};
+    }
+    // Only the two formats pictures are sent in; anything else is refused before a decoder sees it.
+    bool known = IMG_isPNG(rw) || IMG_isJPG(rw);
+    if (!known) {
+        SDL_RWclose(rw);
+        if (error) *error = "the bytes are neither PNG nor JPEG";
+        return {};
+    }
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) {
+        if (error) *error = fmt::format("image in memory: {}", IMG_GetError());
+        return {};
+    }
+    return FromSurface(loaded, "image in memory", error);
+}
+
+std::vector<std::uint8_t> Image::EncodePng(std::string* error) const
+{
+    return Encode(false, 0, error);
+}
+
+std::vector<std::uint8_t> Image::EncodeJpg(int quality, std::string* error) const
+{
+    return Encode(true, std::clamp(quality, 1, 100), error);
+}
+
+std::vector<std::uint8_t> Image::Encode(bool jpeg, int quality, std::string* error) const
+{
+    std::vector<std::uint8_t> out;
+    if (Empty()) {
+        if (error) *error = "the image is empty";
+        return out;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data_.data()), width_, height_,
+                                                              32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* rw = surface ? VectorStream::Open(out) : nullptr;
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        if (surface) SDL_FreeSurface(surface);
+        return out;
+    }
+    int result = jpeg ? IMG_SaveJPG_RW(surface, rw, 1, quality) : IMG_SavePNG_RW(surface, rw, 1);
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        if (error) *error = IMG_GetError();
+        out.clear();
+    }
+    return out;
 }
 
 bool Image::SavePng(const std::filesystem::path& file, std::string* error) const

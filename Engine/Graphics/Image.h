@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,13 @@ public:
 
     // An empty image and a message in `error` when the file cannot be read.
     static Image Load(const std::filesystem::path& file, std::string* error = nullptr);
+    // A PNG or JPEG file held in memory; an empty image and a message for anything else.
+    static Image Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // Encoded into memory; empty, with a message, for an empty image or a failed encoder.
+    std::vector<std::uint8_t> EncodePng(std::string* error = nullptr) const;
+    // `quality` from 1 to 100; the alpha is dropped.
+    std::vector<std::uint8_t> EncodeJpg(int quality = 75, std::string* error = nullptr) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -36,6 +43,8 @@ public:
     Image Grey() const;
 
 private:
+    std::vector<std::uint8_t> Encode(bool jpeg, int quality, std::string* error) const;
+
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> data_;
 };

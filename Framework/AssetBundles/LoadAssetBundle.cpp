@@ -10,13 +10,18 @@
 #include "Engine/Network/Bundle.h"
 #include "Engine/Network/BundleCache.h"
 #include "Engine/Network/WebRequest.h"
+#include "Engine/World/RunStatic.h"
 #include "Engine/World/Time.h"
 #include "Framework/Analytics/AnalyticsManager.h"
+#include "Framework/AssetBundles/BundlesSettingsData.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Network/WaitAllowInternet.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
+#include "Framework/Startup/PathInfo.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 #include "Framework/UI/ServiceMessage.h"
+#include "Framework/UI/WarningPanel.h"
 
 namespace Qel::AssetBundles {
 
@@ -28,6 +33,20 @@ bool Reachable()
 {
     return Engine::Device::InternetReachability() != Engine::NetworkReachability::NotReachable;
 }
+
+Engine::RunStatic<bool> usingAlternativeServer{false};
+
+// A desktop player has no store to send the player to, and no network wait to fall back on.
+bool IsDesktop()
+{
+    return Engine::Device::Platform() == Engine::RuntimePlatform::Desktop;
+}
+
+// Closes the loader's network panel however its routine ends, a stop from outside included.
+struct NetworkPanelGuard {
+    LoadAssetBundle& loader;
+    ~NetworkPanelGuard() { loader.HandleWaitServerConnection(false); }
+};
 
 bool SameProgress(float a, float b)
 {
@@ -113,6 +132,78 @@ void LoadAssetBundle::Dispose()
     listeners.clear();
 }
 
+std::shared_ptr<Engine::Bundle> LoadAssetBundle::Load()
+{
+    loadPrepared = true;
+    auto opened = Engine::Bundle::OpenFile(identifierValue);
+    std::shared_ptr<Engine::Bundle> bundle = opened ? std::make_shared<Engine::Bundle>(std::move(*opened)) : nullptr;
+    OnLoadDoneReturn(bundle);
+    listeners.clear();
+    Dispose();
+    return bundle;
+}
+
+bool& LoadAssetBundle::isUsingAlternativeServer()
+{
+    return *usingAlternativeServer;
+}
+
+std::optional<std::string> LoadAssetBundle::AlternativeAddress(const std::string& url)
+{
+    const std::string& root = QelSettings::Settings().global_bundle_storage_path;
+    const std::string& alternative = BundlesSettingsData::Current().global_bundle_storage_alernativePath;
+    // With no storage root there is nothing to replace, and every replacement would be nonsense.
+    if (root.empty() || alternative.empty()) return std::nullopt;
+    std::string address = url;
+    for (std::size_t at = address.find(root); at != std::string::npos; at = address.find(root, at + alternative.size()))
+        address.replace(at, root.size(), alternative);
+    // A download only ever leaves for another https server, never for a plain or local one.
+    if (address == url || !IsValidURL(address)) return std::nullopt;
+    return address;
+}
+
+void LoadAssetBundle::UseAlternativeServer()
+{
+    isUsingAlternativeServer() = true;
+    QelDebugExtensions::Error(
+        QelDebug::AssetBundles,
+        fmt::format("Change server from: {} to: {}", QelSettings::Settings().global_bundle_storage_path,
+                    BundlesSettingsData::Current().global_bundle_storage_alernativePath));
+    Report("Change server");
+}
+
+void LoadAssetBundle::HandleWaitServerConnection(bool isShow)
+{
+    if (isShow) {
+        if (!server_panel.Get())
+            server_panel = Engine::Ref<WarningPanel>(
+                WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, true));
+        return;
+    }
+    if (auto* panel = server_panel.Get(); panel && !panel->IsDisposed()) panel->HideMessage();
+    server_panel.Reset();
+    CloseNetworkPanel();
+}
+
+void LoadAssetBundle::CloseNetworkPanel()
+{
+    if (auto* panel = network_panel.Get(); panel && !panel->IsDisposed()) panel->HideMessage();
+    network_panel.Reset();
+}
+
+void LoadAssetBundle::LookAfterNetworkPanel()
+{
+    // A retry is pending: its own wait decides.
+    if (!last_error.empty()) return;
+    if (network_panel.Get()) {
+        if (!SceneLoaderBase::IsLoadingLevel() || Reachable()) CloseNetworkPanel();
+        return;
+    }
+    if (SceneLoaderBase::IsLoadingLevel() && !Reachable())
+        network_panel = Engine::Ref<WarningPanel>(
+            WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, true));
+}
+
 std::string LoadAssetBundle::VersionText(const BundleVersion& version)
 {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", version[0], version[1], version[2], version[3]);
@@ -120,11 +211,7 @@ std::string LoadAssetBundle::VersionText(const BundleVersion& version)
 
 void LoadAssetBundle::ClearOtherCachedVersions(const std::string& bundle, const BundleVersion& version)
 {
-    // The cache keeps one version of a name, so re-storing the kept one drops the others; a name
-    // whose kept version is a different one loses it.
-    std::string name = Engine::BundleCache::NameFromUrl(bundle);
-    if (name.empty() || Engine::BundleCache::IsCached(name, VersionText(version))) return;
-    Engine::BundleCache::Clear(name);
+    PathInfo::ClearOtherCachedVersions(bundle, version);
 }
 
 void LoadAssetBundle::Report(const std::string& value) const
@@ -148,6 +235,7 @@ void LoadAssetBundle::OnLoadDoneReturn(std::shared_ptr<Engine::Bundle> bundle)
 void LoadAssetBundle::BreakLoad(std::shared_ptr<Engine::Bundle> result)
 {
     ServiceMessage::Hide(0);
+    CloseNetworkPanel();
     OnLoadDoneReturn(std::move(result));
 }
 
@@ -214,12 +302,14 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
         co_return;
     }
     self->Report("Started");
+    NetworkPanelGuard panelGuard{*self};
 
     const QelSettingsData& settings = QelSettings::Settings();
     const float timeout = static_cast<float>(settings.asset_bundle_request_timeout);
+    const std::optional<std::string> alternative = AlternativeAddress(self->identifierValue);
     while (true) {
         if (self->done) co_return;
-        const std::string& address = self->identifierValue;
+        const std::string address = isUsingAlternativeServer() && alternative ? *alternative : self->identifierValue;
         self->request = std::make_unique<Engine::WebRequest>(address);
         self->request->SetTimeout(timeout);
         self->request->Send();
@@ -240,8 +330,11 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
                 abortAt.reset();
                 lastProgress = now;
             }
-            if (self->contentLength == 0 && self->request->ContentLength() > 0)
-                self->contentLength = self->request->ContentLength();
+            if (!self->cached_version) {
+                if (self->contentLength == 0 && self->request->ContentLength() > 0)
+                    self->contentLength = self->request->ContentLength();
+                self->LookAfterNetworkPanel();
+            }
             co_await Engine::NextFrame();
         }
 
@@ -252,9 +345,18 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
             self->request.reset();
             co_return;
         } else if (self->request->ResponseCode() == 404) {
-            // A desktop player has no store to send the player to, so a missing file ends the load.
             self->request.reset();
-            self->BreakLoad(nullptr);
+            if (!self->allow_update_app_dialogue || IsDesktop()) {
+                self->BreakLoad(nullptr);
+                co_return;
+            }
+            // The server no longer has what this version of the application asks for: only an
+            // update helps, so the transition waiting for this bundle stays where it is.
+            ServiceMessage::Hide(0);
+            self->CloseNetworkPanel();
+            self->Report("Not found " + address);
+            WarningPanel::ShowUpdateApplication();
+            while (!self->done) co_await Engine::NextFrame();
             co_return;
         } else if (self->request->IsSucceeded()) {
             auto& r = *self->request;
@@ -277,23 +379,25 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
             }
             if (self->loaddedBundle) {
                 self->request.reset();
-                self->Report("Done");
+                if (!self->cached_version) self->Report("Done");
                 ClearOtherCachedVersions(self->identifierValue, self->bundle_hash);
                 self->BreakLoad(self->loaddedBundle);
                 co_return;
             }
             error = fmt::format("Bundle is Null|Code:{}", r.ResponseCode());
         } else {
+            if (alternative && !isUsingAlternativeServer()) {
+                self->request.reset();
+                self->UseAlternativeServer();
+                continue;
+            }
             error = fmt::format("{}|Code:{}", self->request->Error(), self->request->ResponseCode());
         }
 
-        if (self->IsBreakOnError(error)) {
-            self->request.reset();
-            co_return;
-        }
         self->request.reset();
-        // A desktop player always charges a second attempt: it has no network wait to fall back on.
-        if (self->IsBreakOnError(self->last_error)) co_return;
+        if (self->IsBreakOnError(error)) co_return;
+        // Without a network wait to fall back on, every error costs a second attempt.
+        if ((!self->allow_wait_connection || IsDesktop()) && self->IsBreakOnError(self->last_error)) co_return;
         co_await Engine::RealSeconds(3.f);
     }
 }

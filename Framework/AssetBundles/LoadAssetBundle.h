@@ -1,22 +1,29 @@
 #pragma once
 // The loadable item that fetches one content bundle: over https into the engine's bundle cache
 // under a version, or from a local file. It waits for the network when allowed, aborts a download
-// that stops moving, retries a set number of times, and starts
-// again after a partial download. Made with make_shared.
+// that stops moving, retries a set number of times, moves every later download of the run to the
+// alternative server after the first failure, and on a phone answers a missing file with the
+// offer to update the application. Made with make_shared.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/World/Ref.h"
 #include "Framework/Scenes/LoadableObject.h"
 
 namespace Engine {
 class Bundle;
 class WebRequest;
 }  // namespace Engine
+
+namespace Qel {
+class WarningPanel;
+}
 
 namespace Qel::AssetBundles {
 
@@ -48,8 +55,20 @@ public:
     void Reset();
 
     bool IsCached() const;
-    float progress() const;
+    float progress() const override;
     void Dispose() override;
+    // Reads the local file at the address at once, answers the listeners once and drops them.
+    virtual std::shared_ptr<Engine::Bundle> Load();
+
+    // Shows (when none is up) or closes the panel that asks to wait for the server.
+    void HandleWaitServerConnection(bool isShow);
+
+    // Set by the first download that fails while an alternative root is configured; it holds for
+    // every loader until the run ends.
+    static bool& isUsingAlternativeServer();
+    // The address with the storage root replaced by the alternative root; none when either root
+    // is empty or the result is not an https address.
+    static std::optional<std::string> AlternativeAddress(const std::string& url);
 
     // The cache's word for a version.
     static std::string VersionText(const BundleVersion& version);
@@ -64,6 +83,8 @@ public:
     bool cached_version = false;
     std::string last_error;
     std::shared_ptr<Engine::Bundle> loaddedBundle;
+    Engine::Ref<WarningPanel> network_panel;
+    Engine::Ref<WarningPanel> server_panel;
 
 protected:
     Engine::Routine GetInstruction() override;
@@ -75,6 +96,9 @@ private:
     // True when the load should give up.
     bool IsBreakOnError(std::string message);
     void Report(const std::string& value) const;
+    void UseAlternativeServer();
+    void LookAfterNetworkPanel();
+    void CloseNetworkPanel();
 
     std::vector<Callback> listeners;
     std::unique_ptr<Engine::WebRequest> request;

@@ -12,32 +12,15 @@
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationText.h"
+#include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
-#include "Framework/Timing/RoutineHost.h"
 #include "Framework/Utils/EnumNames.h"
 
 namespace Qel::Localization {
 
-namespace {
-
-bool IsHttpsAddress(const std::string& text)
-{
-    constexpr std::string_view scheme = "https://";
-    if (!text.starts_with(scheme) || text.size() == scheme.size()) return false;
-    std::string_view rest(text);
-    rest.remove_prefix(scheme.size());
-    auto host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.empty()) return false;
-    for (unsigned char c : text)
-        if (c <= ' ' || c == 0x7f || c == '\\' || c == '"' || c == '<' || c == '>') return false;
-    return true;
-}
-
-}  // namespace
-
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone,
                                    Languages::Language targetLang)
-    : identifier(path.PathResource(targetLang, true, false))
+    : LoadableObject(path.PathResource(targetLang, true, false))
 {
     if (format == TextFormat::none || format == TextFormat::Obsolete) {
         Utility::QelDebugExtensions::Error(
@@ -49,26 +32,16 @@ LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, Load
     this->targetLang = targetLang;
 }
 
-float LoadableLangText::Progress() const
+float LoadableLangText::progress() const
 {
     float t = Engine::Time::TimeSinceStart();
     float fraction = t - static_cast<float>(static_cast<long long>(t));
     return fraction < 0 ? 0.f : (fraction > 1 ? 1.f : fraction);
 }
 
-bool LoadableLangText::IsValidURL() const
-{
-    return IsHttpsAddress(identifier);
-}
-
-void LoadableLangText::Start()
-{
-    RoutineHost::Start(GetInstruction());
-}
-
 Engine::Routine LoadableLangText::GetInstruction()
 {
-    return Load(shared_from_this());
+    return Load(std::static_pointer_cast<LoadableLangText>(shared_from_this()));
 }
 
 std::string LoadableLangText::GetCachePath(const std::string& url)
@@ -100,26 +73,22 @@ void LoadableLangText::Answer(std::shared_ptr<LocalizationText> result, bool suc
 
 Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
 {
-    if (self->format == TextFormat::none) {
-        self->isDone = true;
-        co_return;
-    }
+    if (self->format == TextFormat::none) { co_return; }
     if (!self->IsValidURL()) {
         std::shared_ptr<LocalizationText> result;
         bool ok = false;
         try {
-            if (auto asset = Engine::Resources::TryLoad<Engine::TextAsset>(self->identifier))
+            if (auto asset = Engine::Resources::TryLoad<Engine::TextAsset>(self->identifierValue))
                 ok = self->Parse(asset->text, result);
         } catch (...) {
-            CatchedException::LogCurrent("LoadableLangText: could not read resources " + self->identifier + "\n");
+            CatchedException::LogCurrent("LoadableLangText: could not read resources " + self->identifierValue + "\n");
             ok = false;
         }
         self->Answer(ok ? result : nullptr, ok);
-        self->isDone = true;
         co_return;
     }
 
-    std::string cachedPath = GetCachePath(self->identifier);
+    std::string cachedPath = GetCachePath(self->identifierValue);
     if (!cachedPath.empty() && Engine::Files::Exists(cachedPath)) {
         std::string cached;
         try {
@@ -136,7 +105,6 @@ Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
         }
         if (ok) {
             self->Answer(result, true);
-            self->isDone = true;
             co_return;
         }
         try {
@@ -147,7 +115,9 @@ Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
     }
 
     auto request =
-        std::make_unique<Engine::WebRequest>(self->identifier + LocalizationManager::FileExtension(self->format));
+        std::make_unique<Engine::WebRequest>(self->identifierValue + LocalizationManager::FileExtension(self->format));
+    // A transition waits for this table, so a server that stops answering must not hold it for good.
+    request->SetTimeout(static_cast<float>(QelSettings::Settings().asset_bundle_request_timeout));
     request->Send();
     while (!request->IsDone()) co_await Engine::NextFrame();
 
@@ -176,7 +146,6 @@ Engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self)
         }
     }
     request.reset();
-    self->isDone = true;
 }
 
 }  // namespace Qel::Localization

@@ -78,7 +78,8 @@ void LocalizationManager::InitLanguageText(Language lang)
     wantedTextLang = lang;
     auto loader = std::make_shared<Localization::LoadableLangText>(
         settings.localized_text_path, settings.locale_text_format, &LocalizationManager::ResultLoadTextHandler, lang);
-    loader->Start();
+    // On the zero scene the first transition runs it, so the first scene opens with its texts.
+    loader->LoadOnZeroScene();
 }
 
 void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully,

@@ -112,12 +112,12 @@ std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t tot
                        units[k]);
 }
 
-bool LoadableObject::IsValidURL() const
+bool LoadableObject::IsValidURL(const std::string& address)
 {
     static const std::regex https(
         R"(^https://[A-Za-z0-9.\-]+(:[0-9]{1,5})?(/[A-Za-z0-9\-._~%!$&'()*+,;=:@/]*)?(\?[A-Za-z0-9\-._~%!$&'()*+,;=:@/?]*)?(#[A-Za-z0-9\-._~%!$&'()*+,;=:@/?]*)?$)",
         std::regex::icase);
-    return std::regex_match(identifierValue, https);
+    return std::regex_match(address, https);
 }
 
 OfferReply LoadableObject::TryShow(const std::string& current, const std::string& target)

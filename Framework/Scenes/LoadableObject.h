@@ -37,7 +37,9 @@ public:
     std::optional<std::string> GetProgressBytesString() const override;
     Engine::Routine GetEnumerator() override;
     void Dispose() override { done = true; }
-    bool IsValidURL() const;
+    bool IsValidURL() const { return IsValidURL(identifierValue); }
+    // An absolute, well-formed https address.
+    static bool IsValidURL(const std::string& address);
 
     // "1.5/3.25 Mb": both counts in the unit of the total.
     static std::string BytesToString(std::int64_t current, std::int64_t total);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Engine/Device/Device.h"
+#include "Engine/Network/BundleCache.h"
 #include "Engine/Storage/Folders.h"
+#include "Framework/AssetBundles/LoadAssetBundle.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Utils/EnumNames.h"
 
@@ -99,6 +101,16 @@ std::string PathInfo::GetPlatformFolderName(Engine::RuntimePlatform platform)
     case Engine::RuntimePlatform::Desktop: return "StandaloneLinuxBundles";
     }
     return "Bundles";
+}
+
+void PathInfo::ClearOtherCachedVersions(const std::string& bundle, const std::array<std::uint32_t, 4>& version)
+{
+    // The cache keeps one version of a name, so only a name whose kept version is another one
+    // loses it.
+    std::string name = Engine::BundleCache::NameFromUrl(bundle);
+    if (name.empty() || Engine::BundleCache::IsCached(name, AssetBundles::LoadAssetBundle::VersionText(version)))
+        return;
+    Engine::BundleCache::Clear(name);
 }
 
 }  // namespace Qel

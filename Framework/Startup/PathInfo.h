@@ -3,6 +3,8 @@
 // root "main" stands for the settings' storage root, an empty root means the path has none, and
 // any other root is itself the place. A root ends with its own "/": paths append to it directly.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "Framework/Startup/Language.h"
@@ -44,6 +46,10 @@ struct PathInfo {
     // The content server's folder for this platform's bundles, such as "AndroidBundles".
     static std::string GetPlatformFolderName();
     static std::string GetPlatformFolderName(Engine::RuntimePlatform platform);
+
+    // Removes from the bundle cache every version of the file named by the address's last part,
+    // except `version`.
+    static void ClearOtherCachedVersions(const std::string& bundle, const std::array<std::uint32_t, 4>& version);
 
     bool operator==(const PathInfo&) const = default;
 };

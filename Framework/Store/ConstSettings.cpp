@@ -1,6 +1,7 @@
 #include "Framework/Store/ConstSettings.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Network/BundleCache.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Folders.h"
 #include "Framework/Startup/QelSettingsData.h"
@@ -92,7 +93,9 @@ std::uint32_t ConstSettings::GetVersionNumber(std::string_view versionText)
 
 std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias)
 {
-    if (alias.empty()) return std::nullopt;
+    // Only a plain name may become a file name, so that no alias can reach outside the folder.
+    std::string_view name = alias.substr(0, alias.find('/'));
+    if (!Engine::BundleCache::IsSafeName(name)) return std::nullopt;
     std::string folder = Engine::Folders::PersistentDataPath() + "/" + cacheIconsFolder + "/";
     try {
         if (!Engine::Files::Exists(folder)) Engine::Files::CreateFolder(folder);
@@ -100,7 +103,7 @@ std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view al
         Utils::LogException(std::current_exception(), "Create storage icon");
         return std::nullopt;
     }
-    return folder + std::string(alias.substr(0, alias.find('/'))) + ".png";
+    return folder + std::string(name) + ".png";
 }
 
 }  // namespace Qel

@@ -44,7 +44,8 @@ public:
     static std::uint32_t GetVersionNumber(std::string_view versionText);
 
     // The icon file of a promoted app ("QelPromo/<alias before its first slash>.png" in the
-    // persistent data folder); nothing for an empty alias or a folder that cannot be made.
+    // persistent data folder); nothing when that part is not a plain name (letters, digits, dot,
+    // dash, underscore; no leading dot) or the folder cannot be made.
     static std::optional<std::string> GetStorageIconPath(std::string_view alias);
 };
 

@@ -245,7 +245,9 @@ std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std
                                               Diagnostics& diagnostics)
 {
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(text.data(), text.size(), pugi::parse_default);
+    // Blanks between the spans of a text are words' spaces: the drawing written back keeps them.
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         const auto end =
             text.begin() + std::min<std::ptrdiff_t>(parsed.offset, static_cast<std::ptrdiff_t>(text.size()));

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +44,49 @@ struct Bounds {
     RsvgRectangle ink{};
     RsvgRectangle logical{};
 };
+
+// Crops the image to its drawn pixels plus the padding when that removes more than a few clear
+// pixels on some side; returns whether it cropped. With `centrePivot` the pivot moves to the
+// centre of what is left, as it sits at the centre of the ink otherwise.
+bool TrimToDrawnPixels(RenderedSprite& sprite, bool centrePivot)
+{
+    const Image& image = sprite.image;
+    int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.Alpha(x, y) != 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) {
+        sprite.image = Image();
+        return true;
+    }
+    constexpr int Slack = 4;
+    const int left = std::max(0, minX - SvgRasterizer::Padding);
+    const int top = std::max(0, minY - SvgRasterizer::Padding);
+    const int right = std::min(image.width, maxX + 1 + SvgRasterizer::Padding);
+    const int bottom = std::min(image.height, maxY + 1 + SvgRasterizer::Padding);
+    if (left <= Slack && top <= Slack && image.width - right <= Slack && image.height - bottom <= Slack) return false;
+
+    Image cropped(right - left, bottom - top);
+    for (int y = 0; y < cropped.height; ++y)
+        std::copy_n(image.Pixel(left, top + y), static_cast<std::size_t>(cropped.width) * 4, cropped.Pixel(0, y));
+    const double scale = sprite.pixelsPerUnit / 100;
+    if (centrePivot) {
+        const double cx = (minX + maxX + 1) / 2.0, cy = (minY + maxY + 1) / 2.0;
+        sprite.docX += (cx - sprite.pivotX) / scale;
+        sprite.docY += (cy - sprite.pivotY) / scale;
+        sprite.pivotX = cx;
+        sprite.pivotY = cy;
+    }
+    sprite.pivotX -= left;
+    sprite.pivotY -= top;
+    sprite.image = std::move(cropped);
+    return true;
+}
 
 bool Measure(RsvgHandle* handle, const std::string& id, const RsvgRectangle& viewport, Bounds& bounds,
              std::string& message)
@@ -159,12 +203,21 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
         cairo_translate(cr, box.x, box.y);
         GError* error = nullptr;
         const std::string ref = "#" + sprite.name;
-        const bool drawn = rsvg_handle_render_layer(drawing.get(), cr, ref.c_str(), &viewport, &error);
+        bool drawn = rsvg_handle_render_layer(drawing.get(), cr, ref.c_str(), &viewport, &error);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         if (drawn) {
             out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), width, height,
                                                      cairo_image_surface_get_stride(surface));
+            // The measured ink ignores clip paths and masks; what they hide is cut away here, so a
+            // clipped sprite is as small as what it shows. Sliced sprites keep their measured edges.
+            if (sprite.slice == std::array<double, 4>{} &&
+                TrimToDrawnPixels(out, !sprite.pivot && !sprite.pivotFromMarker)) {
+                if (out.image.width == 0) {
+                    fail(sprite.line, fmt::format("sprite '{}' draws nothing", sprite.name));
+                    drawn = false;
+                }
+            }
         } else {
             fail(sprite.line, fmt::format("sprite '{}' cannot be drawn: {}", sprite.name,
                                           error ? error->message : "unknown reason"));

@@ -1,6 +1,8 @@
 #include "Game/Scripts/Hints/FingerHintController.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/World/GameObject.h"
 #include "Engine/World/RunStatic.h"
 #include "Framework/Tutorials/FingerManager.h"
 #include "Framework/Tutorials/FingerTutorial.h"
@@ -83,6 +85,48 @@ void FingerHintController::StartDragPath(const std::vector<Engine::Vec3>& path, 
         [path] {
             auto drag =
                 std::make_shared<Qel::Drag>(path, GestureSeconds, Engine::PathType::CatmullRom, Qel::PathMode::Full3D);
+            drag->SetLoops(-1, Engine::LoopType::Restart);
+            return Step(drag);
+        },
+        scale);
+}
+
+Engine::Vec3 FingerHintController::HintPoint(const Engine::GameObject& target)
+{
+    if (auto* rect = target.GetComponent<Engine::UI::RectTransform>()) return rect->CameraPosition();
+    return target.Position();
+}
+
+void FingerHintController::StartTap(const Engine::GameObject& target, Engine::Vec3 offset, float scale)
+{
+    Request(
+        [at = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(&target)), offset] {
+            auto tap = std::make_shared<Qel::Tap>(HintPoint(*at) + offset, false);
+            tap->SetLoops(-1);
+            return Step(tap);
+        },
+        scale);
+}
+
+void FingerHintController::StartDragNDrop(const Engine::GameObject& start, const Engine::GameObject& end, float scale)
+{
+    Request(
+        [from = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(&start)),
+         to = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(&end))] {
+            auto drop = std::make_shared<Qel::DragNDrop>(HintPoint(*from), HintPoint(*to), GestureSeconds);
+            drop->SetLoops(-1, Engine::LoopType::Restart);
+            return Step(drop);
+        },
+        scale);
+}
+
+void FingerHintController::StartDrag(const Engine::GameObject& start, const Engine::GameObject& end, float scale)
+{
+    Request(
+        [from = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(&start)),
+         to = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(&end))] {
+            auto drag = std::make_shared<Qel::Drag>(HintPoint(*from), HintPoint(*to), GestureSeconds,
+                                                    Engine::PathType::Linear, Qel::PathMode::Full3D);
             drag->SetLoops(-1, Engine::LoopType::Restart);
             return Step(drag);
         },

@@ -37,6 +37,16 @@ public:
     void StartDragNDrop(Engine::Vec3 startPoint, Engine::Vec3 endPoint, float scale);
     // An empty path leaves the current hint as it is.
     void StartDragPath(const std::vector<Engine::Vec3>& path, float scale);
+    // The same gestures aimed at objects, whose places are read when the finger appears: an
+    // interface element is found where the camera then shows it, so a hint asked for while the
+    // camera still moves or a panel still slides lands on its target.
+    void StartTap(const Engine::GameObject& target, Engine::Vec3 offset, float scale);
+    void StartDragNDrop(const Engine::GameObject& start, const Engine::GameObject& end, float scale);
+    void StartDrag(const Engine::GameObject& start, const Engine::GameObject& end, float scale);
+    // Where a hint at the object points: an interface element's place in the main camera's world,
+    // else the object's position.
+    static Engine::Vec3 HintPoint(const Engine::GameObject& target);
+
     void StopPlay();
     void PausePlay();
     void UnPausePlay();

@@ -42,6 +42,19 @@ public:
                 response.status = 500;
                 return response.set_content("down", "text/plain");
             }
+            if (name == "Textitalian.json") {
+                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return;
+            }
+            if (name == "Textspanish.json") {
+                // Announces a whole table, sends a piece of it and hangs up.
+                return response.set_content_provider(64, "application/json",
+                                                     [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                         if (offset > 0) return false;
+                                                         sink.write("{\"data\":[{\"key\"", 16);
+                                                         return true;
+                                                     });
+            }
             response.status = 404;
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -51,6 +64,7 @@ public:
     }
     ~TableServer()
     {
+        stopping = true;
         server.stop();
         thread.join();
     }
@@ -59,6 +73,7 @@ public:
     std::atomic<int> requests{0};
 
 private:
+    std::atomic<bool> stopping{false};
     httplib::SSLServer server;
     int port = 0;
     std::thread thread;
@@ -101,12 +116,13 @@ protected:
     }
     static void RunUntilDone(LoadableLangText& loader)
     {
-        for (int i = 0; i < 600 && !loader.IsDone(); ++i) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!loader.isDone() && std::chrono::steady_clock::now() < end) {
             Engine::Network::Update();
             Engine::World::Step(1.f / 60, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_TRUE(loader.IsDone());
+        ASSERT_TRUE(loader.isDone());
     }
     std::unique_ptr<TableServer> server;
 };
@@ -119,7 +135,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
     Answer first;
     auto loader = Loader(Language::English, first);
     EXPECT_TRUE(loader->IsValidURL());
-    loader->Start();
+    loader->LoadAsync();
     RunUntilDone(*loader);
     ASSERT_EQ(first.calls, 1);
     EXPECT_TRUE(first.ok);
@@ -128,7 +144,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
 
     Answer second;
     auto again = Loader(Language::English, second);
-    again->Start();
+    again->LoadAsync();
     RunUntilDone(*again);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(server->requests, 1);
@@ -137,7 +153,7 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
     std::ofstream(cache) << "{broken";
     Answer third;
     auto fresh = Loader(Language::English, third);
-    fresh->Start();
+    fresh->LoadAsync();
     RunUntilDone(*fresh);
     EXPECT_TRUE(third.ok);
     EXPECT_EQ(server->requests, 2);
@@ -146,15 +162,18 @@ TEST_F(LoadableLangTextTest, DownloadsOnceThenReadsTheCache)
 
 TEST_F(LoadableLangTextTest, BadAnswersFailAndAreNotCached)
 {
-    for (Language lang : {Language::German, Language::Russian, Language::French}) {
+    // Rubbish, a server error, a missing table, a server that never answers, one that cuts off.
+    Qel::QelSettings::Settings().asset_bundle_request_timeout = 1;
+    for (Language lang :
+         {Language::German, Language::Russian, Language::French, Language::Italian, Language::Spanish}) {
         Answer answer;
         auto loader = Loader(lang, answer);
-        loader->Start();
+        loader->LoadAsync();
         RunUntilDone(*loader);
         EXPECT_EQ(answer.calls, 1) << Qel::EnumName(lang);
         EXPECT_FALSE(answer.ok);
         EXPECT_EQ(answer.table, nullptr);
-        EXPECT_FALSE(std::filesystem::exists(LoadableLangText::GetCachePath(loader->Identifier())));
+        EXPECT_FALSE(std::filesystem::exists(LoadableLangText::GetCachePath(loader->identifier())));
     }
 }
 
@@ -172,8 +191,8 @@ TEST_F(LoadableLangTextTest, ResourcesUnsupportedFormatsAndUnsafeNames)
             answer.table = t;
         },
         Language::English);
-    EXPECT_EQ(loader->Identifier(), "LanguageText/Textenglish");
-    loader->Start();
+    EXPECT_EQ(loader->identifier(), "LanguageText/Textenglish");
+    loader->LoadAsync();
     RunUntilDone(*loader);
     EXPECT_TRUE(answer.ok);
     EXPECT_EQ(*answer.table->Find("a"), "b");
@@ -181,7 +200,7 @@ TEST_F(LoadableLangTextTest, ResourcesUnsupportedFormatsAndUnsafeNames)
     Answer none;
     auto refused = Loader(Language::English, none, TextFormat::Obsolete);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "LoadableLangText are not supported text format Obsolete"));
-    refused->Start();
+    refused->LoadAsync();
     RunUntilDone(*refused);
     EXPECT_EQ(none.calls, 0);
 

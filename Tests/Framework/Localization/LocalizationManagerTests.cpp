@@ -13,7 +13,9 @@
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationResources.h"
 #include "Framework/Localization/LocalizationText.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
+#include "Framework/Timing/RoutineHost.h"
 #include "FrameworkFixture.h"
 
 using Languages::Language;
@@ -206,4 +208,25 @@ TEST_F(LocalizationManagerTest, LabelsAndTogglesFollowTheLanguage)
 
     EXPECT_EQ(Qel::Localization::LangButton::GetLangText(Language::Russian), "Язык: Русский");
     EXPECT_EQ(Qel::Localization::LangButton::GetLangText(Language::English), "Language: English");
+}
+
+TEST_F(LocalizationManagerTest, OnTheZeroSceneTheTableWaitsForTheFirstTransition)
+{
+    SetDevice("English");
+    auto& zero = Engine::SceneManager::CreateScene(Qel::SceneLoaderBase::zero_scene);
+    Engine::SceneManager::SetActiveScene(zero);
+    Install();
+    const auto& queued = Qel::SceneLoaderBase::Loadables();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued.front()->identifier(), "LanguageText/Textenglish");
+    Frames(3);
+    EXPECT_FALSE(queued.front()->isDone());
+    EXPECT_EQ(LocalizationManager::LoadedTextLang(), Language::None);
+
+    // What the transition does before it loads its target.
+    EXPECT_TRUE(Qel::SceneLoaderBase::IsResourcesAreWaiting());
+    Qel::RoutineHost::Start(Qel::SceneLoaderBase::LoadResourcesAction(), false);
+    Frames(3);
+    EXPECT_FALSE(Qel::SceneLoaderBase::IsResourcesAreWaiting());
+    EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
 }

@@ -111,7 +111,7 @@ TEST_F(FrameworkTest, AssetsVersionAndItsFolder)
     EXPECT_EQ(s.GlobalAssetsVersionFolder(), std::to_string(fromApp));
 }
 
-TEST_F(FrameworkTest, TheShippedSettingsReadCleanlyAndHoldTheDefaults)
+TEST_F(FrameworkTest, TheShippedSettingsReadCleanlyAndHoldTheDefaultsButTheTextForm)
 {
     std::ifstream file(std::string(ACORN_SOURCE_DIR) + "/Game/Assets/ProjectSettings.json");
     ASSERT_TRUE(file);
@@ -119,5 +119,8 @@ TEST_F(FrameworkTest, TheShippedSettingsReadCleanlyAndHoldTheDefaults)
     text << file.rdbuf();
     auto data = QelSettings::Parse(text.str(), "ProjectSettings.json");
     EXPECT_TRUE(lines.empty()) << lines[0].text;
-    EXPECT_TRUE(data == QelSettingsData{});
+    // The game's texts come from its JSON tables; the code default keeps texts off.
+    QelSettingsData expected;
+    expected.locale_text_format = Qel::TextFormat::JsonSingleRoot;
+    EXPECT_TRUE(data == expected);
 }

@@ -60,7 +60,8 @@ TEST_F(StoreTest, VersionNumbersAndIconPaths)
     auto path = ConstSettings::GetStorageIconPath("org.friend.game/extra");
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, Engine::Folders::PersistentDataPath() + "/QelPromo/org.friend.game.png");
-    EXPECT_FALSE(ConstSettings::GetStorageIconPath(""));
+    for (std::string_view unsafe : {"", "/org.friend.game", "..", "../x", ".hidden", "a\\b", "a b", "%2e%2e"})
+        EXPECT_FALSE(ConstSettings::GetStorageIconPath(unsafe)) << unsafe;
 }
 
 TEST_F(StoreTest, TheCacheFileWinsOverResourcesAndACorruptOneFallsBack)

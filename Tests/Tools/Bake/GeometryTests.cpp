@@ -181,3 +181,45 @@ TEST_F(Geometry, FullPagesSpillOntoNewOnes)
     }
     for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
 }
+
+TEST_F(Geometry, AClippedSpriteIsOnlyAsLargeAsWhatItShowsAndKeepsItsPlace)
+{
+    // A tall bar clipped to its top 40 px; one with a given pivot, one with the default.
+    WriteArt("clip.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 400">
+  <defs><clipPath id="top"><rect x="0" y="0" width="400" height="60"/></clipPath></defs>
+  <g id="given" clip-path="url(#top)" data-pivot="40 20"><rect x="20" y="20" width="40" height="300" fill="#F79A4B"/></g>
+  <g id="centred" clip-path="url(#top)"><rect x="120" y="20" width="40" height="300" fill="#4FBFB0"/></g>
+</svg>
+)svg");
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    const Bake::AtlasSprite& given = *index->Find("given");
+    EXPECT_EQ(given.w, 44);
+    EXPECT_EQ(given.h, 44);
+    // The pivot stays on the same document point, now counted from the cropped corner.
+    EXPECT_DOUBLE_EQ(given.pivotX, 22);
+    EXPECT_DOUBLE_EQ(given.pivotY, 2);
+    EXPECT_DOUBLE_EQ(given.docY, 20);
+    const Bake::AtlasSprite& centred = *index->Find("centred");
+    EXPECT_EQ(centred.h, 44);
+    EXPECT_DOUBLE_EQ(centred.pivotY, 22);
+    EXPECT_DOUBLE_EQ(centred.docX, 140);
+    EXPECT_DOUBLE_EQ(centred.docY, 40);
+}
+
+TEST_F(Geometry, TheBlankBetweenTwoSpansOfATextIsDrawn)
+{
+    auto words = [](const char* between) {
+        return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 200">
+  <text id="words" x="20" y="120" font-family="Andika" font-size="80" fill="#4A3340"><tspan>ab</tspan>{}<tspan>cd</tspan></text>
+</svg>
+)svg",
+                           between);
+    };
+    WriteArt("apart.svg", words(" "));
+    WriteArt("together.svg", words(""), "Other");
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    ASSERT_TRUE(BakeGroup("Other").ok) << diagnostics.Format();
+    EXPECT_GT(ReadIndex()->Find("words")->w, ReadIndex("Other")->Find("words")->w + 10);
+}
