@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/Gestures.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/World/RunStatic.h"
@@ -83,17 +82,21 @@ CabinetMap_CardHolder& CabinetMap_CardHolder::SetCards(const std::vector<Engine:
     return *this;
 }
 
+void CabinetMap_CardHolder::OnEnable()
+{
+    ListenWhileEnabled(Engine::Gestures::touchStart, &Self::OnTouchStart);
+}
+
 void CabinetMap_CardHolder::Update()
 {
-    if (!isEnabled) return;
-    if (_delayTimer > 0) {
-        _delayTimer -= Engine::Time::DeltaTime();
-        return;
-    }
-    if (!Engine::Input::GetMouseButtonDown(0)) return;
-    auto* camera = Engine::Camera::Main();
-    if (!camera) return;
-    auto hits = Engine::Physics2D::OverlapPointAll(camera->ScreenToWorld(Engine::Input::MousePosition()), cardLayers);
+    if (isEnabled && _delayTimer > 0) _delayTimer -= Engine::Time::DeltaTime();
+}
+
+void CabinetMap_CardHolder::OnTouchStart(const Engine::Gesture& gesture)
+{
+    // Only the first finger (or the mouse) is the child's tap; a second finger changes nothing.
+    if (!isEnabled || _delayTimer > 0 || gesture.fingerId > 0) return;
+    auto hits = Engine::Physics2D::OverlapPointAll(gesture.worldPosition, cardLayers);
     if (hits.empty() || !hits.front()->gameObject().CompareTag(CabinetMap_Card::tag)) return;
     TapStack();
 }

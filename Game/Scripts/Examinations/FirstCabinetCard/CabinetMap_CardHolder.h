@@ -10,6 +10,10 @@
 #include "Engine/World/Ref.h"
 #include "Engine/World/Schema.h"
 
+namespace Engine {
+struct Gesture;
+}
+
 namespace Game {
 
 class CabinetMap_Card;
@@ -34,7 +38,7 @@ public:
     // Takes a copy of the cards (back to front), keeps the patient's card off both ends and lays the stack out.
     CabinetMap_CardHolder& SetCards(const std::vector<Engine::Ref<CabinetMap_Card>>& cards);
     CabinetMap_CardHolder& SetEnableDisable(bool enable);
-    // A tap on the stack, as the frame's input gives it.
+    // A tap on the stack: the card at the back comes to the front.
     void TapStack();
 
     const std::vector<Engine::Ref<CabinetMap_Card>>& Cards() const { return _list_Cards; }
@@ -43,9 +47,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
+    void OnTouchStart(const Engine::Gesture& gesture);
     void DoSort();
     Engine::Vec2 Slot(int index) const;
 
