@@ -293,6 +293,8 @@ void FirstCabinetController::OnToyTouched(FirstCabinetToysTypes type)
     if (finishing) return;
     StopFinger();
     Calm(touchCalm);
+    // The finger comes back over the toy once the child stops, since the slider wants many touches.
+    if (!finishing && movableObjectPos) Hint(movableObjectPos->Position() + overToy);
     switch (type) {
     case Toy::MOUSE: mouseTapOn.Raise(); break;
     case Toy::BEANBAG: beanbagTapOn.Raise(); break;
