@@ -136,4 +136,23 @@ ic += "".join(f'<circle cx="{1700 + 10 + k * 20}" cy="1300" r="9" fill="#F48CA5"
 ic += "".join(f'<circle cx="1700" cy="{1300 + 12 + k * 24}" r="9" fill="#F48CA5" {ink(4)}/><circle cx="1820" cy="{1300 + 12 + k * 24}" r="9" fill="#F48CA5" {ink(4)}/>' for k in range(4))
 ic += '<rect x="1722" y="1322" width="76" height="12" rx="6" fill="#E9DDE3"/><rect x="1722" y="1344" width="56" height="12" rx="6" fill="#E9DDE3"/><rect x="1722" y="1366" width="66" height="12" rx="6" fill="#E9DDE3"/></g>'
 b.append(ic)
-open(OUT, "w").write(fix_lines(svg("-300 0 2520 1600", b)))
+# The border pictures of the panel: a small card in each border's motif, large enough to tell apart.
+def motif(kind, x, y):
+    if kind == "dots":
+        return f'<circle cx="{x}" cy="{y}" r="10" fill="#7FB8E6" {ink(4)}/>'
+    if kind == "hearts":
+        return f'<path d="M{x} {y + 9}c-9-6-14-11-14-16a7 7 0 0 1 14-2a7 7 0 0 1 14 2c0 5-5 10-14 16Z" fill="#F48FA8" {ink(4)}/>'
+    if kind == "stars":
+        return f'<path d="M{x} {y - 12}l4 8 9 1-7 6 2 9-8-5-8 5 2-9-7-6 9-1Z" fill="#F7CF4A" {ink(4)}/>'
+    return f'<path d="M{x - 10} {y + 8}q-2-18 20-17q2 18-20 17Z" fill="#8CCB6A" {ink(4)}/>'
+for k, kind in enumerate(("dots", "hearts", "stars", "leaves")):
+    x0, y0 = 200 + k * 220, 1600
+    g = f'<g id="cc_border_icon_{kind}"><rect x="{x0}" y="{y0}" width="150" height="118" rx="14" fill="#FFFDF8" {ink(4)}/>'
+    for i in range(5):
+        g += motif(kind, x0 + 15 + i * 30, y0 + 2) + motif(kind, x0 + 15 + i * 30, y0 + 116)
+    for j in range(1, 4):
+        g += motif(kind, x0 + 2, y0 + 2 + j * 28.5) + motif(kind, x0 + 148, y0 + 2 + j * 28.5)
+    g += rect(x0 + 28, y0 + 34, 70, 10, "#E9DDE3", 5) + rect(x0 + 28, y0 + 54, 52, 10, "#E9DDE3", 5) + rect(x0 + 28, y0 + 74, 62, 10, "#E9DDE3", 5)
+    g += '</g>'
+    b.append(g)
+open(OUT, "w").write(fix_lines(svg("-300 0 2520 1800", b)))
