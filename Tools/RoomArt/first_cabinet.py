@@ -43,8 +43,8 @@ for name, x0, x1 in (("fc_floor_l", W0, 960), ("fc_floor_r", 960, W1)):
             x += 380
     b.append(room(name, inner))
 # The rug where the toys are played with.
-b.append(room("fc_rug", '<ellipse cx="930" cy="940" rx="560" ry="96" fill="#9FD1E6"/><ellipse cx="930" cy="940" rx="506" ry="80" fill="#BFE8FA"/>'
-              '<ellipse cx="930" cy="940" rx="450" ry="64" fill="none" stroke="#FFF6E5" stroke-width="7" stroke-dasharray="4 22" stroke-linecap="round"/>'))
+b.append(room("fc_rug", '<ellipse cx="780" cy="940" rx="560" ry="96" fill="#9FD1E6"/><ellipse cx="780" cy="940" rx="506" ry="80" fill="#BFE8FA"/>'
+              '<ellipse cx="780" cy="940" rx="450" ry="64" fill="none" stroke="#FFF6E5" stroke-width="7" stroke-dasharray="4 22" stroke-linecap="round"/>'))
 # Toy shelves on the left wall: a teddy, blocks, a ball and a boat, pale since they are not for touching.
 sh = ''
 for y in (300, 500):
@@ -73,13 +73,14 @@ b.append(room("fc_chest", '<rect x="1980" y="600" width="220" height="160" rx="1
 b.append(room("fc_plant", '<path d="M-120 790l-22-110h124l-22 110Z" fill="#A8C8E8"/><rect x="-150" y="670" width="140" height="22" rx="10" fill="#B9D9F0"/>'
               '<path d="M-80 670q-60-120-20-220q40 90 20 220Z" fill="#8CCB7E"/><path d="M-80 670q40-130 110-170q-20 110-110 170Z" fill="#7CC47E"/>'))
 # The patient's low armchair and the companion's pouf; the sitters are drawn over them.
-b.append(room("fc_armchair", '<ellipse cx="1120" cy="820" rx="130" ry="16" fill="' + INK + '" opacity="0.10"/>'
-              '<rect x="990" y="600" width="260" height="210" rx="10" fill="#F2A5B8"/><rect x="1020" y="630" width="200" height="150" rx="-4" fill="#F7BDCB"/>'
-              '<rect x="960" y="690" width="70" height="126" rx="-10" fill="#EE94AA"/><rect x="1210" y="690" width="70" height="126" rx="-10" fill="#EE94AA"/>'
-              '<rect x="1010" y="762" width="220" height="50" rx="-20" fill="#F7BDCB"/><rect x="1000" y="808" width="18" height="16" rx="-35" fill="#C99A6E"/><rect x="1222" y="808" width="18" height="16" rx="-35" fill="#C99A6E"/>'))
-b.append(room("fc_pouf", '<ellipse cx="600" cy="836" rx="110" ry="14" fill="' + INK + '" opacity="0.10"/>'
-              '<rect x="505" y="780" width="190" height="54" rx="24" fill="#FFD98A"/><rect x="505" y="780" width="190" height="20" rx="10" fill="#FFE6AE"/>'
-              '<path d="M540 800v30M600 800v32M660 800v30" stroke="#F5C970" stroke-width="6" stroke-linecap="round"/>'))
+b.append(room("fc_armchair", '<ellipse cx="1160" cy="820" rx="170" ry="16" fill="' + INK + '" opacity="0.10"/>'
+              '<rect x="1030" y="600" width="260" height="210" rx="50" fill="#F2A5B8"/><rect x="1060" y="630" width="200" height="150" rx="36" fill="#F7BDCB"/>'
+              '<rect x="1000" y="690" width="70" height="126" rx="30" fill="#EE94AA"/><rect x="1250" y="690" width="70" height="126" rx="30" fill="#EE94AA"/>'
+              '<rect x="1050" y="762" width="220" height="50" rx="20" fill="#F7BDCB"/><rect x="1040" y="808" width="18" height="16" rx="5" fill="#C99A6E"/><rect x="1262" y="808" width="18" height="16" rx="5" fill="#C99A6E"/>',
+              ' transform="translate(-150 0)"'))
+b.append(room("fc_pouf", '<ellipse cx="560" cy="836" rx="110" ry="14" fill="' + INK + '" opacity="0.10"/>'
+              '<rect x="465" y="780" width="190" height="54" rx="24" fill="#FFD98A"/><rect x="465" y="780" width="190" height="20" rx="10" fill="#FFE6AE"/>'
+              '<path d="M500 800v30M560 800v32M620 800v30" stroke="#F5C970" stroke-width="6" stroke-linecap="round"/>'))
 # The toys in play, each centred on its pivot. The organ is a figure: body looks, crank, note.
 organ_cols = [("#F2695C", "#FFD15C", "stars"), ("#4C8FDB", "#FFF6E5", "dots"), ("#6CC56A", "#FFF6E5", "stripes"), ("#FFD15C", "#F7A1B5", "hearts")]
 for i, (main, deco, pat) in enumerate(organ_cols):
