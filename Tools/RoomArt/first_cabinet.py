@@ -77,7 +77,7 @@ b.append(room("fc_armchair", '<ellipse cx="1160" cy="820" rx="170" ry="16" fill=
               '<rect x="1030" y="600" width="260" height="210" rx="50" fill="#F2A5B8"/><rect x="1060" y="630" width="200" height="150" rx="36" fill="#F7BDCB"/>'
               '<rect x="1000" y="690" width="70" height="126" rx="30" fill="#EE94AA"/><rect x="1250" y="690" width="70" height="126" rx="30" fill="#EE94AA"/>'
               '<rect x="1050" y="762" width="220" height="50" rx="20" fill="#F7BDCB"/><rect x="1040" y="808" width="18" height="16" rx="5" fill="#C99A6E"/><rect x="1262" y="808" width="18" height="16" rx="5" fill="#C99A6E"/>',
-              ' transform="translate(-150 0)"'))
+              ' transform="translate(-90 0)"'))
 b.append(room("fc_pouf", '<ellipse cx="560" cy="836" rx="110" ry="14" fill="' + INK + '" opacity="0.10"/>'
               '<rect x="465" y="780" width="190" height="54" rx="24" fill="#FFD98A"/><rect x="465" y="780" width="190" height="20" rx="10" fill="#FFE6AE"/>'
               '<path d="M500 800v30M560 800v32M620 800v30" stroke="#F5C970" stroke-width="6" stroke-linecap="round"/>'))
