@@ -3,6 +3,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Input/Gestures.h"
+#include "Engine/Physics/Collider2D.h"
 
 namespace Game {
 
@@ -11,6 +12,16 @@ constexpr Engine::Vec3 throbPunch{0.1f, 0.1f, 1};
 constexpr float throbSeconds = 2;
 constexpr int throbVibrato = 3;
 }  // namespace
+
+void AItemFirstCabinetController::Awake()
+{
+    collider = GetComponent<Engine::Collider2D>();
+}
+
+void AItemFirstCabinetController::SetTouchable(bool touchable)
+{
+    if (auto* c = collider.Get()) c->SetEnabled(touchable);
+}
 
 void AItemFirstCabinetController::OnEnable()
 {
@@ -42,6 +53,7 @@ void AItemFirstCabinetController::OnTouchStart(const Engine::Gesture& gesture)
 void AItemFirstCabinetController::Action()
 {
     isActivated = true;
+    SetTouchable(true);
 }
 
 void AItemFirstCabinetController::BackAction()
@@ -76,6 +88,7 @@ void AItemFirstCabinetController::ShrinkAndReturn()
     returning = true;
     Engine::Tween::Scale(gameObject(), 0.f, growSeconds).OnComplete([this] {
         returning = false;
+        SetTouchable(false);
         PostEventItemBack();
     });
 }

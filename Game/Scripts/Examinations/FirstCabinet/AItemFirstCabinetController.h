@@ -6,12 +6,14 @@
 
 #include "Engine/World/Component.h"
 #include "Engine/World/Event.h"
+#include "Engine/World/Ref.h"
 #include "Engine/World/Schema.h"
 #include "Game/Scripts/Examinations/FirstCabinet/FirstCabinetToysTypes.h"
 
 namespace Engine {
+class Collider2D;
 struct Gesture;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -40,6 +42,7 @@ public:
     virtual void PunchScale();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,8 +54,12 @@ protected:
     // Shrinks away and, at the end, tells the shelf.
     void ShrinkAndReturn();
 
+    // Touchable only while in play: the scene starts it switched off.
+    void SetTouchable(bool touchable);
+
     bool isActivated = false;
     bool returning = false;
+    Engine::Ref<Engine::Collider2D> collider;
 };
 
 }  // namespace Game

@@ -30,6 +30,7 @@ void CandieMovable::Fly()
     }
     Engine::Tween::Move(gameObject(), posInCharacter->Position(), flightSeconds).OnComplete([this] {
         gameObject().SetLocalScale({0, 0, 1});
+        SetTouchable(false);
         onCharacter.Raise();
     });
 }
