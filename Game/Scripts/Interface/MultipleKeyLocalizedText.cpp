@@ -2,6 +2,7 @@
 
 #include "Engine/Interface/Text.h"
 #include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/LocalizationText.h"
 
 namespace Game::UI {
 
@@ -20,7 +21,12 @@ std::string MultipleKeyLocalizedText::GetLocalizedText() const
     std::string joined;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) joined += ' ';
-        joined += Qel::LocalizationManager::GetString(keys[i], "");
+        // A key without a text is an empty piece: the table's "####" marker is not for children.
+        if (const auto* table = Qel::LocalizationManager::Text()) {
+            if (const std::string* piece = table->Find(keys[i])) joined += *piece;
+        } else {
+            joined += Qel::LocalizationManager::GetString(keys[i], "");  // says it is too early
+        }
     }
     return joined;
 }

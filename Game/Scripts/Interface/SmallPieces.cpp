@@ -18,9 +18,14 @@ void WendleController::Awake()
     skeleton = GetComponent<Engine::SkeletonAnimation>();
 }
 
-void WendleController::Start()
+void WendleController::OnEnable()
 {
-    StartRoutine(RandAnimations());
+    idle = StartRoutine(RandAnimations());
+}
+
+void WendleController::OnDisable()
+{
+    StopRoutine(idle);
 }
 
 Engine::Routine WendleController::RandAnimations()

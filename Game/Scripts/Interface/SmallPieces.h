@@ -25,7 +25,7 @@ class Image;
 namespace Game {
 
 // The writing figure's idle: "writes_idle_2" and "writes_idle" in turn, each once, for as long
-// as the object is active.
+// as it is switched on; switched on again, it starts over with "writes_idle_2".
 class WendleController : public Engine::Component {
     ENGINE_COMPONENT(WendleController, Engine::Component)
 public:
@@ -33,11 +33,13 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Routine RandAnimations();
     Engine::Ref<Engine::SkeletonAnimation> skeleton;
+    Engine::RoutineHandle idle;
 };
 
 // Keeps the bucket inside the play area, after all of the frame's moves.

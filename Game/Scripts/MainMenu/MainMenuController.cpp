@@ -11,6 +11,7 @@
 #include "Framework/Audio/AudioControllerBase.h"
 #include "Framework/Localization/Languages.h"
 #include "Framework/Utils/EnumNames.h"
+#include "Game/Scripts/Interface/PanelsShowController.h"
 
 namespace Game {
 
@@ -72,6 +73,8 @@ Engine::Routine MainMenuController::Run()
 {
     // Music included: coming back from a game scene, its tune must not play over the menu's.
     Qel::Audio::AudioControllerBase::Release(false);
+    // The window may have changed shape since the panels last measured it.
+    PanelsShowController::Initialize();
     SwitchInscription(Languages::GetLanguageName());
     if (startTimeLine) {
         startTimeLine->Play();

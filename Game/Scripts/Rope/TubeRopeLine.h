@@ -44,40 +44,4 @@ private:
     Engine::Ref<Engine::LineRenderer> lineRenderer;
 };
 
-// A rope drawn through its segment objects (those whose names contain "Segment"), whose colour
-// fades toward a target, and whose drawing order scenes can raise and restore.
-class Rope2dLine : public Engine::Component {
-    ENGINE_COMPONENT(Rope2dLine, Engine::Component)
-public:
-    static void Reflect(Engine::Schema<Rope2dLine>& s)
-    {
-        s.Field("oderInLayer", &Self::oderInLayer)
-            .Field("_targetColor", &Self::_targetColor)
-            .Field("_targetColorA", &Self::_targetColorA)
-            .Method("SetDefaultLineOrder", &Self::SetDefaultLineOrder);
-    }
-
-    void AddNode(Engine::GameObject& node);
-    void SetManualNodes(const std::vector<Engine::Ref<Engine::GameObject>>& nodes);
-    void SetNewLineOrder(int order);
-    void SetAddLineOrder(int order);
-    void SetDefaultLineOrder();
-    void LerpColor(Engine::Color color) { _targetColor = color; }
-    void LerpColor_A(float alpha) { _targetColorA = alpha; }
-
-    std::vector<Engine::Ref<Engine::GameObject>> list_nodes;
-    int oderInLayer = 0;
-    Engine::Color _targetColor{0, 0, 0, 0};
-    float _targetColorA = 1;
-
-protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    void Redraw();
-    Engine::Ref<Engine::LineRenderer> curLineRenderer;
-    int _defaultOrderInLayer = 0;
-};
-
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "Engine/World/Ref.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/SceneManager.h"
+#include "Game/Scripts/Interface/PanelsShowController.h"
 
 namespace Game {
 
@@ -27,6 +28,11 @@ void MainGameController::Awake()
     *instance = this;
     isFirstStart = true;
     Engine::SceneManager::DontDestroyOnLoad(gameObject().Root());
+}
+
+void MainGameController::Start()
+{
+    PanelsShowController::Initialize();
 }
 
 void MainGameController::OnDestroy()

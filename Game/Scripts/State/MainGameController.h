@@ -59,6 +59,8 @@ public:
 
 protected:
     void Awake() override;
+    // The panel slide-ins learn the screen's aspect class before any scene slides a panel.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -1,0 +1,92 @@
+// What a child's game keeps when it is closed and opened again: the next patient the reception
+// points at and the language chosen. The real game runs on its own content, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Engine/Runtime/Application.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Framework/Localization/Languages.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Game/Scripts/Interface/PanelsShowController.h"
+#include "Game/Scripts/State/MainGameController.h"
+
+namespace {
+
+using Game::MainGameController;
+using Languages::Language;
+
+class RestartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* base = std::getenv("ACORN_TEST_HOME");
+        home = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+               ("restart-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+    }
+    void TearDown() override
+    {
+        Engine::Application::Stop();
+        std::filesystem::remove_all(home);
+    }
+    // Starts the game as the player does and plays on until the menu is up.
+    void StartToTheMenu()
+    {
+        Engine::ApplicationOptions options;
+        options.offscreen = true;
+        options.realAudio = false;
+        options.home = home;
+        options.contentRoots = Engine::Application::DefaultContentRoots();
+        std::string error;
+        ASSERT_TRUE(Engine::Application::Start(options, error)) << error;
+        for (int i = 0; i < 60 * 30 && !InMenu(); ++i) Engine::Application::Frame(1.f / 60, false);
+        ASSERT_TRUE(InMenu());
+        // A moment in the menu, for its start to run.
+        for (int i = 0; i < 30; ++i) Engine::Application::Frame(1.f / 60, false);
+        ASSERT_NE(MainGameController::Instance(), nullptr);
+    }
+    static bool InMenu() { return Engine::SceneManager::GetActiveScene().Name() == "MainMenu"; }
+
+    std::filesystem::path home;
+};
+
+TEST_F(RestartTest, TheNextPatientAndTheLanguageSurviveClosingTheGame)
+{
+    StartToTheMenu();
+    auto* state = MainGameController::Instance();
+    EXPECT_EQ(state->indexPers, 0);
+    Language first = Languages::GetLanguage();
+    Language other = first == Language::Russian ? Language::English : Language::Russian;
+
+    // The player changes the language in the menu and sees two patients; the reception then
+    // points at the third. The run also holds values that are not meant to outlive it.
+    Languages::SetLanguage(other);
+    for (int i = 0; i < 10; ++i) Engine::Application::Frame(1.f / 60, false);
+    ASSERT_EQ(Languages::GetLanguage(), other);
+    state->indexPers = 2;
+    state->indexTelega = 3;
+    state->targetCharacterIndex = 1;
+    state->isFirstStart = false;
+    state->SetGameModel();
+    Engine::Application::Stop();
+    EXPECT_EQ(MainGameController::Instance(), nullptr);
+
+    StartToTheMenu();
+    state = MainGameController::Instance();
+    EXPECT_EQ(state->indexPers, 2);
+    EXPECT_EQ(state->indexTelega, 3);
+    EXPECT_EQ(Languages::GetLanguage(), other);
+    EXPECT_EQ(Qel::LocalizationManager::GetLanguage(), other);
+    EXPECT_EQ(state->targetCharacterIndex, 0);
+    EXPECT_TRUE(state->isFirstStart);
+    EXPECT_EQ(state->IndexVariant(), 0);
+    // The panels have measured the screen before any scene slides one.
+    EXPECT_NE(Game::PanelsShowController::Aspect(), Game::PanelsShowController::CamAspect::NONE);
+}
+
+}  // namespace
