@@ -53,7 +53,6 @@ void AItemFirstCabinetController::OnTouchStart(const Engine::Gesture& gesture)
 void AItemFirstCabinetController::Action()
 {
     isActivated = true;
-    SetTouchable(true);
 }
 
 void AItemFirstCabinetController::BackAction()
@@ -74,7 +73,8 @@ void AItemFirstCabinetController::PostEventItemBack()
 
 void AItemFirstCabinetController::GrowTo(float scale)
 {
-    Engine::Tween::Scale(gameObject(), {scale, scale, 1}, growSeconds);
+    // Touchable once grown: a collider switched on at scale 0 would have no size to be touched by.
+    Engine::Tween::Scale(gameObject(), {scale, scale, 1}, growSeconds).OnComplete([this] { SetTouchable(true); });
 }
 
 void AItemFirstCabinetController::Throb(float scale)
