@@ -77,6 +77,7 @@ public:
     PlayingSound Play(Engine::AudioSource* ownSource = nullptr) { return Start(ownSource); }
     // Starts only when its sound does not play already.
     PlayingSound Playing();
+    PlayingSound Wait() { return Playing(); }
     bool IsStarted() const;
     const PlayingSound& Sound() const { return playingSound; }
     // Started: the time left; otherwise starts now and gives the new sound's length.
