@@ -1,5 +1,6 @@
 // The older forms of the game's audio facade: a sound on the caller's own source that gives its
-// time left, and the group questions by the game's group names.
+// time left, and the group questions by the game's group names; and a playing clip that refuses
+// a repetition count.
 
 #include <gtest/gtest.h>
 
@@ -54,3 +55,22 @@ TEST_F(AudioTest, TheOldGroupQuestionsAskTheSettingsGroupOfMusicOrEffects)
 
 }  // namespace
 }  // namespace Qel
+
+namespace Qel::Audio {
+namespace {
+
+TEST_F(AudioTest, ASingleClipRefusingRepetitionsStillCompletes)
+{
+    int completes = 0;
+    auto sound = AudioControllerBase::Play({"a"}).OnComplete([&] { ++completes; }).Start();
+    sound.Loop(true);
+    sound.Loops(3);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "Set repetitions not supported"));
+    EXPECT_FALSE(sound.Loop());
+    StepUntil([&] { return completes > 0; }, 2.f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Qel::Audio
