@@ -33,11 +33,26 @@ using Qel::StreamGroup;
 
 constexpr const char* blusetteSitting = "chair_hat_idel";
 constexpr const char* blusetteConducting = "conducts_2";
-constexpr Engine::Vec3 cameraHome{0, 0, -10};
-constexpr Engine::Vec3 organCamera{0, -1.06f, -10};
-constexpr float organCameraSize = 4;
-constexpr Engine::Vec3 faceCamera{1.95f, 0.39f, -10};
-constexpr float faceCameraSize = 2;
+// Where the camera looks at home, on the organ and on the patient's face. The toy panel and a skin
+// panel take the right third of a 4:3 screen, so there the camera stands further right and
+// wider, which keeps Blusette, the patient and the toy in play clear of the panels.
+struct Framing {
+    Engine::Vec3 home;
+    Engine::Vec3 organ;
+    float organSize;
+    Engine::Vec3 face;
+    float faceSize;
+};
+constexpr Framing wideFraming{{0, 0, -10}, {0, -1.06f, -10}, 4, {1.95f, 0.39f, -10}, 2};
+constexpr Framing narrowFraming{{0.5f, 0, -10}, {0.8f, -0.6f, -10}, 4.8f, {1.46f, 0.39f, -10}, 2.6f};
+// Below this the screen is one of the 4:3 classes.
+constexpr float narrowAspect = 1.7f;
+
+const Framing& CurrentFraming()
+{
+    auto* camera = Engine::Camera::Main();
+    return camera && camera->View().Aspect() < narrowAspect ? narrowFraming : wideFraming;
+}
 // The hint over a toy points a little above its middle, where the child's finger lands on it.
 constexpr Engine::Vec3 overToy{0, 2, 0};
 constexpr Engine::Vec3 overDoneButton{0, 1, 0};
@@ -95,6 +110,7 @@ void FirstCabinetController::OnDestroy()
 
 void FirstCabinetController::Start()
 {
+    if (auto* camera = Engine::Camera::Main()) camera->gameObject().SetPosition(CurrentFraming().home);
     cameraGoal = HintPoint::CurrentPose();
     GetCharacters();
     SetCharacter();
@@ -157,7 +173,7 @@ void FirstCabinetController::MoveCamera(Engine::Vec3 position, float size)
 
 void FirstCabinetController::CameraHome()
 {
-    MoveCamera(cameraHome, homeCameraSize);
+    MoveCamera(CurrentFraming().home, homeCameraSize);
 }
 
 void FirstCabinetController::SetBlusette(const char* animation)
@@ -210,7 +226,7 @@ void FirstCabinetController::OnToyHandedOut(FirstCabinetToysTypes type)
         SendToysBack();
         if (toy) toy->Action();
         ShowSkinsPanel(sharmankaSkinsPanel.Get());
-        MoveCamera(organCamera, organCameraSize);
+        MoveCamera(CurrentFraming().organ, CurrentFraming().organSize);
         cameraOn = true;
         HintLater(sharmankaSkinItemPos);
         break;
@@ -227,7 +243,7 @@ void FirstCabinetController::OnToyHandedOut(FirstCabinetToysTypes type)
         SendToysBack();
         if (toy) toy->Action();
         ShowSkinsPanel(candieSkinsPanel.Get());
-        MoveCamera(faceCamera, faceCameraSize);
+        MoveCamera(CurrentFraming().face, CurrentFraming().faceSize);
         HintLater(candieSkinItemPos);
         cameraOn = true;
         break;
@@ -285,7 +301,7 @@ void FirstCabinetController::OnLollipopConfirmed()
     HideLollipopDone();
     finishCandieChoosing.Raise();
     // cameraOn stays set, so that the next toy also brings the camera home.
-    MoveCamera(cameraHome, homeCameraSize);
+    MoveCamera(CurrentFraming().home, homeCameraSize);
 }
 
 void FirstCabinetController::OnToyTouched(FirstCabinetToysTypes type)
