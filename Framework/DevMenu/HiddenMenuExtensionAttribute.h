@@ -22,9 +22,10 @@ class HiddenMenuExtensionAttribute {
 public:
     // Appends lines to the information text.
     using BuildInfoFn = void (*)(std::string& text);
-    // Adds one control to the current row, or a whole row to the column.
+    // Adds one control to the current row, or a whole row to the column: the menu's rectangle
+    // to build into with the panel builders.
     using AreaFn = void (*)(Engine::UI::RectTransform& area);
-    // Adds a block below the height used so far and returns the new height.
+    // Adds a block to the content below the height used so far and returns the new height.
     using BlockFn = float (*)(Engine::UI::RectTransform& content, float height);
     using ClosedFn = void (*)();
     using Operation = std::variant<BuildInfoFn, AreaFn, BlockFn, ClosedFn>;
