@@ -13,6 +13,7 @@
 #include "Engine/World/RunStatic.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/DevMenu/HiddenMenuExtensionAttribute.h"
+#include "Framework/UI/CanvasConstructor.h"
 #include "Framework/Utils/Utils.h"
 
 namespace Qel {
@@ -83,6 +84,12 @@ void AddActiveNotificationInfoToHiddenMenu(std::string& text)
     text += NativeNotifications::GetAllNotifications().value_or(std::string()) + "\n";
 }
 QEL_HIDDEN_MENU_EXTENSION(BuildInfo, 0, AddActiveNotificationInfoToHiddenMenu);
+
+void AddTestButtonToHiddenMenu(Engine::UI::RectTransform& row)
+{
+    CanvasConstructor::AddButton(row, "Test Push", &NativeNotifications::CreateTestNotificationAndQuit);
+}
+QEL_HIDDEN_MENU_EXTENSION(Utility, 0, AddTestButtonToHiddenMenu);
 
 }  // namespace
 
