@@ -88,7 +88,11 @@ void TestHelper::Build()
     button.onClick.AddListener([this] { ToggleOpen(); });
     mainLabel = &CanvasConstructor::AddText(*rect, {{0, 0}, {1, 1}}, {}, 0.5f, 0.5f);
 
-    info = &CanvasConstructor::AddText(canvas, {{0, 0.5f}, {0.5f, 1}}, {5, 0, 0, 0}, 0, 1);
+    // A dark backing, so that the white lines read over any scene.
+    RectTransform* infoRect = nullptr;
+    infoPanel = &CanvasConstructor::AddObject("Info", canvas, infoRect, {{0, 0.78f}, {0.32f, 1}}, {5, 0, 0, 0}, 0, 1);
+    infoPanel->AddComponent<Engine::UI::Image>().color = {0, 0, 0, 0.6f};
+    info = &CanvasConstructor::AddText(*infoRect, {{0.03f, 0.05f}, {0.97f, 0.95f}}, {}, 0.5f, 0.5f);
     info->alignment = Engine::UI::TextAnchor::UpperLeft;
     info->color = {1, 1, 1, 1};
     info->resizeTextMaxSize = 24;
@@ -160,7 +164,7 @@ void TestHelper::Refresh()
         fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{} FPS: {}{}", scene, inScene,
                     interShownCount, seconds / 60, seconds % 60, tag, lastFPS, tag.empty() ? "" : "</color>");
     mainLabel->text = open ? "Hide" : std::to_string(lastFPS);
-    info->gameObject().SetActive(open);
+    infoPanel->SetActive(open);
     // The interface draws no markup: the colour is told by the label instead.
     info->text = fmt::format("Scene: {} : {} sec\nInter count {}\nFPS: {}", scene, inScene, interShownCount, lastFPS);
     info->color = lastFPS < 15   ? Engine::Color{1, 0.3f, 0.3f, 1}

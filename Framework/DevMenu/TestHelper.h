@@ -52,6 +52,7 @@ private:
     float nextUpdateTime = 0;
     Engine::GameObject* overlay = nullptr;
     Engine::UI::Text* mainLabel = nullptr;
+    Engine::GameObject* infoPanel = nullptr;
     Engine::UI::Text* info = nullptr;
     Engine::UI::Button* errorsButton = nullptr;
     Engine::UI::Text* errorsLabel = nullptr;
