@@ -18,7 +18,15 @@
 #include "Engine/Network/BundleCache.h"
 #include "Engine/Network/BundleManifest.h"
 #include "Engine/Network/Network.h"
+#include "Engine/Storage/Preferences.h"
+#include "Framework/AssetBundles/BundlesManager.h"
 #include "Framework/AssetBundles/LoadAssetBundle.h"
+#include "Framework/AssetBundles/LocalizationBundles.h"
+#include "Framework/Languages/Languages.h"
+#include "Framework/Localization/InitLocalization.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/LocalizationStorage.h"
+#include "Framework/Startup/QelSettings.h"
 #include "FrameworkFixture.h"
 #include "TestCertificate.h"
 
@@ -132,6 +140,73 @@ TEST_F(VoiceBundlesTest, PackingTheSameSoundsAgainKeepsTheirVersions)
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(read(), first);
     EXPECT_TRUE(Engine::BundleManifest::Parse(first));
+}
+
+// One start of the game with bundles on: the bundle storage installed, run until its language is ready.
+Qel::AssetBundles::LocalizationBundles& StartWithBundles(const std::string& root)
+{
+    std::string error;
+    EXPECT_TRUE(Engine::Device::Init("phone", Engine::DeviceSettings{}, error)) << error;
+    auto& settings = Qel::QelSettings::Settings();
+    settings.asset_bundle_storage_enabled = true;
+    settings.global_bundle_storage_path = root;
+    auto storage = std::make_shared<Qel::AssetBundles::LocalizationBundles>();
+    Qel::LocalizationManager::Initialize(storage, Languages::Language::None);
+    storage->Start();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!storage->IsLanguageReady() && std::chrono::steady_clock::now() < end) {
+        Engine::Network::Update();
+        Engine::World::Step(1.f / 60, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return *storage;
+}
+
+TEST_F(VoiceBundlesTest, WithBundlesOnTheVoicesComeFromTheServerAndNextTimeFromTheCache)
+{
+    Engine::Device::Shutdown();
+    std::string root = "https://127.0.0.1:" + std::to_string(port) + "/";
+    auto& storage = StartWithBundles(root);
+    ASSERT_TRUE(storage.IsLanguageReady());
+    EXPECT_EQ(storage.TargetLanguage(), Languages::Language::English);
+    EXPECT_TRUE(Qel::LocalizationManager::GetSound("qel_rateme_dialogue"));
+    for (int i = 0; i < 200 && storage.NonlanguageSounds().empty(); ++i) {
+        Engine::Network::Update();
+        Engine::World::Step(1.f / 60, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(storage.NonlanguageSounds().empty()) << "the shared sounds came too";
+
+    // The next start finds the server gone and reads the same bundles from the cache.
+    StopServer();
+    Engine::Device::Shutdown();
+    Engine::World::Shutdown();
+    auto& again = StartWithBundles(root);
+    ASSERT_TRUE(again.IsLanguageReady());
+    EXPECT_TRUE(Qel::LocalizationManager::GetSound("qel_rateme_dialogue"));
+}
+
+TEST_F(VoiceBundlesTest, WhenNothingArrivesTheGameGoesOnSilentlyInTheMainLanguage)
+{
+    StopServer();
+    Engine::Device::Shutdown();
+    int told = 0;
+    Qel::Localization::LocalizationStorage::OnLanguageLoaded() += [&](Languages::Language) { ++told; };
+    auto& storage = StartWithBundles("https://127.0.0.1:" + std::to_string(port) + "/");
+    ASSERT_TRUE(storage.IsLanguageReady()) << "ready, so the game is playable";
+    EXPECT_EQ(storage.GetLoadedLang(), Languages::GetMainLanguage());
+    EXPECT_FALSE(Qel::LocalizationManager::GetSound("qel_rateme_dialogue"));
+    EXPECT_EQ(told, 0) << "a language without its clips is not announced";
+    EXPECT_FALSE(Engine::Preferences::HasKey(Languages::currentLanguagePref)) << "nor saved";
+}
+
+TEST_F(VoiceBundlesTest, OnTheDesktopTheBundleStorageStaysAway)
+{
+    Engine::Device::Shutdown();
+    Qel::QelSettings::Settings().asset_bundle_storage_enabled = true;
+    Qel::Localization::InitLocalization::Init();
+    EXPECT_EQ(Qel::AssetBundles::LocalizationBundles::Current(), nullptr);
+    EXPECT_NE(Qel::LocalizationManager::Storage(), nullptr) << "the shipped voices are used";
 }
 
 }  // namespace
