@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Device/Ads/AdsService.h"
+#include "Engine/Device/Ads/AdsSettings.h"
+#include "Engine/Device/Ads/SimulatedAds.h"
+#include "Engine/Device/Ads/TestAdCard.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/RectTransform.h"
@@ -9,6 +13,8 @@
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
+#include "Framework/Ads/AdsManager.h"
+#include "Framework/Ads/HiddenMenuAdsExtension.h"
 #include "Framework/AdsCore/AdsInterop.h"
 #include "Framework/DevMenu/AccessGateWindow.h"
 #include "Framework/DevMenu/HiddenInformation.h"
@@ -179,6 +185,45 @@ TEST_F(DevMenuTest, TheTestOverlayCountsErrorsAndColoursTheFrameRate)
     HiddenWindow::ToggleTestHelper(false);
     Frames(1);
     EXPECT_EQ(ServiceContainer::ServiceObject().GetComponent<TestHelper>(), nullptr);
+}
+
+TEST_F(DevMenuTest, TheAdvertsPageTestsTheAdvertsAndPutsThingsBackOnClosing)
+{
+    PhoneWithCode(code);
+    ADS::Core::AdsManager::CreateManager();
+    auto& settings = Engine::Device::Ads()->Settings();
+    settings.SetInterstitialInterval(40);
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene(HiddenInformation::menuScene));
+    HiddenWindow window("Left");
+    Frames(5);
+    auto* page = ADS::HiddenMenuAdsExtension::Instance();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FLOAT_EQ(settings.InterstitialInterval(), 0) << "test interstitials may follow each other";
+    EXPECT_NE(window.infoText->text.find("Audience:"), std::string::npos);
+    EXPECT_EQ(page->Format(Engine::AdKind::Interstitial).lastAdNetwork->text,
+              "Last Interstitial information not found");
+
+    page->SetBannerDown(false);
+    page->MoveBanner(0);
+    EXPECT_EQ(ADS::Core::AdsManager::GetAdPos(), Engine::BannerPosition::TopLeft);
+    page->SetBannerDown(true);
+    EXPECT_EQ(ADS::Core::AdsManager::GetAdPos(), Engine::BannerPosition::BottomLeft);
+    auto* view = window.mainContentTran->gameObject().Parent()->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(view->anchorMin.y, ADS::HiddenMenuAdsExtension::bannerShare);
+    EXPECT_FLOAT_EQ(view->anchorMax.y, 1);
+
+    ADS::Core::AdsManager::ShowRewardedVideoAd();
+    Frames(2);
+    if (auto* card = Engine::Device::Phone()->Ads().ActiveCard()) {
+        EXPECT_EQ(page->Format(Engine::AdKind::Rewarded).adStatus->text, "Visible");
+        card->Close();
+        Frames(2);
+        EXPECT_EQ(page->Format(Engine::AdKind::Rewarded).adStatus->text, "Reward received");
+    }
+
+    window.CloseWindow();
+    EXPECT_EQ(ADS::HiddenMenuAdsExtension::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(settings.InterstitialInterval(), 40) << "the interval is restored";
 }
 
 }  // namespace
