@@ -65,7 +65,8 @@ void LocalizationBundles::InitLanguage(Language required)
     ManagedBundle& bundle = BundlesManager::GetBundle(BundlesManager::localizedBundle);
     // The same target again is only news when its bundle is not on its way: a failed one is asked anew.
     bool running = bundle.Loader() && !bundle.Loader()->isDone();
-    if (required == targetLang && (loadedLang == targetLang || running)) return;
+    bool hasClips = loadedLang == targetLang && !withoutClips;
+    if (required == targetLang && (hasClips || running)) return;
     if (targetLang != Language::None) bundle.AbortLoad();
     Language main = Languages::GetMainLanguage();
     bool manifestLoaded = MainManifest::GetState() == MainManifest::State::Loaded;
@@ -85,7 +86,7 @@ void LocalizationBundles::InitLanguage(Language required)
     }
     targetLang = required;
     OnTargetChanged.Invoke(targetLang);
-    if (targetLang == loadedLang) return;
+    if (targetLang == loadedLang && !withoutClips) return;
     bool allow = manifestLoaded || targetLang == main;
     Language asked = targetLang;
     bundle.SetTargetLang(asked)
@@ -102,6 +103,7 @@ void LocalizationBundles::OnLanguageBundle(const std::shared_ptr<Engine::Bundle>
     // An answer for a language that is no longer wanted changes nothing.
     if (lang != targetLang) return;
     if (bundle && TakeClips(*bundle, languageSounds)) {
+        withoutClips = false;
         SetReadyLanguage(lang, true);
         return;
     }
@@ -109,6 +111,7 @@ void LocalizationBundles::OnLanguageBundle(const std::shared_ptr<Engine::Bundle>
         QelDebugExtensions::Warning(QelDebug::Localization, "InitLanguage failure - AssetBundle is null!");
     if (loadedLang != Language::None) return;
     Language main = Languages::GetMainLanguage();
+    withoutClips = lang == main;
     if (lang == main) {
         // Nothing arrived at all: the game goes on silently in the main language, which is neither
         // announced nor saved, so the next start asks for it again.

@@ -44,6 +44,8 @@ private:
     bool TakeClips(const Engine::Bundle& bundle, Sounds& into);
 
     Languages::Language targetLang = Languages::Language::None;
+    // Ready in the main language only so that the game plays on: its clips never came.
+    bool withoutClips = false;
 };
 
 }  // namespace Qel::AssetBundles

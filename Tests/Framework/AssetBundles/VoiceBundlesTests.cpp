@@ -198,6 +198,12 @@ TEST_F(VoiceBundlesTest, WhenNothingArrivesTheGameGoesOnSilentlyInTheMainLanguag
     EXPECT_FALSE(Qel::LocalizationManager::GetSound("qel_rateme_dialogue"));
     EXPECT_EQ(told, 0) << "a language without its clips is not announced";
     EXPECT_FALSE(Engine::Preferences::HasKey(Languages::currentLanguagePref)) << "nor saved";
+
+    // Asking for the failed language again starts a fresh download.
+    storage.InitLanguage(Languages::GetMainLanguage());
+    auto* loader = Qel::AssetBundles::BundlesManager::GetBundle(0).Loader();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->isDone());
 }
 
 TEST_F(VoiceBundlesTest, OnTheDesktopTheBundleStorageStaysAway)
