@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include "Engine/World/RunStatic.h"
+#include "Framework/AssetBundles/MainManifest.h"
+#include "Framework/DevMenu/HiddenMenuExtensionAttribute.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
+#include "Framework/UI/CanvasConstructor.h"
 
 namespace Qel::AssetBundles {
 
@@ -48,5 +52,34 @@ int BundlesManager::CountBundles()
 {
     return static_cast<int>(Bundles().size());
 }
+
+void BundlesManager::UpdateAndReloadAllBundles()
+{
+    MainManifest::GetManifest(
+        [](MainManifest::Manifest manifest) { MainManifest::UpdateAvailableLanguagesList(manifest); }, true);
+    MainManifest::GetManifest(
+        [](MainManifest::Manifest manifest) {
+            if (manifest) ReloadAllBundlesAndScene();
+        },
+        false);
+}
+
+void BundlesManager::ReloadAllBundlesAndScene()
+{
+    for (auto& bundle : Bundles()) {
+        if (!bundle->isLoaded()) continue;
+        bundle->Unload(false);
+        bundle->LoadOnZeroScene();
+    }
+    SceneLoaderBase::SwitchToScene(SceneLoaderBase::GetCurrentSceneName(), -1);
+}
+
+namespace {
+void AddReloadBundlesToHiddenMenu(Engine::UI::RectTransform& row)
+{
+    CanvasConstructor::AddButton(row, "Update bundles", &BundlesManager::UpdateAndReloadAllBundles);
+}
+QEL_HIDDEN_MENU_EXTENSION(Utility, 0, AddReloadBundlesToHiddenMenu);
+}  // namespace
 
 }  // namespace Qel::AssetBundles

@@ -20,6 +20,11 @@ public:
     // The first bundle with exactly that postfix; null for none.
     static ManagedBundle* GetBundle(std::string_view postfix);
     static int CountBundles();
+
+    // Refreshes the main manifest, then loads every loaded bundle afresh and reloads the scene,
+    // whose transition waits for them. Bundles that are not loaded are left alone.
+    static void UpdateAndReloadAllBundles();
+    static void ReloadAllBundlesAndScene();
 };
 
 }  // namespace Qel::AssetBundles

@@ -177,6 +177,18 @@ TEST_F(VoiceBundlesTest, WithBundlesOnTheVoicesComeFromTheServerAndNextTimeFromT
     }
     EXPECT_FALSE(storage.NonlanguageSounds().empty()) << "the shared sounds came too";
 
+    // The developer menu's reload loads what was loaded afresh (here from the cache, at once).
+    auto& language = Qel::AssetBundles::BundlesManager::GetBundle(0);
+    auto before = language.loadedBundle();
+    ASSERT_TRUE(before);
+    Qel::AssetBundles::BundlesManager::ReloadAllBundlesAndScene();
+    for (int i = 0; i < 100 && language.loadedBundle() == before; ++i) {
+        Engine::Network::Update();
+        Engine::World::Step(1.f / 60, false);
+    }
+    EXPECT_TRUE(language.isLoaded());
+    EXPECT_NE(language.loadedBundle(), before);
+
     // The next start finds the server gone and reads the same bundles from the cache.
     StopServer();
     Engine::Device::Shutdown();
