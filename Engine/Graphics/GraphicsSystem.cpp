@@ -20,6 +20,7 @@ namespace Engine::Graphics {
 
 namespace {
 int systemToken = -1;
+Renderer* installed = nullptr;
 int overlayToken = -1;
 DrawList frameList;
 // The overlay's renderers of this frame, sorted out by the world pass. Objects are freed only
@@ -54,6 +55,11 @@ void RegisterResources()
     });
 }
 
+Renderer* CurrentRenderer()
+{
+    return installed;
+}
+
 void Collect(DrawList& list)
 {
     for (const Renderer2D* r : Renderer2D::All()) r->Collect(list);
@@ -63,6 +69,7 @@ void Install(Renderer& renderer)
 {
     RegisterResources();
     Uninstall();
+    installed = &renderer;
     systemToken = World::AddSystem(
         World::Phase::Render, "graphics",
         [&renderer] {
@@ -106,6 +113,7 @@ void Uninstall()
     if (overlayToken >= 0) World::RemoveSystem(overlayToken);
     systemToken = overlayToken = -1;
     overlayRenderers.clear();
+    installed = nullptr;
 }
 
 }  // namespace Engine::Graphics

@@ -24,6 +24,8 @@ void RegisterResources();
 // it sees, the overlay layers last. Presenting is left to the caller, who may save the frame first.
 void Install(Renderer& renderer);
 void Uninstall();
+// The renderer given to Install, or null.
+Renderer* CurrentRenderer();
 // Collects every enabled renderer into the list, overlay layers too.
 void Collect(DrawList& list);
 

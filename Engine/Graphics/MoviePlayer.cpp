@@ -31,6 +31,8 @@ struct MoviePlayer::State {
     th_ycbcr_buffer frame{};
     SDL_Texture* texture = nullptr;
     SDL_Renderer* textureOwner = nullptr;
+    Color background{0, 0, 0, 1};
+    MoviePlayer::Scaling scaling = MoviePlayer::Scaling::Fit;
 
     State()
     {
@@ -99,8 +101,13 @@ MoviePlayer::~MoviePlayer() = default;
 
 bool MoviePlayer::Open(const std::filesystem::path& file)
 {
+    // A new movie keeps how the player was told to show it.
+    auto background = state_->background;
+    auto scaling = state_->scaling;
     state_ = std::make_unique<State>();
     State& s = *state_;
+    s.background = background;
+    s.scaling = scaling;
     s.path = file;
     s.file.open(file, std::ios::binary);
     if (!s.file) return s.Fail("the file is missing");
@@ -150,7 +157,7 @@ void MoviePlayer::Update(float seconds)
 void MoviePlayer::Draw(Renderer& renderer)
 {
     State& s = *state_;
-    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.BeginFrame(s.background);
     if (!s.frameReady) return;
     SDL_Renderer* r = renderer.Handle();
     int w = static_cast<int>(s.info.pic_width), h = static_cast<int>(s.info.pic_height);
@@ -169,9 +176,19 @@ void MoviePlayer::Draw(Renderer& renderer)
                          p[1].data + (y / 2) * p[1].stride + x / 2, p[1].stride,
                          p[2].data + (y / 2) * p[2].stride + x / 2, p[2].stride);
     float outW = static_cast<float>(renderer.OutputWidth()), outH = static_cast<float>(renderer.OutputHeight());
-    float scale = std::min(outW / w, outH / h);
+    float scale = s.scaling == Scaling::Fill ? std::max(outW / w, outH / h) : std::min(outW / w, outH / h);
     renderer.DrawTexture(s.texture, {(outW - w * scale) / 2, (outH - h * scale) / 2, w * scale, h * scale});
     ++s.framesShown;
+}
+
+void MoviePlayer::SetBackground(Color background)
+{
+    state_->background = background;
+}
+
+void MoviePlayer::SetScaling(Scaling scaling)
+{
+    state_->scaling = scaling;
 }
 
 void MoviePlayer::Skip()

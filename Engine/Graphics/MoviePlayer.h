@@ -1,11 +1,14 @@
 #pragma once
-// Plays an Ogg Theora movie over the whole screen (the splash), keeping its shape with bars at
-// the sides or top. Frames are decoded as the movie's clock reaches them and shown through a
+// Plays an Ogg Theora movie over the whole screen (the splash), keeping its shape: fitted inside
+// with bars of the background colour at the sides or top, or filling the screen with the
+// overflow cut off. Frames are decoded as the movie's clock reaches them and shown through a
 // streaming YUV texture. A missing or broken file is logged and the movie is done at once, so
 // the game goes on.
 
 #include <filesystem>
 #include <memory>
+
+#include "Engine/Core/Vector.h"
 
 namespace Engine {
 
@@ -13,6 +16,8 @@ class Renderer;
 
 class MoviePlayer {
 public:
+    enum class Scaling { Fit, Fill };
+
     MoviePlayer();
     ~MoviePlayer();
     MoviePlayer(const MoviePlayer&) = delete;
@@ -22,8 +27,11 @@ public:
     bool Open(const std::filesystem::path& file);
     // Advances the movie's clock and decodes the frame due.
     void Update(float seconds);
-    // Clears to black and draws the current frame, fitted to the output.
+    // Clears to the background (black by default) and draws the current frame, scaled to the
+    // output as set (fitted by default).
     void Draw(Renderer& renderer);
+    void SetBackground(Color background);
+    void SetScaling(Scaling scaling);
     void Skip();
 
     bool Done() const;

@@ -13,9 +13,11 @@
 #include "Framework/Audio/AudioCoreLinks.h"
 #include "Framework/Audio/AudioStreamContainer.h"
 #include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/DevMenu/HiddenMenuExtensionAttribute.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
+#include "Framework/UI/CanvasConstructor.h"
 
 namespace Qel::Audio {
 
@@ -312,5 +314,17 @@ PlayingSound AudioControllerBase::PlayVoice(std::string_view sndName, float volu
 {
     return Play({sndName}).Group(1).Volume(volumeOverride).AllowDuplicate(false).Loop(loop).Start();
 }
+
+void AudioControllerBase::AddMuteMusicToHiddenMenu(Engine::UI::RectTransform& parent)
+{
+    constexpr int musicGroup = 2;
+    if (musicGroup >= GroupCount()) return;
+    CanvasConstructor::AddToggle(parent, "Enable Music", !GetGroup(musicGroup).IsMuted(),
+                                 [](CanvasConstructor::ChangeToggle&, bool on) {
+                                     if (musicGroup < GroupCount()) GetGroup(musicGroup).Mute(!on, false);
+                                 });
+}
+
+QEL_HIDDEN_MENU_EXTENSION(Utility, 0, AudioControllerBase::AddMuteMusicToHiddenMenu);
 
 }  // namespace Qel::Audio

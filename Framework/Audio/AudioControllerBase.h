@@ -16,6 +16,9 @@ namespace Engine {
 class AudioClip;
 class RectTransform;
 }  // namespace Engine
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Qel::Audio {
 
@@ -49,6 +52,9 @@ public:
     static bool IsSoundPlaying(std::string_view sndName, bool searchInWholeSequence = false);
     static std::shared_ptr<Engine::AudioClip> GetSound(std::string_view sndName);
     static void ReleaseOnChangeScene(bool enabled);
+    // The developer menu's row: a toggle "Enable Music" that mutes the MUSIC group while off,
+    // for the run only.
+    static void AddMuteMusicToHiddenMenu(Engine::UI::RectTransform& parent);
     static bool IsValidPlay();
 
     static AudioHandler Play(const std::vector<std::string>& sound);

@@ -3,14 +3,16 @@
 // knowing it: a static operation of the module is registered under one kind with a priority, and
 // the menu collects the operations of a kind, highest priority first, each time it builds itself.
 //
-//     static void AudioRow(Engine::Rect row);
+//     static void AudioRow(Engine::UI::RectTransform& row);
 //     QEL_HIDDEN_MENU_EXTENSION(Utility, 0, AudioController::AudioRow);
 
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "Engine/Core/Vector.h"
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Qel {
 
@@ -20,10 +22,11 @@ class HiddenMenuExtensionAttribute {
 public:
     // Appends lines to the information text.
     using BuildInfoFn = void (*)(std::string& text);
-    // Adds one control to the current row, or a whole row to the column.
-    using AreaFn = void (*)(Engine::Rect area);
-    // Adds a block below the height used so far and returns the new height.
-    using BlockFn = float (*)(Engine::Rect content, float height);
+    // Adds one control to the current row, or a whole row to the column: the menu's rectangle
+    // to build into with the panel builders.
+    using AreaFn = void (*)(Engine::UI::RectTransform& area);
+    // Adds a block to the content below the height used so far and returns the new height.
+    using BlockFn = float (*)(Engine::UI::RectTransform& content, float height);
     using ClosedFn = void (*)();
     using Operation = std::variant<BuildInfoFn, AreaFn, BlockFn, ClosedFn>;
 

@@ -1,11 +1,15 @@
 #include "Framework/Localization/LangButton.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/Interface/Toggle.h"
+#include "Engine/Interface/ToggleGroup.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Schema.h"
+#include "Engine/World/Template.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Localization/LangToggle.h"
 #include "Framework/Localization/Languages.h"
@@ -21,7 +25,10 @@ void LangButton::Reflect(Engine::Schema<LangButton>& s)
 {
     s.Field("lang_array", &Self::lang_array)
         .Field("parentSettings", &Self::parentSettings)
-        .Field("language_text", &Self::language_text);
+        .Field("toggles_parrent", &Self::toggles_parrent)
+        .Field("toggleTemplate", &Self::toggleTemplate)
+        .Field("language_text", &Self::language_text)
+        .Method("SpawnToggles", &Self::SpawnToggles);
 }
 
 void LangButton::Awake()
@@ -74,6 +81,37 @@ std::shared_ptr<Engine::Sprite> LangButton::GetLangSprite(Language lang) const
 Engine::UI::Image* LangButton::GetButtonImage() const
 {
     return img.Get();
+}
+
+void LangButton::SpawnToggles()
+{
+    if (!toggles_parrent || !toggleTemplate) return;
+    if (langIcons.empty()) BuildIcons();
+    auto& parent = *toggles_parrent;
+    for (std::size_t i = parent.ChildCount(); i-- > 0;) {
+        auto& child = parent.Child(i);
+        // The template may be kept under the list itself; it is the pattern, not a toggle.
+        if (&child != toggleTemplate.Get()) Engine::Destroy(child);
+    }
+    auto* group = parent.GetComponent<Engine::UI::ToggleGroup>();
+
+    // The flags' order, not the languages' numbers, gives the list its order.
+    std::vector<std::pair<std::size_t, Language>> order;
+    for (auto& [lang, index] : langIcons) order.emplace_back(index, lang);
+    std::sort(order.begin(), order.end());
+    for (auto& [index, lang] : order) {
+        auto& copy = Engine::Instantiate(*toggleTemplate, &parent);
+        copy.SetName(std::string(EnumName(lang)));
+        copy.SetLocalScale({1, 1, 1});
+        copy.SetActive(true);
+        auto* toggle = copy.GetComponent<Engine::UI::Toggle>();
+        if (!toggle) continue;
+        Engine::UI::Graphic* target =
+            toggle->targetGraphic ? toggle->targetGraphic.Get() : copy.GetComponent<Engine::UI::Graphic>();
+        if (auto* flag = dynamic_cast<Engine::UI::Image*>(target)) flag->sprite = GetLangSprite(lang);
+        if (auto* langToggle = copy.GetComponent<LangToggle>()) langToggle->lang = lang;
+        if (group) toggle->SetGroup(group);
+    }
 }
 
 std::string LangButton::GetLangText(Language lang)

@@ -1,6 +1,7 @@
 #pragma once
 // The button that shows the current language: its flag on the button's image and, when given, a
 // caption such as "Language: English". With a single offered language the whole setting hides.
+// It can also build the list of language toggles from a template.
 
 #include <map>
 #include <memory>
@@ -30,6 +31,9 @@ public:
     // Each flag's name is a language's member name, in any letter case.
     std::vector<std::shared_ptr<Engine::Sprite>> lang_array;
     Engine::Ref<Engine::GameObject> parentSettings;
+    // Where SpawnToggles builds one copy of toggleTemplate per flag.
+    Engine::Ref<Engine::GameObject> toggles_parrent;
+    Engine::Ref<Engine::GameObject> toggleTemplate;
     Engine::Ref<Engine::UI::Text> language_text;
 
     static void Reflect(Engine::Schema<LangButton>& s);
@@ -39,6 +43,9 @@ public:
     std::shared_ptr<Engine::Sprite> GetLangSprite(Languages::Language lang) const;
     static std::string GetLangText(Languages::Language lang);
     Engine::UI::Image* GetButtonImage() const;
+    // Rebuilds the language list under toggles_parrent: the old children go, and each flagged
+    // language gets a copy of the template showing its flag, in the order of the flags.
+    void SpawnToggles();
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "Framework/Scenes/TransitionHandlerMain.h"
 #include "Framework/Scenes/TransitionViaEmpty.h"
 #include "Framework/Startup/QelSettings.h"
+#include "Framework/Startup/SplashMovie.h"
 #include "Framework/Startup/StartupHooks.h"
 #include "Framework/Timing/NextFrameCall.h"
 #include "Framework/Timing/RoutineHost.h"
@@ -88,6 +89,14 @@ std::vector<std::shared_ptr<ISceneOffer>>& Offers()
     return *s.offers;
 }
 
+// The splash movie, when one plays, is seen through before the first scene begins.
+Engine::Routine AfterSplash()
+{
+    co_await Engine::Until([] { return !SplashMovie::IsPlaying(); });
+    co_await Engine::EndOfFrame();
+    SceneLoaderBase::SwithToFirstScene();
+}
+
 // Starts the first scene at the end of the frame in which the zero scene came to life, after all
 // start-up hooks of that frame.
 void StartFirstScene()
@@ -98,8 +107,7 @@ void StartFirstScene()
         return;  // the project switched the framework's start-up off
     }
     if (SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) return;
-    RoutineHost::Start(
-        WaitInstruction::EndOfFrame(), [] { SceneLoaderBase::SwithToFirstScene(); }, false);
+    RoutineHost::Start(AfterSplash());
 }
 ENGINE_STARTUP_HOOK(AfterSceneLoad, StartFirstScene);
 

@@ -742,7 +742,7 @@ def write_figure(c):
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
-        "libraries": ["Figures/Motions/Biped"],
+        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -754,6 +754,8 @@ def write_figure(c):
 
 
 RIGS = {}  # name -> (bones, slots, skin), for figures made of others
+# Who plays in the intro and so also wears its motions.
+INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -802,6 +804,27 @@ PROPS = {
                  f'<circle cx="0" cy="86" r="30" fill="#F7A1B5" {stroke(6)}/>'
                  f'<path d="M0 86m-4 0a4 4 0 1 1 8 0a10 10 0 1 1 -18 0a16 16 0 1 1 30 0" fill="none" '
                  f'stroke="#F2695C" stroke-width="6" stroke-linecap="round"/>'),
+    # The doctor's case hangs from its handle; a heart on the clasp says whose it is.
+    "case": (f'<path d="M-22 16V2a10 10 0 0 1 10-10h24a10 10 0 0 1 10 10v14" fill="none" {stroke(8)}/>'
+             f'<rect x="-56" y="14" width="112" height="78" rx="18" fill="#B98A66" {stroke(6)}/>'
+             f'<path d="M-56 40h112" stroke="#9A6E4E" stroke-width="6"/>'
+             f'<rect x="-14" y="30" width="28" height="22" rx="6" fill="#FFE07A" {stroke(4)}/>'
+             f'<path d="M0 48c-6-4-9-7-9-10a4.5 4.5 0 0 1 9-1a4.5 4.5 0 0 1 9 1c0 3-3 6-9 10Z" fill="#F7A1B5"/>'
+             f'<path d="M-44 80h88" stroke="#FFFFFF" stroke-opacity="0.25" stroke-width="6" stroke-linecap="round"/>'),
+    # A shy patient's curtain, held up under the chin and falling to the floor in soft folds.
+    "curtain": (f'<g transform="translate(-46 0) scale(1.18 1) translate(46 0)">'
+                f'<path d="M-46 -40C-20 -56 150 -56 176 -40C186 40 196 120 200 196C160 210 120 186 80 200'
+                f'C40 212 0 186 -40 198C-50 120 -56 40 -46 -40Z" fill="#FFD98A" {stroke(6)}/>'
+                f'<path d="M10 -40C4 40 6 120 0 190M70 -44C66 40 70 120 64 196M130 -44C128 40 134 120 130 194"'
+                f' fill="none" stroke="#F5C468" stroke-width="6" stroke-linecap="round"/></g>'),
+    # A blanket pulled up to the nose over a sitter's lap, quilted in squares.
+    "blanket": (f'<g transform="translate(-60 0) scale(1.16 1) translate(60 0)">'
+                f'<path d="M-50 -20C-30 -40 130 -44 160 -24C176 20 180 60 176 96H-60C-62 50 -60 10 -50 -20Z"'
+                f' fill="#A9D4F5" {stroke(6)}/>'
+                f'<path d="M-52 30H176M-58 70H178M10 -36V96M80 -40V96" fill="none" stroke="#8FC3EC"'
+                f' stroke-width="5"/>'
+                f'<rect x="16" y="-22" width="56" height="44" rx="8" fill="#CDB8EE"/>'
+                f'<rect x="86" y="36" width="62" height="28" rx="8" fill="#FFD98A"/></g>'),
 }
 
 
@@ -943,6 +966,7 @@ def write_face():
 # counter-clockwise, so a positive arm angle swings the hand toward the back, to the right).
 
 from motions import library, doctor_motions, vemm_motions  # noqa: E402
+import intro_motions  # noqa: E402
 
 
 def main():
@@ -955,6 +979,8 @@ def main():
     write_vemm()
     with open(os.path.join(FIGURES, "Motions", "Biped.json"), "w") as out:
         out.write(dumps(library()))
+    with open(os.path.join(FIGURES, "Motions", "Intro.json"), "w") as out:
+        out.write(dumps(intro_motions.library()))
     print(f"wrote {len(CAST)} figures, {len(FACE)} face parts")
 
 

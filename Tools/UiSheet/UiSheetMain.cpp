@@ -22,7 +22,8 @@ int main(int argc, char** argv)
 {
     CLI::App cli{"Draws the interface kit's sheets to PNG pictures."};
     std::filesystem::path out = "ui-sheets";
-    std::vector<std::string> scenes{"UiKitSheet", "UiKitLarge", "UiKitLogos"};
+    std::vector<std::string> scenes{"UiKitSheet",  "UiKitLarge",   "UiKitLogos",
+                                    "UiKitPanels", "UiKitLoading", "UiKitQuit"};
     cli.add_option("--out", out, "Folder for the pictures");
     cli.add_option("--scene", scenes, "Sheet scenes to draw");
     CLI11_PARSE(cli, argc, argv);

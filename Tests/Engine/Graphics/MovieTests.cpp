@@ -1,74 +1,17 @@
 #include <gtest/gtest.h>
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/MoviePlayer.h"
+#include "Engine/Graphics/MovieScreen.h"
+#include "Engine/World/World.h"
 #include "GraphicsFixture.h"
+#include "TestMovie.h"
 
 namespace Engine::Testing {
-namespace {
-
-struct Yuv {
-    unsigned char y, u, v;
-};
-
-// Writes a 64 x 48 movie at 10 frames a second, one solid colour per frame.
-void WriteMovie(const std::filesystem::path& file, const std::vector<Yuv>& frames)
-{
-    th_info info;
-    th_info_init(&info);
-    info.frame_width = 64;
-    info.frame_height = 48;
-    info.pic_width = 64;
-    info.pic_height = 48;
-    info.fps_numerator = 10;
-    info.fps_denominator = 1;
-    info.pixel_fmt = TH_PF_420;
-    info.colorspace = TH_CS_UNSPECIFIED;
-    info.quality = 48;
-    th_enc_ctx* encoder = th_encode_alloc(&info);
-    ASSERT_TRUE(encoder);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_TRUE(out);
-    auto writePages = [&](bool flush) {
-        ogg_page page;
-        while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-            std::fwrite(page.header, 1, page.header_len, out);
-            std::fwrite(page.body, 1, page.body_len, out);
-        }
-    };
-    th_comment comment;
-    th_comment_init(&comment);
-    ogg_packet packet;
-    while (th_encode_flushheader(encoder, &comment, &packet) > 0) {
-        ogg_stream_packetin(&stream, &packet);
-        writePages(true);
-    }
-    std::vector<unsigned char> y(64 * 48), u(32 * 24), v(32 * 24);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        std::fill(y.begin(), y.end(), frames[i].y);
-        std::fill(u.begin(), u.end(), frames[i].u);
-        std::fill(v.begin(), v.end(), frames[i].v);
-        th_ycbcr_buffer buffer = {{64, 48, 64, y.data()}, {32, 24, 32, u.data()}, {32, 24, 32, v.data()}};
-        ASSERT_EQ(th_encode_ycbcr_in(encoder, buffer), 0);
-        while (th_encode_packetout(encoder, i + 1 == frames.size(), &packet) > 0) ogg_stream_packetin(&stream, &packet);
-        writePages(false);
-    }
-    writePages(true);
-    std::fclose(out);
-    ogg_stream_clear(&stream);
-    th_comment_clear(&comment);
-    th_encode_free(encoder);
-    th_info_clear(&info);
-}
-
-}  // namespace
 
 class Movie : public GraphicsTest {};
 
@@ -121,6 +64,44 @@ TEST_F(Movie, MissingOrBrokenFileIsLoggedAndDoneAtOnce)
         movie.Draw(*renderer);
         EXPECT_TRUE(Near(renderer->ReadPixels().GetPixel(160, 90), {0, 0, 0, 1}));
     }
+}
+
+TEST_F(Movie, ASplashFillsTheScreenOnItsBackgroundAndTheScreenTakesItselfAway)
+{
+    const Yuv red{81, 90, 240};
+    auto file = TempDir() / "fill.ogv";
+    WriteMovie(file, std::vector<Yuv>(5, red));
+
+    MoviePlayer movie;
+    movie.SetBackground({1, 1, 1, 1});
+    movie.SetScaling(MoviePlayer::Scaling::Fill);
+    // What the player was told survives opening a movie, and shows before the first frame.
+    ASSERT_TRUE(movie.Open(file));
+    movie.Draw(*renderer);
+    EXPECT_TRUE(Near(renderer->ReadPixels().GetPixel(160, 90), {1, 1, 1, 1}));
+    movie.Update(0);
+    movie.Draw(*renderer);
+    // 64 x 48 filling 320 x 180: no bars, the top and bottom cut off.
+    Image frame = renderer->ReadPixels();
+    EXPECT_GT(frame.GetPixel(2, 90).r, 0.8f);
+    EXPECT_GT(frame.GetPixel(317, 2).r, 0.8f);
+
+    Graphics::Install(*renderer);
+    ASSERT_TRUE(MovieScreen::Play(file, {.background = {1, 1, 1, 1}, .scaling = MoviePlayer::Scaling::Fill}));
+    EXPECT_TRUE(MovieScreen::IsPlaying());
+    World::Step(0.1f, true);
+    EXPECT_GT(renderer->ReadPixels().GetPixel(2, 90).r, 0.8f);
+    for (int i = 0; i < 20 && MovieScreen::IsPlaying(); ++i) World::Step(0.1f, false);
+    EXPECT_FALSE(MovieScreen::IsPlaying());
+    World::Step(0.1f, false);
+
+    // A file that cannot be played never starts.
+    Log::ResetProblemCount();
+    EXPECT_FALSE(MovieScreen::Play(TempDir() / "none.ogv", {}));
+    EXPECT_FALSE(MovieScreen::IsPlaying());
+    EXPECT_EQ(Log::ProblemCount(), 1);
+    Graphics::Uninstall();
+    World::Shutdown();
 }
 
 }  // namespace Engine::Testing
