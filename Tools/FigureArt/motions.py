@@ -456,7 +456,8 @@ def sit_shake(d=0.5):
 
 def hand_over(d=1.6):
     """Standing, reaching forward and down to put a cotton pad into a seated patient's hand, and back."""
-    m = stand(d)
+    m = Motion(d)
+    m.loop("tail", "rotate", [-4, 5], phase=0.4)
     m.rot("body", [(0, 0), (0.4, 8), (1.1, 8), (d, 0)], EASE)
     m.rot("arm_f", [(0, -8), (0.4, -58), (1.1, -58), (d, -8)], EASE)
     m.rot("forearm_f", [(0, -6), (0.4, -18), (0.8, -10), (1.1, -18), (d, -6)], EASE)

@@ -1,5 +1,7 @@
 #include "Game/Scripts/Examinations/Ravavevovo/RavavevovoCharacter.h"
 
+#include "Game/Scripts/Examinations/Ravavevovo/RavavevovoCharacterActivator.h"
+
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider2D.h"
@@ -154,5 +156,6 @@ void RavavevovoCharacter::OnTriggerEnter2D(Engine::Collider2D& other)
 }
 
 ENGINE_REGISTER_COMPONENT(RavavevovoCharacter);
+ENGINE_REGISTER_COMPONENT(RavavevovoCharacterActivator);
 
 }  // namespace Game
