@@ -305,7 +305,7 @@ void RavavevovoController::OnBarFilled()
     FinishOperationByMovableInstrument(currentOperation);
 }
 
-void RavavevovoController::ShowFinishButton(const std::vector<std::shared_ptr<Engine::Sprite>>&)
+void RavavevovoController::ShowFinishButton(const std::vector<std::shared_ptr<Engine::Sprite>>& parts)
 {
     if (choiceDone) return;
     if (doneButtonPos) HintTapLater(doneButtonPos, 1, {0, 1, 0});
@@ -316,6 +316,10 @@ void RavavevovoController::ShowFinishButton(const std::vector<std::shared_ptr<En
         done->Fall();
     }
     ActivateMovableInstrument(Op::INJECTION);
+    // The syringe was hidden, so not listening, when the first choice was announced.
+    for (auto& entry : movableInstruments)
+        if (entry.operationType == Op::INJECTION)
+            if (auto* syringe = dynamic_cast<MovableInjector*>(entry.instrument.Get())) syringe->OnChangeSkin(parts);
 }
 
 void RavavevovoController::OnChoosingDoneButtonTap()
