@@ -48,7 +48,8 @@ void ACharObstacleController::WalkOn()
 {
     float to = RunnerScreen::Left() - walkPastLeft;
     float seconds = speedDelta * std::abs(to - gameObject().Position().x);
-    Engine::Tween::MoveX(gameObject(), to, seconds).SetLink(gameObject());
+    // At an even pace, so that the walk's feet do not slide.
+    Engine::Tween::MoveX(gameObject(), to, seconds).SetEase(Engine::Ease::Linear).SetLink(gameObject());
 }
 
 void ACharObstacleController::ExtentionBounceAnimation()
