@@ -11,6 +11,8 @@ float lastX = 0, lastY = 0;
 
 Uint32 WindowId()
 {
+    // Without video (the player's tests) there are no windows to ask, and SDL would crash asking.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 1;
     SDL_Window* w = SDL_GetGrabbedWindow();
     if (!w) w = SDL_GetKeyboardFocus();
     if (!w) w = SDL_GetMouseFocus();

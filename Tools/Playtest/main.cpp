@@ -9,7 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,14 @@
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Time.h"
 #include "Framework/Languages/Languages.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Utils/EnumNames.h"
+#include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/State/MainGameController.h"
 #include "Monkey.h"
+#include "Patient.h"
+#include "Player.h"
+#include "Route.h"
 #include "Script.h"
 #include "Trace.h"
 
@@ -45,7 +54,20 @@ struct Options {
     bool draw = false;
     std::string trace;
     float limit = 900;
+    std::string route;
+    std::string scene;
+    int patient = 0;
+    float patience = 60;
 };
+
+// The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
+std::optional<Game::DiagnosticsTypes> Examination(const std::string& name)
+{
+    static const char* names[] = {"HEIGHT", "WEIGHT", "TEMPERATURE", "STETHOSCOPE", "HEARING", "VISION", "INJECTION"};
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
+        if (name == names[i]) return static_cast<Game::DiagnosticsTypes>(i);
+    return std::nullopt;
+}
 
 double Percentile(std::vector<double> values, double p)
 {
@@ -83,6 +105,11 @@ int main(int argc, char** argv)
     cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
     cli.add_option("--trace", o.trace, "One JSON object a line");
     cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
+    cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
+    cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
+    cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
+    cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
+        ->check(CLI::Range(0, 6));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -114,8 +141,41 @@ int main(int argc, char** argv)
     Engine::Preferences::SetInt(Languages::currentLanguagePref, static_cast<int>(*language));
     Engine::Preferences::Save();
 
-    Playtest::Script script;
+    if (!o.scene.empty() && Game::SceneFromName(o.scene) == Game::Scenes::None) {
+        std::fprintf(stderr, "playtest: there is no scene \"%s\" in the game\n", o.scene.c_str());
+        return 2;
+    }
+
     std::string error;
+    // After the monkey the player takes over and must reach the reception, as on the first run.
+    if (o.monkey > 0 && o.route.empty() && o.scene.empty() && o.script.empty() && o.seconds <= 0) o.route = "intro";
+    // The player plays a route, a scene opened alone, and what the monkey leaves of a route.
+    Playtest::Route route;
+    bool playerPlays = !o.route.empty() || (!o.scene.empty() && o.script.empty() && o.seconds <= 0);
+    if (playerPlays) {
+        std::filesystem::path file =
+            std::filesystem::path(PLAYTEST_ROUTES_DIR) / ((o.route.empty() ? "scenes" : o.route) + ".txt");
+        if (!std::filesystem::exists(file)) {
+            std::fprintf(stderr, "playtest: there is no route \"%s\"\n", o.route.c_str());
+            return 2;
+        }
+        if (!route.Load(file, error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return 2;
+        }
+        if (!o.route.empty() && route.Goal().empty()) {
+            std::fprintf(stderr, "playtest: the route \"%s\" has no goal\n", o.route.c_str());
+            return 2;
+        }
+        for (auto& next : route.Next(o.scene))
+            if (!next.examination.empty() && !Examination(next.examination)) {
+                std::fprintf(stderr, "playtest: there is no examination \"%s\"\n", next.examination.c_str());
+                return 2;
+            }
+    }
+    Playtest::Player player(route, o.patience);
+
+    Playtest::Script script;
     if (!o.script.empty() && !script.Load(o.script, error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 2;
@@ -129,11 +189,14 @@ int main(int argc, char** argv)
 
     auto now = [] { return static_cast<double>(Engine::Time::RealtimeSinceStartup()); };
     int problems = 0, missing = 0;
+    std::string firstProblem;  // the player stops at it: whatever comes after is its echo
     Engine::Log::SetEchoInfo(false);
     Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
         if (level == Engine::LogLevel::Info) return;
         ++problems;
         static const char* names[] = {"info", "warning", "error", "exception"};
+        if (firstProblem.empty())
+            firstProblem = std::string(names[static_cast<int>(level)]) + " \"" + std::string(text) + "\"";
         trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
     });
 
@@ -145,6 +208,7 @@ int main(int argc, char** argv)
     int shotNumber = 0;
     bool shotWanted = false;
     std::string currentScene;
+    std::set<std::string, std::less<>> heard;  // the clips started in the current scene
     auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
     auto nextShotFile = [&] {
         char name[32];
@@ -154,6 +218,7 @@ int main(int argc, char** argv)
     auto becameActive = [&](Engine::Scene& scene) {
         if (scene.Name() == currentScene) return;
         currentScene = scene.Name();
+        heard.clear();
         trace.Write(now(), "scene", {{"name", scene.Name()}});
         shotWanted = true;
     };
@@ -164,10 +229,13 @@ int main(int argc, char** argv)
     });
     Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
         ++missing;
+        if (firstProblem.empty()) firstProblem = "missing " + kind + " \"" + name + "\"";
         trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
     });
     Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
         trace.Write(now(), "sound", {{"name", std::string(name)}});
+        // A line not yet heard in this scene means the scene goes on; a repeated one need not.
+        if (heard.insert(std::string(name)).second) player.Progress();
     });
     Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
         trace.Write(now(), "animation", {{"object", object}, {"name", name}});
@@ -176,7 +244,13 @@ int main(int argc, char** argv)
         trace.Write(now(), "hint");
         shotWanted = true;
     });
-    Engine::Probe::fadedIn.Add(nullptr, [&](const std::string&) { shotWanted = true; });
+    bool firstSceneShown = false;
+    std::string shownScene;  // the scene that faded in last
+    Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
+        shotWanted = true;
+        if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+        shownScene = scene;
+    });
 
     Playtest::Monkey monkey(o.seed, o.monkey);
     bool monkeying = o.monkey > 0;
@@ -186,28 +260,104 @@ int main(int argc, char** argv)
     float sinceShot = 0;
     long frames = 0;
     bool goal = false;
-    std::string stuck;
+    std::string stuck;  // why the run failed, when it did
+    // A route ends in its goal scene; a scene played alone in the scene it leads to, once that is
+    // shown or, while it is not built, asked for. `why` says when the run went somewhere else.
+    auto leadsTo = [&](const std::string& name) {
+        const auto& next = route.Next(o.scene);
+        if (next.empty()) return name != Game::SceneName(Game::Scenes::MainMenu);
+        auto* state = Game::MainGameController::Instance();
+        return std::any_of(next.begin(), next.end(), [&](const Playtest::NextScene& n) {
+            if (n.scene != name) return false;
+            return n.examination.empty() || (state && state->HasExamination(*Examination(n.examination)));
+        });
+    };
+    constexpr float goalSettleSeconds = 2;
+    float clock = 0, shownAt = -1;
+    auto GoalReached = [&](std::string& why) {
+        std::string active = Engine::SceneManager::GetActiveScene().Name();
+        // A goal that is built counts a while after it has faded in, so that its start is played too.
+        auto arrived = [&](const std::string& name) {
+            if (name != active || shownScene != active) return false;
+            if (shownAt < 0) shownAt = clock;
+            return clock - shownAt >= goalSettleSeconds;
+        };
+        if (o.scene.empty()) return arrived(route.Goal());
+        std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
+        for (const std::string& name : {active, asked}) {
+            if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
+            if (name == asked && Engine::SceneManager::SceneExists(name)) continue;  // judged once it is active
+            if (leadsTo(name)) return name != active || arrived(name);
+            why = "the scene \"" + o.scene + "\" led to \"" + name + "\"";
+            return false;
+        }
+        return false;
+    };
+
+    // With --scene the game first starts up as usual; the scene is opened once the first scene has
+    // settled, and the script, the seconds and the player count from the moment it is active.
+    enum class Phase { StartingUp, Opening, Playing };
+    Phase phase = o.scene.empty() ? Phase::Playing : Phase::StartingUp;
+    float playStart = 0;
     for (;;) {
         float t = static_cast<float>(frames) * dt;
-        if (monkeying) monkeying = monkey.Advance(dt);
-        if (!o.script.empty()) script.Advance(dt, takeShot);
-        bool scriptDone = !o.script.empty() && script.Finished();
-        bool timeDone = o.seconds > 0 && t >= o.seconds;
-        bool monkeyDone = o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0;
+        if (phase == Phase::StartingUp && firstSceneShown && !Qel::SceneLoaderBase::IsLoadingLevel()) {
+            if (!Engine::SceneManager::SceneExists(o.scene)) {
+                stuck = "the scene \"" + o.scene + "\" is not built";
+                break;
+            }
+            if (!Playtest::PreparePatient(o.patient, error)) {
+                stuck = "the patient cannot be prepared: " + error;
+                break;
+            }
+            Game::SceneLoader::SwitchToScene(Game::SceneFromName(o.scene));
+            phase = Phase::Opening;
+        } else if (phase == Phase::Opening && !Qel::SceneLoaderBase::IsLoadingLevel() &&
+                   Qel::SceneLoaderBase::IsActiveSceneNamed(o.scene)) {
+            phase = Phase::Playing;
+            playStart = t;
+        }
+        bool playing = phase == Phase::Playing;
+        if (playing && monkeying) monkeying = monkey.Advance(dt);
+        if (playing && !o.script.empty()) script.Advance(dt, takeShot);
+        bool scriptDone = playing && !o.script.empty() && script.Finished();
+        bool timeDone = playing && o.seconds > 0 && t - playStart >= o.seconds;
+        bool monkeyDone = playing && o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0 && !playerPlays;
         if (scriptDone || timeDone || monkeyDone) {
             goal = true;
             break;
         }
-        if (o.script.empty() && o.monkey <= 0 && o.seconds <= 0) {
-            stuck = "nothing to play: give --script, --monkey or --seconds";
+        if (playing && playerPlays && !monkeying) {
+            if (!firstProblem.empty()) {
+                stuck = "in scene \"" + currentScene + "\" the game reported a " + firstProblem;
+                break;
+            }
+            std::string why;
+            clock = t;
+            if (GoalReached(why)) {
+                goal = true;
+                if (!o.shots.empty()) takeShot(nextShotFile());
+                break;
+            }
+            if (!why.empty()) {
+                stuck = why;
+                break;
+            }
+            if (!player.Advance(dt)) {
+                stuck = player.Failure();
+                break;
+            }
+        }
+        if (!playerPlays && o.script.empty() && o.monkey <= 0 && o.seconds <= 0) {
+            stuck = "nothing to play: give --route, --scene, --script, --monkey or --seconds";
             break;
         }
         if (t > o.limit) {
-            stuck = "the time limit ran out in scene \"" + currentScene + "\"";
+            stuck = "stuck in scene \"" + currentScene + "\": the time limit ran out";
             break;
         }
         if (Engine::Application::QuitRequested()) {
-            goal = o.seconds <= 0 && o.script.empty();
+            goal = o.seconds <= 0 && o.script.empty() && !playerPlays;
             if (!goal) stuck = "the game quit in scene \"" + currentScene + "\"";
             break;
         }
@@ -231,11 +381,12 @@ int main(int argc, char** argv)
     // Pictures asked for in the last frame are taken by one more.
     Engine::Application::Frame(dt, false);
     if (!stuck.empty()) {
-        std::fprintf(stderr, "playtest: stuck: %s\n", stuck.c_str());
-        if (!o.shots.empty()) {
-            takeShot((std::filesystem::path(o.shots) / "stuck.png").string());
-            Engine::Application::Frame(0, true);
-        }
+        std::fprintf(stderr, "playtest: %s\n", stuck.c_str());
+        // The picture of where it stuck goes with the others, or beside the run without --shots.
+        auto picture = std::filesystem::path(o.shots.empty() ? "." : o.shots) / ("stuck-" + currentScene + ".png");
+        takeShot(picture.string());
+        Engine::Application::Frame(0, true);
+        std::fprintf(stderr, "playtest: the picture is %s\n", picture.string().c_str());
     }
     bool ok = goal && problems == 0 && missing == 0;
     trace.Write(now(), "end",

@@ -1,0 +1,230 @@
+// The player on a small scene of its own: it taps what the hint finger points at, fails with a
+// clear line when the finger points at nothing, takes the route's choice over the hint, and gives
+// up when nothing happens; and the route files it reads.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Interface/Button.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Screen.h"
+#include "Game/Scripts/Hints/FingerHintController.h"
+#include "Tests/Framework/FrameworkFixture.h"
+#include "Tools/Playtest/Player.h"
+#include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Touch.h"
+
+namespace {
+
+// Two buttons on a canvas, each switching off its own marker; the hint host waits half a second.
+constexpr const char* scene = R"xml(<scene>
+  <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/><Physics2DRaycaster/></object>
+  <object name="Parcel" position="-4 -3 0">
+    <BoxCollider2D size="1.5 1.5"/>
+    <DragNDrop2D m_BackToDefaultPosition="false"/>
+  </object>
+  <object name="Hints"><FingerHintController time="0.5"/></object>
+  <object name="MarkerA" id="a"/>
+  <object name="MarkerB" id="b"/>
+  <object name="Canvas">
+    <Canvas sortingOrder="10"/>
+    <CanvasScaler referenceResolution="1280 720" screenMatchMode="MatchWidthOrHeight" matchWidthOrHeight="1"/>
+    <GraphicRaycaster/>
+    <object name="ButtonA">
+      <RectTransform anchorMin="0.25 0.5" anchorMax="0.25 0.5" sizeDelta="160 160"/>
+      <Image/>
+      <Button onClick="#a:GameObject.SetActive(false)"/>
+      <object name="Glow" active="false"><RectTransform sizeDelta="200 200"/></object>
+    </object>
+    <object name="Bar">
+      <RectTransform anchorMin="0.5 1" anchorMax="0.5 1" anchoredPosition="0 -40" sizeDelta="400 30"/>
+      <Image type="Filled" fillMethod="Horizontal" fillAmount="0" raycastTarget="false"/>
+    </object>
+    <object name="ButtonB">
+      <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
+      <Image/>
+      <Button onClick="#b:GameObject.SetActive(false)"/>
+    </object>
+  </object>
+</scene>)xml";
+
+class PlayerTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+        Engine::Screen::SetSize(1280, 720);
+        Engine::Resources::SetRoots({root / "content", ACORN_TEST_BAKED_CONTENT, ACORN_TEST_SOURCE_CONTENT});
+        WriteContent("Scenes/PlayerTest.xml", scene);
+        Engine::SceneManager::LoadScene("PlayerTest");
+        Frames(2);
+        markerA = Engine::GameObject::FindByName("MarkerA");
+        markerB = Engine::GameObject::FindByName("MarkerB");
+        host = Game::FingerHintController::Instance();
+        ASSERT_NE(host, nullptr);
+    }
+    void TearDown() override
+    {
+        Playtest::Touch::Up();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        FrameworkTest::TearDown();
+    }
+
+    // Plays as the program does: the player touches, the frame reads the touches and runs.
+    bool Play(Playtest::Player& player, float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (!player.Advance(1.f / 60)) return false;
+            Engine::Input::BeginFrame();
+            for (SDL_Event e; SDL_PollEvent(&e);) Engine::Input::HandleEvent(e);
+            Engine::World::Step(1.f / 60, false);
+        }
+        return true;
+    }
+    static Engine::GameObject& Object(const char* name) { return *Engine::GameObject::FindByName(name); }
+    static Engine::Vec3 PlaceOf(const char* button)
+    {
+        return Object(button).GetComponent<Engine::UI::RectTransform>()->CameraPosition();
+    }
+
+    Game::FingerHintController* host = nullptr;
+    // Found while active: a marker switched off is found no more by name.
+    Engine::GameObject* markerA = nullptr;
+    Engine::GameObject* markerB = nullptr;
+    Playtest::Route route;
+};
+
+TEST_F(PlayerTest, TapsWhatTheFingerPointsAt)
+{
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerB->ActiveSelf()) << "the button under the finger was tapped";
+    EXPECT_TRUE(markerA->ActiveSelf()) << "and nothing else";
+}
+
+TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
+{
+    Engine::GameObject* parcel = Engine::GameObject::FindByName("Parcel");
+    host->StartDragNDrop(parcel->Position(), {4, -3, 0}, 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_NEAR(parcel->Position().x, 4, 0.3f);
+    EXPECT_NEAR(parcel->Position().y, -3, 0.3f);
+}
+
+TEST_F(PlayerTest, KeepsTappingWhileTheBarFillsAfterTheFingerHasGone)
+{
+    // As in the exercises: the first tap takes the finger away, every tap fills the bar a little.
+    auto* bar = Engine::GameObject::FindByName("Bar")->GetComponent<Engine::UI::Image>();
+    auto* button = Engine::GameObject::FindByName("ButtonB")->GetComponent<Engine::UI::Button>();
+    button->onClick.AddListener([&] {
+        host->StopPlay();
+        bar->fillAmount = std::min(1.f, bar->fillAmount + 0.05f);
+    });
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 6)) << player.Failure();
+    EXPECT_EQ(bar->fillAmount, 1) << "five taps a second for as long as the bar moves";
+    // A full bar moves no more, and the child stops.
+    markerA->SetActive(true);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    button->onClick.AddListener([&] { markerA->SetActive(false); });
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_TRUE(markerA->ActiveSelf()) << "no more taps once the bar stood still";
+}
+
+TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
+{
+    host->StartTap({0, 4.5f, 0}, 1);
+    Playtest::Player player(route, 30);
+    EXPECT_FALSE(Play(player, 5));
+    EXPECT_NE(player.Failure().find("in scene \"PlayerTest\""), std::string::npos) << player.Failure();
+    EXPECT_NE(player.Failure().find("points at nothing"), std::string::npos) << player.Failure();
+    EXPECT_TRUE(markerA->ActiveSelf());
+    EXPECT_TRUE(markerB->ActiveSelf());
+}
+
+TEST_F(PlayerTest, WithoutAHintItTapsAButtonThatGlowsAndOnlyThat)
+{
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 8)) << player.Failure();
+    EXPECT_TRUE(markerA->ActiveSelf()) << "a plain button is left alone";
+    Engine::GameObject::FindByName("ButtonA")->Find("Glow")->SetActive(true);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerA->ActiveSelf());
+    EXPECT_TRUE(markerB->ActiveSelf());
+}
+
+TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
+{
+    std::string error;
+    ASSERT_TRUE(route.Parse("choose PlayerTest ButtonA\n", "choice", error)) << error;
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    // Before the hint shows, the child has made its own choice.
+    EXPECT_TRUE(Play(player, 0.4f)) << player.Failure();
+    EXPECT_FALSE(markerA->ActiveSelf());
+    EXPECT_TRUE(markerB->ActiveSelf());
+}
+
+TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
+{
+    Playtest::Player player(route, 2);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_NE(player.Failure().find("stuck in scene \"PlayerTest\": nothing new happened"), std::string::npos)
+        << player.Failure();
+}
+
+TEST_F(PlayerTest, AChoiceThatIsNotThereIsNamedWhenStuck)
+{
+    std::string error;
+    ASSERT_TRUE(route.Parse("choose PlayerTest Nowhere\n", "choice", error)) << error;
+    Playtest::Player player(route, 2);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_EQ(player.Failure(),
+              "stuck in scene \"PlayerTest\": the route's choice \"Nowhere\" was not there to tap for 2 s");
+}
+
+TEST(Route, ReadsGoalsChoicesAndNextScenes)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(
+        route.Parse("# a comment\ngoal Reception\nchoose MainMenu PlayButton  # the big one\n"
+                    "next TestingVision STETHOSCOPE:Stethoscope TEMPERATURE:MeasurementTemperature\n",
+                    "r", error))
+        << error;
+    EXPECT_EQ(route.Goal(), "Reception");
+    EXPECT_EQ(route.Choice("MainMenu"), "PlayButton");
+    EXPECT_EQ(route.Choice("Reception"), "");
+    ASSERT_EQ(route.Next("TestingVision").size(), 2u);
+    EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
+    EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
+    EXPECT_TRUE(route.Next("Sofa").empty());
+}
+
+TEST(Route, BadLinesSayWhereAndWhy)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (auto [text, message] :
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+          Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
+          Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
+          Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
+          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}}) {
+        Playtest::Route route;
+        std::string error;
+        EXPECT_FALSE(route.Parse(text, "r", error)) << text;
+        EXPECT_EQ(error, message);
+    }
+}
+
+}  // namespace

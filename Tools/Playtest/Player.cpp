@@ -1,0 +1,266 @@
+#include "Player.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "Engine/Interface/Image.h"
+#include "Engine/Interface/Slider.h"
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Engine/World/Screen.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
+#include "Sight.h"
+#include "Touch.h"
+
+namespace Playtest {
+namespace {
+// A child's rhythm: five taps a second, each held a tenth of a second.
+constexpr float tapHold = 0.1f, tapGap = 0.1f;
+// A drag rests on its start and end so that the game sees a press and a drop.
+constexpr float dragRest = 0.2f, dragSeconds = 1.f, dragStep = 1.f / 30.f;
+// One turn of circling in half a second, one move a frame at 60 frames a second.
+constexpr int circleMoves = 30;
+constexpr float circleRadius = 0.06f;  // of the screen's height
+constexpr float rubWidth = 0.05f;      // of the screen's width
+// The game's hint host waits five seconds; only after longer without a hint does the player look.
+constexpr float lookAfter = 6.f, lookEvery = 2.f;
+// The gesture goes on while an indicator has moved within this time.
+constexpr float keepUpSeconds = 1.5f;
+// A finger may show a moment before its target can be touched.
+constexpr float nothingGrace = 1.5f;
+
+// The point a share `f` of the way along a path of at least two points, by equal shares per leg.
+Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
+{
+    float along = f * static_cast<float>(way.size() - 1);
+    auto leg = std::min(static_cast<std::size_t>(along), way.size() - 2);
+    float t = along - static_cast<float>(leg);
+    return {way[leg].x + (way[leg + 1].x - way[leg].x) * t, way[leg].y + (way[leg + 1].y - way[leg].y) * t};
+}
+
+// A path that ends where it began, within a finger's width.
+bool Closed(const std::vector<Engine::Vec2>& way)
+{
+    return way.size() > 2 && std::hypot(way.front().x - way.back().x, way.front().y - way.back().y) < 0.03f;
+}
+
+std::vector<Engine::Vec2> ScreenWay(const Hint& hint)
+{
+    std::vector<Engine::Vec2> way;
+    for (auto& p : hint.points) way.push_back(ToScreen(p));
+    return way;
+}
+
+}  // namespace
+
+bool Player::Advance(float dt)
+{
+    if (!failure_.empty()) return false;
+    sinceProgress_ += dt;
+    std::string scene = Engine::SceneManager::GetActiveScene().Name();
+    if (scene != scene_) EnterScene(scene);
+    if (sinceProgress_ > patience_) {
+        std::string choice = route_.Choice(scene_);
+        if (!choiceMade_ && !choice.empty())
+            failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
+                                   scene_, choice, patience_);
+        else
+            failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);
+        return false;
+    }
+    WatchIndicators(dt);
+    if (Play(dt)) return true;
+    if (Qel::SceneLoaderBase::IsLoadingLevel()) {
+        Touch::Up();
+        return true;
+    }
+
+    std::string choice = route_.Choice(scene_);
+    if (!choiceMade_ && !choice.empty()) {
+        // The child's own choice comes before whatever the hint shows.
+        Touch::Up();
+        if (auto* target = FindByName(choice)) {
+            PlanTap(ScreenPointOf(*target));
+            choiceMade_ = true;
+        }
+        return true;
+    }
+
+    if (auto hint = ReadHint()) {
+        hintless_ = 0;
+        if (!lastHint_ || !lastHint_->SameAs(*hint)) Progress();
+        lastHint_ = hint;
+        Engine::Vec2 start = ToScreen(hint->points.front());
+        if (Under(start).empty()) {
+            pointsAtNothing_ += dt;
+            if (pointsAtNothing_ > nothingGrace) {
+                failure_ = fmt::format(
+                    "in scene \"{}\" the hint ({}, on screen at {:.2f} {:.2f}) points at nothing "
+                    "a child could touch",
+                    scene_, hint->Describe(), start.x, start.y);
+                return false;
+            }
+            return true;
+        }
+        pointsAtNothing_ = 0;
+        Follow(*hint);
+        // Only gestures that fill by repetition are kept up; a drag from here to there is done.
+        bool repeats = hint->gesture != Hint::Gesture::Drag || Closed(ScreenWay(*hint));
+        if (repeats)
+            followed_ = hint;
+        else
+            followed_.reset();
+        return true;
+    }
+
+    // The finger went away after the child did what it showed: that is progress.
+    if (lastHint_) {
+        Progress();
+        lastHint_.reset();
+    }
+    pointsAtNothing_ = 0;
+    // An indicator that moves with the gesture wants more of it: the finger goes at the first
+    // touch, but the bar fills only while the child keeps going.
+    if (followed_ && sinceIndicatorMoved_ < keepUpSeconds) {
+        Follow(*followed_);
+        return true;
+    }
+    followed_.reset();
+    Touch::Up();
+    hintless_ += dt;
+    sinceLook_ += dt;
+    if (hintless_ >= lookAfter && sinceLook_ >= lookEvery) {
+        sinceLook_ = 0;
+        LookAtScene();
+    }
+    return true;
+}
+
+void Player::EnterScene(const std::string& scene)
+{
+    scene_ = scene;
+    plan_.clear();
+    Touch::Up();
+    choiceMade_ = false;
+    hintless_ = sinceLook_ = pointsAtNothing_ = 0;
+    lastHint_.reset();
+    followed_.reset();
+    indicators_.clear();
+    sinceIndicatorMoved_ = keepUpSeconds;
+    Progress();
+}
+
+void Player::WatchIndicators(float dt)
+{
+    std::map<const Engine::GameObject*, float> now;
+    ForEachObject([&](Engine::GameObject& o) {
+        if (auto* slider = o.GetComponent<Engine::UI::Slider>(); slider && slider->Enabled())
+            now[&o] = slider->NormalizedValue();
+        else if (auto* image = o.GetComponent<Engine::UI::Image>();
+                 image && image->Enabled() && image->type == Engine::UI::ImageType::Filled)
+            now[&o] = image->fillAmount;
+        return false;
+    });
+    bool moved = false;
+    for (auto& [object, value] : now)
+        if (auto it = indicators_.find(object); it != indicators_.end() && std::abs(it->second - value) > 1e-5f)
+            moved = true;
+    indicators_ = std::move(now);
+    sinceIndicatorMoved_ = moved ? 0 : sinceIndicatorMoved_ + dt;
+    if (moved) Progress();
+}
+
+void Player::Follow(const Hint& hint)
+{
+    using G = Hint::Gesture;
+    Engine::Vec2 at = ToScreen(hint.points.front());
+    float aspect = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width());
+    switch (hint.gesture) {
+    case G::Tap: PlanTap(at); break;
+    case G::Hold:
+        // Held as long as the finger stays; lifted only when it goes.
+        if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, at, 0});
+        plan_.push_back({Step::Kind::Rest, at, 0.5f});
+        break;
+    case G::Drag: {
+        std::vector<Engine::Vec2> way = ScreenWay(hint);
+        if (Closed(way)) {
+            // A drag round a closed path is circling: round again without lifting.
+            if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, way.front(), 0});
+            for (int i = 1; i <= circleMoves * 2; ++i)
+                plan_.push_back({Step::Kind::Move, Along(way, static_cast<float>(i) / (circleMoves * 2)), 1.f / 60});
+            break;
+        }
+        Touch::Up();
+        plan_.push_back({Step::Kind::Down, at, 0});
+        plan_.push_back({Step::Kind::Rest, at, dragRest});
+        int moves = static_cast<int>(dragSeconds / dragStep);
+        for (int i = 1; i <= moves; ++i)
+            plan_.push_back(
+                {Step::Kind::Move, Along(way, static_cast<float>(i) / static_cast<float>(moves)), dragStep});
+        plan_.push_back({Step::Kind::Rest, way.back(), dragRest});
+        plan_.push_back({Step::Kind::Up, way.back(), 0});
+        plan_.push_back({Step::Kind::Rest, way.back(), dragRest});
+        break;
+    }
+    case G::Circle: {
+        // One more turn without lifting, as long as the finger circles.
+        float r = circleRadius;
+        if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, {at.x + r * aspect, at.y}, 0});
+        for (int i = 1; i <= circleMoves; ++i) {
+            float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / circleMoves * (hint.clockwise ? 1 : -1);
+            plan_.push_back({Step::Kind::Move, {at.x + r * aspect * std::cos(a), at.y + r * std::sin(a)}, 1.f / 60});
+        }
+        break;
+    }
+    case G::Rub:
+        if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, at, 0});
+        for (int i = 0; i < 4; ++i)
+            plan_.push_back({Step::Kind::Move, {at.x + (i % 2 ? -rubWidth : rubWidth), at.y}, 0.2f});
+        break;
+    }
+}
+
+bool Player::LookAtScene()
+{
+    Engine::GameObject* target = LookedAt();
+    if (!target) return false;
+    PlanTap(ScreenPointOf(*target));
+    return true;
+}
+
+void Player::PlanTap(Engine::Vec2 at)
+{
+    if (Touch::IsDown()) plan_.push_back({Step::Kind::Up, at, 0});
+    plan_.push_back({Step::Kind::Down, at, 0});
+    plan_.push_back({Step::Kind::Up, at, tapHold});
+    plan_.push_back({Step::Kind::Rest, at, tapGap});
+}
+
+// Plays the plan's steps that are due; true while a plan is still running.
+bool Player::Play(float dt)
+{
+    if (plan_.empty()) return false;
+    stepClock_ += dt;
+    // One touch a frame at most, so that the game sees every press and release.
+    while (!plan_.empty() && stepClock_ + 1e-5f >= plan_.front().after) {
+        Step s = plan_.front();
+        plan_.pop_front();
+        stepClock_ -= s.after;
+        switch (s.kind) {
+        case Step::Kind::Down: Touch::Down(s.at.x, s.at.y); break;
+        case Step::Kind::Move: Touch::MoveTo(s.at.x, s.at.y); break;
+        case Step::Kind::Up: Touch::Up(); break;
+        case Step::Kind::Rest: break;
+        }
+        if (s.kind != Step::Kind::Rest) break;
+    }
+    if (plan_.empty()) stepClock_ = 0;
+    return !plan_.empty();
+}
+
+}  // namespace Playtest

@@ -1,0 +1,76 @@
+#include "Route.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Playtest {
+
+bool Route::Load(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+bool Route::Parse(const std::string& text, const std::string& name, std::string& error)
+{
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        error = name + ":" + std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string command, scene;
+        if (!(words >> command)) continue;
+        if (!(words >> scene)) return fail(command + " takes a scene");
+        std::vector<std::string> rest;
+        for (std::string w; words >> w;) rest.push_back(w);
+        if (command == "goal") {
+            if (!rest.empty()) return fail("goal takes one scene");
+            goal_ = scene;
+        } else if (command == "choose") {
+            if (rest.size() != 1) return fail("choose takes a scene and an object");
+            choices_[scene] = rest[0];
+        } else if (command == "next") {
+            if (rest.empty()) return fail("next takes a scene and where it leads");
+            auto& list = next_[scene];
+            list.clear();
+            for (auto& w : rest) {
+                auto colon = w.find(':');
+                if (colon == 0 || colon + 1 == w.size()) return fail("\"" + w + "\" is no EXAMINATION:SCENE");
+                if (colon == std::string::npos)
+                    list.push_back({w, {}});
+                else
+                    list.push_back({w.substr(colon + 1), w.substr(0, colon)});
+            }
+        } else {
+            return fail("unknown rule \"" + command + "\"");
+        }
+    }
+    return true;
+}
+
+std::string Route::Choice(const std::string& scene) const
+{
+    auto it = choices_.find(scene);
+    return it == choices_.end() ? std::string() : it->second;
+}
+
+const std::vector<NextScene>& Route::Next(const std::string& scene) const
+{
+    static const std::vector<NextScene> none;
+    auto it = next_.find(scene);
+    return it == next_.end() ? none : it->second;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,43 @@
+#pragma once
+// What the player is out to do, read from a small text file, one rule a line:
+//
+//     goal Reception                 the route ends when this scene is active
+//     choose MainMenu PlayButton     a free choice: in this scene the child taps this object,
+//                                    whatever the hint says
+//     next Stethoscope TelegaChoose  a scene played alone ends when one of these is active or asked
+//     next TestingHearing STETHOSCOPE:Stethoscope TEMPERATURE:MeasurementTemperature
+//                                    ... where EXAMINATION:SCENE counts when the patient's list holds it
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+struct NextScene {
+    std::string scene;
+    // Empty, or the examination the patient's list must hold.
+    std::string examination;
+};
+
+class Route {
+public:
+    // False with `error` as "file:line: message".
+    bool Load(const std::filesystem::path& file, std::string& error);
+    bool Parse(const std::string& text, const std::string& name, std::string& error);
+
+    const std::string& Goal() const { return goal_; }
+    void SetGoal(std::string scene) { goal_ = std::move(scene); }
+    // The object the child chooses in this scene; empty when the hint leads.
+    std::string Choice(const std::string& scene) const;
+    // Where a scene played alone may lead; empty when the route does not say.
+    const std::vector<NextScene>& Next(const std::string& scene) const;
+
+private:
+    std::string goal_;
+    std::map<std::string, std::string> choices_;
+    std::map<std::string, std::vector<NextScene>> next_;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,33 @@
+#pragma once
+// What the player sees of the active scene, as a child would: where things are on the screen,
+// what a touch at a point would reach, and what invites a touch when no finger shows the way.
+// Screen points run from 0 to 1 from the top left, as the touches do.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Vector.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Playtest {
+
+// Through the main camera, which also shows the hint finger.
+Engine::Vec2 ToScreen(Engine::Vec3 world);
+// An interface element by its rectangle, anything else by its place.
+Engine::Vec2 ScreenPointOf(const Engine::GameObject& object);
+// What a touch at this point would reach, by both picks the game uses: the pointer events'
+// (interface elements, the camera's physics raycaster) and the gestures' (the topmost collider).
+std::vector<Engine::GameObject*> Under(Engine::Vec2 at);
+bool Reaches(Engine::Vec2 at, const Engine::GameObject& target);
+// Every object of the active scene that is active, parents first, until `visit` says enough.
+void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit);
+// The first active object of this name that a touch can reach, or null.
+Engine::GameObject* FindByName(const std::string& name);
+// What a child would tap without a hint: a done button, else something that pulses or glows.
+Engine::GameObject* LookedAt();
+
+}  // namespace Playtest
