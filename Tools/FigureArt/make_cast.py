@@ -742,7 +742,9 @@ def write_figure(c):
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
-        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else []),
+        "libraries": ["Figures/Motions/Biped"]
+        + (["Figures/Motions/Intro"] if n in INTRO_CAST else [])
+        + (["Figures/Motions/Cart"] if n in CART_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -756,6 +758,8 @@ def write_figure(c):
 RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
+# Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
+CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.

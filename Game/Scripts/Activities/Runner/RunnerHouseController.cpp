@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Physics/Collider2D.h"
@@ -115,7 +116,8 @@ void RunnerHouseController::OnRoadTap()
 {
     auto* camera = Engine::Camera::Main();
     auto* cart = cartGroupController.Get();
-    if (!camera || !cart || !cart->GetPosition()) return;
+    // A press on the buttons reaches nothing beneath them, the road included.
+    if (!camera || !cart || !cart->GetPosition() || Engine::EventSystem::IsPointerOverInterface()) return;
     auto world = camera->ScreenToWorld(Engine::Input::MousePosition());
     auto* hit = Engine::Physics2D::OverlapPoint(world, 1);
     if (!hit || !hit->gameObject().CompareTag("Road")) return;
