@@ -421,10 +421,10 @@ def things():
                          {"legs": both(rot((0, 0), (0.3, -80), (0.6, -90)), move((0, 0, 0), (0.3, 0.4, 0.3), (0.6, 0.6, 0))),
                           "vase": both(rot((0, 0), (0.4, 200), (0.8, 260)), move((0, 0, 0), (0.4, 0.8, 1.4), (0.8, 1.4, -1.6)))})
     out["Vedro"] = thing("Vedro", [("pail", "root", 0, 0, "vedro_pail")], "vedro_telega_0", "vedro_telega_7",
-                         {"pail": both(rot((0, 0), (0.25, -120), (0.5, -190)), move((0, 0, 0), (0.25, -0.6, 1.8), (0.5, -1.6, 3.2)))})
+                         {"pail": both(rot((0, 0), (0.3, -120), (0.55, -180)), move((0, 0, 0), (0.3, -2.6, 3.6), (0.55, -4.6, 2.9)))})
     out["Vedro"]["slots"][1]["color"] = "ffffffff"
     out["Vedro"]["animations"]["vedro_telega_7"]["slots"] = {"pail": {"color": [
-        {"time": 0, "color": "ffffffff"}, {"time": 0.35, "color": "ffffffff"}, {"time": 0.5, "color": "ffffff00"}]}}
+        {"time": 0, "color": "ffffffff"}, {"time": 0.55, "color": "ffffffff"}, {"time": 0.7, "color": "ffffff00"}]}}
     out["Halat"] = thing("Halat", [("stand", "root", 0, 0, "halat_stand"), ("gown", "root", 0, 3.3, "halat_gown")],
                          "halat_0", "halat_8",
                          {"gown": both(rot((0, 0), (0.3, -20), (1.7, -10), (2.0, 40), (2.4, 90)),
