@@ -154,6 +154,18 @@ def ill_stand():
     return motion
 
 
+def worn(motion, attachment, at, until=None):
+    """A copy of the motion with the hat slot showing `attachment` from `at` on (none: empty)."""
+    motion = copy.deepcopy(motion)
+    keys = [{"time": 0, "name": None}]
+    if attachment:
+        keys.append({"time": at, "name": attachment})
+        if until is not None:
+            keys.append({"time": until, "name": None})
+    motion["slots"]["hat"] = {"attachment": keys}
+    return motion
+
+
 def cart_motions():
     anims = {
         "ride_cart": riding(),
@@ -169,13 +181,25 @@ def cart_motions():
         "crash": copy.deepcopy(BIPED["bounce"]),
     }
     anims["crash"]["slots"].update(face([(0, "fear")]))
+    # What lands on a host: the pail on Tibbo's head, the gown over Wendle's face. The hosts' other
+    # motions take it off again, so that a hit cut short never leaves it on.
+    anims["cart_pail"] = worn(laugh(1.0), "pail_hat", 0.08)
+    anims["cart_pail_loop"] = worn(laugh(0.8), "pail_hat", 0)
+    anims["cart_gown"] = worn(wave_off(1.4), "gown_face", 0.05, 1.2)
     aliases = {}
-    who = ["tibbo", "wendel", "bexo", "ulmish", "tarvo", "mabble"]
     by_number = {1: "ride_cart", 2: "cart_jolt", 3: "cart_duck", 5: "cart_toys", 6: "cart_table",
                  7: "cart_flinch", 8: "cart_wave_off", 9: "cart_laugh", 0: "cart_still"}
-    for w in who:
+    for m in list(by_number.values()):
+        anims[f"{m}_bare"] = worn(anims[m], None, 0)
+    for w in ["bexo", "ulmish", "tarvo", "mabble"]:
         for n, m in by_number.items():
             aliases[f"run_telega_{n}_{w}"] = m
+    for w in ["tibbo", "wendel"]:
+        for n, m in by_number.items():
+            aliases[f"run_telega_{n}_{w}"] = f"{m}_bare"
+    aliases["run_telega_8_tibbo"] = "cart_pail"
+    aliases["run_telega_9_tibbo"] = "cart_pail_loop"
+    aliases["run_telega_8_wendel"] = "cart_gown"
     for n, m in by_number.items():
         aliases[f"run_telega_blusette_{n}"] = m
     anims["walk"] = copy.deepcopy(BIPED["walk"])
