@@ -6,6 +6,7 @@
 #include "Engine/Interface/Button.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Scripts/Activities/Telega/APersTelegaChooseController.h"
+#include "Game/Scripts/Activities/Telega/BeforeRavavevovoController.h"
 #include "Game/Scripts/Activities/Telega/TelegaChooseController.h"
 #include "Game/Scripts/Activities/Telega/TelegaController.h"
 #include "Game/Scripts/Activities/Telega/TelegaSkinButtonController.h"
@@ -120,6 +121,41 @@ TEST_F(CartChoiceTest, TheFirstPatientGetsUpIllAndTheOthersHaveTheirOwnLoop)
     plain.MoveToTelega();
     plain.Up();
     EXPECT_FALSE(plain.track);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CartChoiceTest, TheCartRollsInTheFriendsStandAndThePatientGetsOff)
+{
+    auto& holder = GameObject::Create("Characters");
+    auto& figure = GameObject::Create("Pers0", &holder);
+    figure.SetActive(false);
+    auto& patient = figure.AddComponent<BexoTelegaChooseController>();
+    patient.animator = &Figure(figure);
+    auto& group = GameObject::Create("CartGroup");
+    group.SetPosition({-16, -4, 0});
+    auto host = [&group](const char* name) { return &Figure(GameObject::Create(name, &group)); };
+    auto& object = GameObject::Create("Controller");
+    object.SetActive(false);
+    auto& roll = object.AddComponent<BeforeRavavevovoController>();
+    roll.charactersHolder = &holder;
+    roll.cartGroup = &group;
+    roll.tibbo = host("Tibbo");
+    roll.wendle = host("Wendle");
+    roll.blusette = host("Blusette");
+    roll.telega = host("Telega");
+    object.SetActive(true);
+    RunFor(1.9f);
+    EXPECT_LT(group.Position().x, BeforeRavavevovoController::arrivalX);
+    EXPECT_NE(roll.tibbo->CurrentName(), "idel_hat");
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(group.Position().x, BeforeRavavevovoController::arrivalX);
+    EXPECT_EQ(roll.tibbo->CurrentName(), "idel_hat");
+    EXPECT_EQ(roll.blusette->CurrentName(), "idel_hat");
+    EXPECT_EQ(roll.telega->CurrentName(), "run_telega_0");
+    EXPECT_EQ(patient.track->Name(), "run_telega_up_bexo");
 }
 
 }  // namespace
