@@ -1,4 +1,6 @@
-#include "Game/Scripts/Activities/Runner/StreetObstacleControllers.h"
+#include "Game/Scripts/Activities/Runner/LeavesObstacleController.h"
+#include "Game/Scripts/Activities/Runner/PuddleObstacleController.h"
+#include "Game/Scripts/Activities/Runner/StonesObstacleController.h"
 
 #include "Engine/World/GameObject.h"
 #include "Game/Scripts/Activities/Runner/LeavesParticleController.h"

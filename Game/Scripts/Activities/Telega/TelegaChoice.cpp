@@ -1,5 +1,6 @@
 #include "Game/Scripts/Activities/Telega/TelegaChoice.h"
 
+#include "Engine/Interface/Button.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Framework/Timing/DelayedCallHandler.h"
@@ -40,6 +41,8 @@ bool TelegaChoice::Confirm(Engine::Component& owner, Scenes next, float after)
     confirmed = true;
     if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
     SlidePanels(false);
+    // The choice is made: the button leaves with the panels.
+    if (auto* done = btnChoiseFinish.Get()) done->gameObject().SetActive(false);
     Qel::DelayedCallHandler::Invoke(&owner, {&owner, [next] { SceneLoader::SwitchToScene(next, -1); }}, after);
     return true;
 }

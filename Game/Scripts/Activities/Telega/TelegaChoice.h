@@ -1,8 +1,8 @@
 #pragma once
 // The steps both cart choices share, with or without a patient beside the cart: the two panels
 // slide in, the finger points at a skin and, once one was tapped, at the done button; the first
-// tap on done slides the panels out and, after a pause, opens the run. Later taps on done count
-// for nothing.
+// tap on done slides the panels out, takes the button away and, after a pause, opens the run.
+// Later taps on done count for nothing.
 
 #include "Engine/World/Ref.h"
 
