@@ -742,7 +742,9 @@ def write_figure(c):
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
-        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else []),
+        "libraries": ["Figures/Motions/Biped"]
+        + (["Figures/Motions/Intro"] if n in INTRO_CAST else [])
+        + (["Figures/Motions/Cart"] if n in CART_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -756,6 +758,8 @@ def write_figure(c):
 RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
+# Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
+CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -920,9 +924,28 @@ BEANBAGS = {1: ("pouch", "#FFB36B", "#FFE07A"), 2: ("cushion", "#8FD3F5", "#FFFF
             3: ("fish", "#8EDB9A", "#5FBF8F"), 4: ("ball", "#F7A1B5", "#FFE07A")}
 
 
+def pail_hat():
+    """The cart's pail, landed upside down on a head: drawn about the hat bone, the head below."""
+    return (f'<path d="M-92 -74H92L124 58H-124Z" fill="#A9C3D6" {stroke(7)}/>'
+            f'<path d="M-120 50H120" stroke="#7F9BB0" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M-60 -40H60" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="10" stroke-linecap="round"/>'
+            f'<path d="M118 52Q150 120 96 150" fill="none" {stroke(6)}/>')
+
+
+def gown_face():
+    """The cart's gown, flung over a face: it hangs from the top of the head to below the chin."""
+    return (f'<path d="M-60 -36Q0 -60 60 -36L150 206Q0 236 -150 206Z" fill="#F5A3C0" {stroke(7)}/>'
+            f'<path d="M0 -44V210" stroke="#D9809F" stroke-width="6"/>'
+            f'<circle cx="18" cy="60" r="9" fill="#FFFFFF" {stroke(3)}/><circle cx="18" cy="130" r="9" fill="#FFFFFF" {stroke(3)}/>'
+            f'<path d="M-70 -20Q-150 60 -176 150" fill="none" stroke="#4a3a3a" stroke-width="30" stroke-linecap="round"/>'
+            f'<path d="M-70 -20Q-150 60 -176 150" fill="none" stroke="#F5A3C0" stroke-width="20" stroke-linecap="round"/>')
+
+
 def slot_props():
-    """slot -> {attachment: svg}: the looks that scenes name on the near hand's slots."""
-    out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {}}
+    """slot -> {attachment: svg}: the looks that scenes name on the near hand's slots, and what the
+    cart runs drop on a head."""
+    out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {},
+           "hat": {"pail_hat": pail_hat(), "gown_face": gown_face()}}
     for i, (barrel, accent, pattern) in SYRINGES.items():
         first, second = ("syringe_1", "syringe_2") if i == 0 else (f"syringe_{i}_1", f"syringe_{i}_2")
         out["syringe_1"][first] = syringe_barrel(barrel, accent, pattern)
