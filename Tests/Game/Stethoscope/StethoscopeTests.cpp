@@ -171,11 +171,12 @@ TEST_F(StethoscopeTest, HintsFollowTheirOrderAndSkipZonesAlreadyDark)
         std::vector<Z> tried;
         std::vector<Z> hinted;
     };
-    // Heel, heart, lungs, stomach; a zone listened to out of turn gets no hint of its own.
+    // Heel, heart, lungs, stomach; a zone listened to out of turn gets no hint of its own, and once
+    // each has been shown, the first still lit is shown again.
     const std::vector<Case> cases = {
         {Z::STOMACH, {Z::HEEL, Z::HEART, Z::LUNGS}, {Z::HEEL, Z::HEART, Z::LUNGS, Z::STOMACH}},
         {Z::HEEL, {Z::LUNGS, Z::HEART}, {Z::HEEL, Z::HEART, Z::STOMACH}},
-        {Z::HEART, {Z::STOMACH, Z::LUNGS}, {Z::HEEL, Z::HEART}},
+        {Z::HEART, {Z::STOMACH, Z::LUNGS}, {Z::HEEL, Z::HEART, Z::HEEL}},
     };
     for (const auto& c : cases) {
         TearDown();

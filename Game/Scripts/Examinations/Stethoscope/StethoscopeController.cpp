@@ -268,26 +268,40 @@ void StethoscopeController::NextZoneHint()
 {
     if (illFound) return;
     auto* patient = charController.Get();
-    struct Step {
-        Z zone;
-        bool* played;
-    };
-    for (auto [zone, played] : {Step{Z::HEEL, &onHeelPlayed}, Step{Z::HEART, &onHeartPlayed},
-                                Step{Z::LUNGS, &onLungsPlayed}, Step{Z::STOMACH, &onStomachPlayed}}) {
-        if (*played) continue;
-        // A zone already listened to is dark: pointing there would show the child nothing to do.
-        bool dark = true;
+    auto lit = [patient](Z zone) {
         if (patient)
             for (auto& z : patient->zones)
-                if (z && z->type == zone && z->Lit()) dark = false;
-        if (dark) continue;
-        *played = true;
+                if (z && z->type == zone && z->Lit()) return true;
+        return false;
+    };
+    auto point = [this](Z zone) {
         hinted.push_back(zone);
         auto* target = ZoneAnchor(zone);
         if (startStetoscopePos && target)
             Hint([&](FingerHintController& h) { h.StartDragNDrop(*startStetoscopePos, *target, hintScale); });
+    };
+    struct Step {
+        Z zone;
+        bool* played;
+    };
+    const Step order[] = {{Z::HEEL, &onHeelPlayed},
+                          {Z::HEART, &onHeartPlayed},
+                          {Z::LUNGS, &onLungsPlayed},
+                          {Z::STOMACH, &onStomachPlayed}};
+    for (auto [zone, played] : order) {
+        // A zone already listened to is dark: pointing there would show the child nothing to do.
+        if (*played || !lit(zone)) continue;
+        *played = true;
+        point(zone);
         return;
     }
+    // The head may have stopped on another zone on its way to the one shown; the zones still lit
+    // are shown again, or a child who follows the finger would be left with none.
+    for (auto [zone, played] : order)
+        if (lit(zone)) {
+            point(zone);
+            return;
+        }
 }
 
 void StethoscopeController::OnZoneControllerOperationFinished(bool isTarget, ZoneController* zone)
