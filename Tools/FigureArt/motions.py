@@ -454,6 +454,31 @@ def sit_shake(d=0.5):
     return m
 
 
+def sit_listen(d=1.6):
+    """Seated and listening to a tune: swaying from side to side, the head tipped, eyes closed happily."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.rot("body", [(0, -4), (d / 2, 4), (d, -4)])
+    m.rot("head", [(0, 8), (d / 2, -6), (d, 8)])
+    m.rot("ear_f", [(0, -6), (d / 2, 8), (d, -6)])
+    m.rot("ear_b", [(0, 6), (d / 2, -8), (d, 6)])
+    m.rot("tail", [(0, -10), (d / 2, 10), (d, -10)])
+    m.rot("arm_f", [(0, -20), (d / 4, -30), (d / 2, -20), (3 * d / 4, -30), (d, -20)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def sit_conduct(d=1.2):
+    """Seated and conducting a tune: the near arm beats the time high and wide, the head nods along."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.rot("arm_f", [(0, -120), (d / 4, -80), (d / 2, -130), (3 * d / 4, -90), (d, -120)], EASE)
+    m.rot("forearm_f", [(0, -30), (d / 4, -60), (d / 2, -20), (3 * d / 4, -50), (d, -30)], EASE)
+    m.rot("arm_b", [(0, -60), (d / 2, -70), (d, -60)])
+    m.rot("head", [(0, 0), (d / 4, 6), (d / 2, 0), (3 * d / 4, 6), (d, 0)])
+    m.rot("ear_f", [(0, 0), (d / 4, 6), (d / 2, -4), (3 * d / 4, 6), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
 def library():
     motions = {
         "stand": stand(),
@@ -490,6 +515,9 @@ def library():
         "sit_puff": sit_puff(),
         "sit_eat": sit_eat(),
         "sit_shake": sit_shake(),
+        # The first cabinet's band: the patient listens, the companion conducts in her cap.
+        "sit_listen": sit_listen(),
+        "sit_conduct": hatted(sit_conduct()),
     }
     aliases = {
         "idel": "stand", "Idle": "stand", "breathes": "stand", "breathing": "stand",
@@ -512,6 +540,7 @@ def library():
         "sit_eat_pill": "sit_eat",
         "shake_beanbag": "sit_shake",
         "walk_fear_flipe": "walk_fear",
+        "listen_music": "sit_listen", "conducts_2": "sit_conduct",
         # The doctor's names for the shared motions.
         "Doc_idle": "stand", "Doc_walk": "walk", "Doc_talk": "talk", "Doc_talk_activ": "talk",
         "Doc_idle_nods_his_head": "nod", "Yes": "nod",
