@@ -143,7 +143,6 @@ void StethoscopeController::OnStethoscopeChahge(const StethoscopeButtonControlle
     }
     if (auto* picture = lineImage.Get()) picture->color = ropeColor;
     if (auto* tube = stethoscopeRopeMaterial.Get()) tube->color = ropeColor;
-    PunchScale();
     lookChosen = true;
     if (auto* done = buttonChoosingDone.Get()) {
         done->gameObject().SetActive(true);

@@ -93,6 +93,7 @@ public:
     static void Reflect(Engine::Schema<StethoscopeController>& s);
 
     void Final();
+    // Swings the earpieces on their hook; the design buttons bind it.
     void PunchScale();
     bool Ending() const { return ending.Started(); }
     StethoscopeCharacter* Patient() const { return charController.Get(); }
