@@ -35,7 +35,9 @@ constexpr const char* blusetteSitting = "chair_hat_idel";
 constexpr const char* blusetteConducting = "conducts_2";
 // Where the camera looks at home, on the organ and on the patient's face. The toy panel and a skin
 // panel take the right third of a 4:3 screen, so there the camera stands further right and
-// wider, which keeps Blusette, the patient and the toy in play clear of the panels.
+// wider, which keeps Blusette, the patient and the toy in play clear of the panels. The face is
+// framed a little wide everywhere, so that a squirrel's ear tufts stay below the calm slider and
+// the lollipop's done button above the bottom edge.
 struct Framing {
     Engine::Vec3 home;
     Engine::Vec3 organ;
@@ -43,8 +45,8 @@ struct Framing {
     Engine::Vec3 face;
     float faceSize;
 };
-constexpr Framing wideFraming{{0, 0, -10}, {0, -1.06f, -10}, 4, {1.95f, 0.39f, -10}, 2};
-constexpr Framing narrowFraming{{0.5f, 0, -10}, {0.8f, -0.6f, -10}, 4.8f, {1.46f, 0.39f, -10}, 2.6f};
+constexpr Framing wideFraming{{0, 0, -10}, {0, -1.06f, -10}, 4, {1.95f, 0.6f, -10}, 2.3f};
+constexpr Framing narrowFraming{{0.5f, 0, -10}, {0.9f, -0.6f, -10}, 4.9f, {1.46f, 0.5f, -10}, 2.6f};
 // Below this the screen is one of the 4:3 classes.
 constexpr float narrowAspect = 1.7f;
 
