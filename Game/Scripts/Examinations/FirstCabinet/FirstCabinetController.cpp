@@ -46,7 +46,7 @@ struct Framing {
     float faceSize;
 };
 constexpr Framing wideFraming{{0, 0, -10}, {0, -1.06f, -10}, 4, {1.95f, 0.6f, -10}, 2.3f};
-constexpr Framing narrowFraming{{0.5f, 0, -10}, {0.9f, -0.6f, -10}, 4.9f, {1.46f, 0.5f, -10}, 2.6f};
+constexpr Framing narrowFraming{{0.8f, 0, -10}, {0.9f, -0.6f, -10}, 4.9f, {1.46f, 0.5f, -10}, 2.6f};
 // Below this the screen is one of the 4:3 classes.
 constexpr float narrowAspect = 1.7f;
 
