@@ -742,7 +742,8 @@ def write_figure(c):
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
-        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else []),
+        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else [])
+        + (["Figures/Motions/Exercise"] if n in EXERCISE_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -756,6 +757,8 @@ def write_figure(c):
 RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
+# Who exercises on the playground and so also wears the circuit's motions.
+EXERCISE_CAST = {"Hollin"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -966,6 +969,7 @@ def write_face():
 # counter-clockwise, so a positive arm angle swings the hand toward the back, to the right).
 
 from motions import library, doctor_motions, vemm_motions  # noqa: E402
+import exercise_motions  # noqa: E402
 import intro_motions  # noqa: E402
 
 
@@ -981,6 +985,8 @@ def main():
         out.write(dumps(library()))
     with open(os.path.join(FIGURES, "Motions", "Intro.json"), "w") as out:
         out.write(dumps(intro_motions.library()))
+    with open(os.path.join(FIGURES, "Motions", "Exercise.json"), "w") as out:
+        out.write(dumps(exercise_motions.library()))
     print(f"wrote {len(CAST)} figures, {len(FACE)} face parts")
 
 

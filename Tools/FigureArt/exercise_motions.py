@@ -1,0 +1,68 @@
+"""The exercise circuit's own motions, worn by Hollin: skipping with the rope. They live in a library
+of their own, which the figures of the circuit list after the shared one. The rope itself is drawn
+by the scene between the two hands, so these motions only hold the hands where a skipper holds the
+handles: out to the sides at hip height, turning the rope from the wrists.
+"""
+
+from motions import OUT, SLOW, Motion, stand
+
+# Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
+# handles: the rope then swings round the whole figure as the child sees it.
+HOLD = {"arm_f": -38, "forearm_f": -14, "arm_b": 38, "forearm_b": 14}
+
+
+def holding(m, circle=0.0):
+    """Hands on the handles; `circle` makes the forearms turn a little once a loop, as wrists do."""
+    d = m.duration
+    for bone, a in HOLD.items():
+        if circle:
+            m.rot(bone, [(0, a), (d * 0.25, a - circle), (d * 0.5, a), (d * 0.75, a + circle), (d, a)])
+        else:
+            m.rot(bone, [(0, a), (d / 2, a - 2), (d, a)])
+    return m
+
+
+def rope_idle(d=2.6):
+    """Standing with the rope, ready to go."""
+    m = holding(stand(d))
+    m.face(blinks=(0.9, 2.1))
+    return m
+
+
+def rope_jump(d=0.6):
+    """One skip: land soft at the start, push up, float over the rope at the middle, land again.
+    The rope passes under the feet at the highest point, half way through the loop. The scene
+    speeds the loop up as the indicator fills."""
+    m = Motion(d)
+    m.move("hip", [(0, (0, -0.1)), (0.08, (0, -0.04)), (0.3, (0, 0.42)), (0.52, (0, 0.02)), (d, (0, -0.1))], OUT)
+    m.scale("body", [(0, (1.05, 0.94)), (0.1, (0.97, 1.04)), (0.3, (1, 1.02)), (0.52, (1.02, 0.98)),
+                     (d, (1.05, 0.94))])
+    # Knees bend on landing; in the air the feet tuck back a little so they clear the rope.
+    m.rot("thigh_f", [(0, -16), (0.1, -4), (0.3, -22), (0.52, -10), (d, -16)])
+    m.rot("shin_f", [(0, 24), (0.1, 6), (0.3, 40), (0.52, 14), (d, 24)])
+    m.rot("thigh_b", [(0, -12), (0.1, -2), (0.3, -18), (0.52, -8), (d, -12)])
+    m.rot("shin_b", [(0, 20), (0.1, 4), (0.3, 36), (0.52, 12), (d, 20)])
+    holding(m, circle=12)
+    m.rot("head", [(0, 4), (0.3, -4), (d, 4)])
+    # Ears and tail lag behind the hop.
+    m.rot("ear_f", [(0, -10), (0.18, 12), (0.4, -6), (d, -10)])
+    m.rot("ear_b", [(0, 8), (0.2, -10), (0.42, 6), (d, 8)])
+    m.rot("tail", [(0, 10), (0.2, -12), (0.44, 8), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def rope_done(d=2.6):
+    """The skipping is over: the rope at rest, a proud, happy breath."""
+    m = holding(stand(d))
+    m.loop("body", "scale", [(1, 1), (1.03, 1.05)])
+    m.loop("hip", "translate", [(0, 0), (0, 0.02)])
+    m.rot("head", [(0, 0), (1.3, -6), (d, 0)], SLOW)
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def library():
+    motions = {"rope_idle": rope_idle(), "rope_jump": rope_jump(), "rope_done": rope_done()}
+    aliases = {"skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done"}
+    return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
