@@ -1,10 +1,10 @@
-"""The exercise circuit's own motions, worn by Hollin: skipping with the rope. They live in a library
+"""The exercise circuit's own motions, worn by Hollin: skipping with the rope and hopping on the ball. They live in a library
 of their own, which the figures of the circuit list after the shared one. The rope itself is drawn
 by the scene between the two hands, so these motions only hold the hands where a skipper holds the
 handles: out to the sides at hip height, turning the rope from the wrists.
 """
 
-from motions import OUT, SLOW, Motion, stand
+from motions import EASE, OUT, SLOW, Motion, stand
 
 # Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
 # handles: the rope then swings round the whole figure as the child sees it.
@@ -62,7 +62,81 @@ def rope_done(d=2.6):
     return m
 
 
+# On the hopper ball: perched on its top, knees bent less than on a chair, hands by the horns.
+RIDE = {"thigh_f": -46, "thigh_b": -40, "shin_f": 50, "shin_b": 44,
+        "arm_f": -42, "forearm_f": -46, "arm_b": -30, "forearm_b": -44}
+RIDE_HIP = (0.05, -0.12)
+
+
+def riding(m):
+    d = m.duration
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, a), (d, a)])
+    return m
+
+
+def ball_mount(d=0.6):
+    """From standing by the ball to sitting on it: a bend, a little hop back, a settle."""
+    m = Motion(d)
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, 0), (0.25, a * 0.4), (0.45, a * 1.05), (d, a)], EASE)
+    m.move("hip", [(0, (0, 0)), (0.2, (0, -0.08)), (0.4, (RIDE_HIP[0], RIDE_HIP[1] + 0.1)), (d, RIDE_HIP)], EASE)
+    m.rot("body", [(0, 0), (0.25, 12), (d, 0)])
+    m.rot("ear_f", [(0, 0), (0.3, 10), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def ball_bounce(d, height):
+    """One hop on the ball. The ball rides under the bottom (the scene keeps it there), so both leave
+    the ground; quicker bands are shorter loops with higher hops."""
+    m = riding(Motion(d))
+    x, y = RIDE_HIP
+    m.move("hip", [(0, (x, y - 0.04)), (d * 0.12, (x, y)), (d * 0.5, (x, y + height)), (d * 0.88, (x, y)),
+                   (d, (x, y - 0.04))], OUT)
+    m.scale("body", [(0, (1.05, 0.94)), (d * 0.2, (0.98, 1.03)), (d * 0.5, (1, 1.02)), (d, (1.05, 0.94))])
+    # Legs reach down a little in the air, as if the feet could still touch.
+    m.rot("thigh_f", [(0, -46), (d * 0.5, -36), (d, -46)])
+    m.rot("shin_f", [(0, 50), (d * 0.5, 36), (d, 50)])
+    m.rot("head", [(0, 4), (d * 0.5, -4), (d, 4)])
+    m.rot("ear_f", [(0, -12), (d * 0.3, 14), (d * 0.7, -6), (d, -12)])
+    m.rot("ear_b", [(0, 10), (d * 0.32, -12), (d * 0.72, 6), (d, 10)])
+    m.rot("tail", [(0, 10), (d * 0.3, -12), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def ball_dismount(d, hop):
+    """Off the ball and back on the feet: a hop forward, or a slide down with a stretch."""
+    m = Motion(d)
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, a), (d * 0.5, a * 0.3), (d, 0)], EASE)
+    m.move("hip", [(0, RIDE_HIP), (d * 0.45, (0, RIDE_HIP[1] + hop)), (d * 0.8, (0, -0.04)), (d, (0, 0))], EASE)
+    m.rot("body", [(0, 0), (d * 0.4, -8 if hop > 0.2 else 6), (d, 0)])
+    m.rot("arm_f", [(0, RIDE["arm_f"]), (d * 0.5, -120 if hop < 0.2 else -60), (d, -8)])
+    m.rot("arm_b", [(0, RIDE["arm_b"]), (d * 0.5, 120 if hop < 0.2 else 40), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
 def library():
-    motions = {"rope_idle": rope_idle(), "rope_jump": rope_jump(), "rope_done": rope_done()}
-    aliases = {"skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done"}
+    motions = {
+        "rope_idle": rope_idle(),
+        "rope_jump": rope_jump(),
+        "rope_done": rope_done(),
+        "ball_idle": stand(),
+        "ball_mount": ball_mount(),
+        "ball_bounce_1": ball_bounce(0.9, 0.16),
+        "ball_bounce_2": ball_bounce(0.7, 0.24),
+        "ball_bounce_3": ball_bounce(0.55, 0.3),
+        "ball_bounce_4": ball_bounce(0.42, 0.36),
+        "ball_off_hop": ball_dismount(0.7, 0.3),
+        "ball_off_slide": ball_dismount(0.8, 0.1),
+    }
+    aliases = {
+        "skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done",
+        "boll_0_idle": "ball_idle", "boll_1": "ball_mount",
+        "boll_2": "ball_bounce_1", "boll_3": "ball_bounce_2", "boll_4": "ball_bounce_3", "boll_5": "ball_bounce_4",
+        "boll_stop_1": "ball_off_hop", "boll_stop_2": "ball_off_slide",
+    }
     return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
