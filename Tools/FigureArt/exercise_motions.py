@@ -1,4 +1,5 @@
-"""The exercise circuit's own motions, worn by Hollin: skipping with the rope and hopping on the ball. They live in a library
+"""The exercise circuit's own motions, worn by Hollin: skipping with the rope, hopping on the ball and
+running on the track. They live in a library
 of their own, which the figures of the circuit list after the shared one. The rope itself is drawn
 by the scene between the two hands, so these motions only hold the hands where a skipper holds the
 handles: out to the sides at hip height, turning the rope from the wrists.
@@ -119,6 +120,46 @@ def ball_dismount(d, hop):
     return m
 
 
+def run_on_spot(d, knee, lean, arms, joy):
+    """Running on the spot on the track: knees up in turn, the foot on the ground straight under its
+    hip so it never slides. Quicker bands are shorter loops with higher knees, a deeper lean and a
+    bigger arm swing."""
+    m = Motion(d)
+    h = d / 2
+    m.rot("thigh_f", [(0, 0), (h * 0.5, -knee), (h, 0), (d, 0)], EASE)
+    m.rot("shin_f", [(0, 0), (h * 0.5, knee * 1.3), (h, 0), (d, 0)], EASE)
+    m.rot("thigh_b", [(0, 0), (h, 0), (h * 1.5, -knee), (d, 0)], EASE)
+    m.rot("shin_b", [(0, 0), (h, 0), (h * 1.5, knee * 1.3), (d, 0)], EASE)
+    m.move("hip", [(0, (0, 0)), (h * 0.5, (0, 0.05 + knee / 900)), (h, (0, 0)), (h * 1.5, (0, 0.05 + knee / 900)),
+                   (d, (0, 0))])
+    m.rot("body", [(0, -lean), (h * 0.5, -lean - 2), (h, -lean), (h * 1.5, -lean - 2), (d, -lean)])
+    m.rot("arm_f", [(0, arms), (h, -arms), (d, arms)], EASE)
+    m.rot("arm_b", [(0, -arms), (h, arms), (d, -arms)], EASE)
+    m.rot("forearm_f", [(0, -60), (h, -80), (d, -60)], EASE)
+    m.rot("forearm_b", [(0, -80), (h, -60), (d, -80)], EASE)
+    m.rot("ear_f", [(0, 6), (h * 0.6, -10), (h, 6), (h * 1.6, -10), (d, 6)])
+    m.rot("ear_b", [(0, -5), (h * 0.62, 9), (h, -5), (h * 1.62, 9), (d, -5)])
+    m.rot("tail", [(0, 8), (h, -10), (d, 8)], EASE)
+    m.face(eyes="joy" if joy else "open", brows="joy", mouth="joy")
+    return m
+
+
+def run_start(d=0.6):
+    """Ready, steady: a crouch forward with the arms bent, then the first push."""
+    m = Motion(d)
+    m.rot("body", [(0, 0), (0.3, -14), (d, -8)], EASE)
+    m.move("hip", [(0, (0, 0)), (0.3, (0, -0.1)), (d, (0, 0.02))], EASE)
+    m.rot("thigh_f", [(0, 0), (0.3, -20), (d, -30)], EASE)
+    m.rot("shin_f", [(0, 0), (0.3, 24), (d, 40)], EASE)
+    m.rot("thigh_b", [(0, 0), (0.3, 10), (d, 0)], EASE)
+    m.rot("arm_f", [(0, -8), (0.3, 24), (d, -20)], EASE)
+    m.rot("arm_b", [(0, 10), (0.3, -24), (d, 20)], EASE)
+    m.rot("forearm_f", [(0, -6), (0.3, -70), (d, -70)])
+    m.rot("forearm_b", [(0, 6), (0.3, -70), (d, -70)])
+    m.face(brows="joy", mouth="joy")
+    return m
+
+
 def library():
     motions = {
         "rope_idle": rope_idle(),
@@ -132,11 +173,21 @@ def library():
         "ball_bounce_4": ball_bounce(0.42, 0.36),
         "ball_off_hop": ball_dismount(0.7, 0.3),
         "ball_off_slide": ball_dismount(0.8, 0.1),
+        "track_idle": stand(),
+        "track_start": run_start(),
+        "track_run_1": run_on_spot(0.7, 30, 4, 16, False),
+        "track_run_2": run_on_spot(0.58, 40, 6, 24, False),
+        "track_run_3": run_on_spot(0.48, 50, 8, 32, True),
+        "track_run_4": run_on_spot(0.4, 58, 10, 40, True),
+        "track_run_5": run_on_spot(0.34, 66, 12, 48, True),
     }
     aliases = {
         "skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done",
         "boll_0_idle": "ball_idle", "boll_1": "ball_mount",
         "boll_2": "ball_bounce_1", "boll_3": "ball_bounce_2", "boll_4": "ball_bounce_3", "boll_5": "ball_bounce_4",
         "boll_stop_1": "ball_off_hop", "boll_stop_2": "ball_off_slide",
+        "racetrack_0_idle": "track_idle", "racetrack_1_start": "track_start",
+        "racetrack_2_run": "track_run_1", "racetrack_3_run": "track_run_2", "racetrack_4_run": "track_run_3",
+        "racetrack_5_run": "track_run_4", "racetrack_6_run": "track_run_5",
     }
     return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
