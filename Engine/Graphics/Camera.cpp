@@ -27,6 +27,11 @@ Camera* Camera::Main()
     return Cameras().empty() ? nullptr : Cameras().front();
 }
 
+const std::vector<Camera*>& Camera::Enabled()
+{
+    return Cameras();
+}
+
 CameraView Camera::View() const
 {
     CameraView view;

@@ -2,6 +2,8 @@
 // An orthographic camera on its object: what it sees is drawn each frame. The main camera is
 // the first enabled one; it also maps screen points to the world for input.
 
+#include <vector>
+
 #include "Engine/Graphics/CameraView.h"
 #include "Engine/World/Component.h"
 
@@ -18,6 +20,8 @@ public:
 
     static void Reflect(Schema<Camera>& s);
     static Camera* Main();
+    // Every enabled camera, in the order they were enabled.
+    static const std::vector<Camera*>& Enabled();
 
     // What the camera sees on a screen of the current size.
     CameraView View() const;

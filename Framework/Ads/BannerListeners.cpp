@@ -6,6 +6,7 @@
 #include "Framework/Ads/AdsManager.h"
 #include "Framework/Ads/BannerListener.h"
 #include "Framework/Ads/BannerPannelCollider.h"
+#include "Framework/UI/GetScreen.h"
 
 namespace Qel::ADS::Core {
 
@@ -58,7 +59,7 @@ ENGINE_REGISTER_COMPONENT(BannerListener);
 void BannerPannelCollider::Awake()
 {
     if (auto* box = GetComponent<Engine::BoxCollider2D>()) collider2d = Engine::Ref<Engine::BoxCollider2D>(*box);
-    if (auto* camera = Engine::Camera::Main()) mainCamera = Engine::Ref<Engine::Camera>(*camera);
+    if (auto* camera = GetScreen::FindCamera()) mainCamera = Engine::Ref<Engine::Camera>(*camera);
 }
 
 void BannerPannelCollider::BannerUpdated(Engine::Vec2 sz, Engine::Vec2 anchor)

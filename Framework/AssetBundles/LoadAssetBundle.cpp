@@ -287,6 +287,7 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
         // A cache entry that no longer opens is downloaded again.
         self->cached_version = false;
     }
+    QelDebugExtensions::Log(QelDebug::AssetBundles, "Is Cached: " + self->identifierValue + " Cached: False");
 
     if (self->allow_wait_connection) {
         auto weak = std::weak_ptr<LoadAssetBundle>(self);

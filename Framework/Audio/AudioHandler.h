@@ -47,6 +47,13 @@ public:
     AudioHandler& OnComplete(Action action);
     AudioHandler& OnStop(Action action);
     AudioHandler& DisableManagedStopCall();
+    // Other names for the setters above.
+    AudioHandler& SetVolume(float value = 1) { return Volume(value); }
+    AudioHandler& SetLoop(bool value = false) { return Loop(value); }
+    AudioHandler& SetPitch(float value = 1) { return Pitch(value); }
+    AudioHandler& SetIgnorePause(bool value = false) { return IgnorePause(value); }
+    AudioHandler& SetIntervals(std::vector<float> values) { return Intervals(std::move(values)); }
+    AudioHandler& SetMixerGroup(Engine::AudioMixerGroup* group) { return MixerGroup(group); }
 
     float Volume() const { return volume; }
     bool Loop() const { return loop; }
@@ -70,6 +77,7 @@ public:
     PlayingSound Play(Engine::AudioSource* ownSource = nullptr) { return Start(ownSource); }
     // Starts only when its sound does not play already.
     PlayingSound Playing();
+    PlayingSound Wait() { return Playing(); }
     bool IsStarted() const;
     const PlayingSound& Sound() const { return playingSound; }
     // Started: the time left; otherwise starts now and gives the new sound's length.

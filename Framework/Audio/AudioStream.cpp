@@ -292,7 +292,9 @@ void AudioStream::SetLoops(int repetitions)
         if (s) s->SetLoop(false);
         StartSoundStopMonitor();
     } else {
+        // Refused, the clip plays out once: it must still be watched, or it would never complete.
         if (s) s->SetLoop(false);
+        StartSoundStopMonitor();
         LogClip(
             "Set repetitions not supported for started single play. Try set number of repetitions before Start "
             "playback.",

@@ -54,6 +54,7 @@ public:
     // Stops every stream that plays the clip anywhere in its sequence; the count, as listeners left it.
     int StopSound(std::string_view sndName, float fadeDuration = 0);
     void StopSounds(float fadeDuration = 0);
+    [[deprecated("use StopSounds")]] void Release() { StopSounds(0); }
     bool IsSoundPlaying(std::string_view sndName, bool searchInWholeSequence = false);
     bool IsSoundPlayingAny();
     PlayingSound GetPlaying(std::string_view sndName) const;

@@ -4,7 +4,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/World/GameObject.h"
-#include "Engine/World/Screen.h"
+#include "Framework/UI/GetScreen.h"
 
 namespace Qel {
 
@@ -18,11 +18,8 @@ struct View {
 
 View ViewOf(const Engine::Camera& camera)
 {
-    // Screen points run from the top left; the world's y runs up.
-    Engine::Vec2 min = camera.ScreenToWorld({0, static_cast<float>(Engine::Screen::Height())});
-    Engine::Vec2 max = camera.ScreenToWorld({static_cast<float>(Engine::Screen::Width()), 0});
     Engine::Vec3 c = camera.gameObject().Position();
-    return {{c.x, c.y}, min, max};
+    return {{c.x, c.y}, GetScreen::MinWorld(camera).xy(), GetScreen::MaxWorld(camera).xy()};
 }
 
 float Share(float distance, float half)
@@ -59,12 +56,12 @@ void Alignment::SetAlignment()
     vAlignment vertical = relative ? vAlignment::centerRelative : vAlign;
     auto& object = gameObject();
     object.SetPosition(
-        CalculatePosition(object.Position(), Engine::Camera::Main(), horizontal, vertical, xOffset, yOffset));
+        CalculatePosition(object.Position(), GetScreen::FindCamera(), horizontal, vertical, xOffset, yOffset));
 }
 
 void Alignment::GetRelativePosition()
 {
-    Engine::Vec2 offsets = CalculateOffsetForPosition(gameObject().Position(), Engine::Camera::Main(), hAlign, vAlign);
+    Engine::Vec2 offsets = CalculateOffsetForPosition(gameObject().Position(), GetScreen::FindCamera(), hAlign, vAlign);
     xOffset = offsets.x;
     yOffset = offsets.y;
     hAlign = hAlignment::centerRelative;

@@ -6,7 +6,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/World/RunStatic.h"
 #include "Framework/Debug/CatchedException.h"
+#include "Framework/DevMenu/HiddenMenuExtensionAttribute.h"
 #include "Framework/Startup/QelSettings.h"
+#include "Framework/UI/CanvasConstructor.h"
 #include "Framework/Utils/EditorBridge.h"
 
 namespace Qel::Utility {
@@ -92,5 +94,14 @@ void QelDebugExtensions::SetDevelopmentBuild(bool on)
 {
     development = on;
 }
+
+void QelDebugExtensions::AddDebugToggleToHiddenMenu(Engine::UI::RectTransform& parent)
+{
+    bool on = (*debugMode)[Slot(QelDebug::Game)] == 1;
+    CanvasConstructor::AddToggle(parent, "Debug Qel", on,
+                                 [](CanvasConstructor::ChangeToggle&, bool state) { debugMode->fill(state ? 1 : 0); });
+}
+
+QEL_HIDDEN_MENU_EXTENSION(Utility, 100, QelDebugExtensions::AddDebugToggleToHiddenMenu);
 
 }  // namespace Qel::Utility

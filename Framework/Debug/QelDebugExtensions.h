@@ -12,6 +12,10 @@
 #include "Framework/Debug/QelDebug.h"
 #include "Framework/Utils/TypeName.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 namespace Qel::Utility {
 
 class QelDebugExtensions {
@@ -37,6 +41,10 @@ public:
     // The build type decides; a release package, or a test, may say otherwise.
     static bool DevelopmentBuild();
     static void SetDevelopmentBuild(bool development);
+
+    // The developer menu's "Debug Qel" toggle. It shows the Game category; switching it on turns
+    // every category on, switching it off hands every one back to its default rule.
+    static void AddDebugToggleToHiddenMenu(Engine::UI::RectTransform& parent);
 
 private:
     static void WriteInfo(const std::string& line);

@@ -7,9 +7,19 @@
 #include <ctime>
 #include <random>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Mathf.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Interface/CanvasGroup.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/World/Routine.h"
+#include "Engine/World/Time.h"
 #include "Framework/Debug/CatchedException.h"
 #include "Framework/Timing/NextFrameCall.h"
+#include "Framework/Utils/EditorBridge.h"
 
 namespace Qel {
 namespace {
@@ -97,6 +107,69 @@ std::string Utils::Md5Sum(std::string_view text)
     hex.reserve(32);
     for (auto b : digest) hex += fmt::format("{:02x}", b);
     return hex;
+}
+
+float Utils::GetAspectDelta(float minAspect, float maxAspect)
+{
+    auto* camera = Engine::Camera::Main();
+    float lower = std::min(minAspect, maxAspect), upper = std::max(minAspect, maxAspect);
+    if (!camera || upper == lower) return 0.f;
+    float aspect = std::clamp(camera->View().Aspect(), lower, upper);
+    return (aspect - lower) / (upper - lower);
+}
+
+float Utils::GetClipLength(const Engine::Animator& animator, std::string_view clipName)
+{
+    if (animator.controller)
+        for (const auto& state : animator.controller->states)
+            if (state.name == clipName) return state.duration;
+    Engine::Log::Error("Animator [{}] have no clip with name: {}", animator.gameObject().Name(), clipName);
+    return 0.f;
+}
+
+Engine::Routine Utils::FadeAction(Engine::UI::CanvasGroup& group, float target, float duration, Action callback,
+                                  bool toggleObject)
+{
+    Engine::Ref<Engine::UI::CanvasGroup> fading(group);
+    if (target < 0)
+        target = 0;
+    else {
+        target = std::min(target, 1.f);
+        if (target > 0.99f && toggleObject) group.gameObject().SetActive(true);
+    }
+    if (duration <= 0) {
+        group.alpha = target;
+    } else {
+        float speed = CalcMultiplier(group.alpha, target, duration);
+        while (fading && fading->alpha != target) {
+            fading->alpha =
+                Engine::Mathf::MoveTowards(fading->alpha, target, Engine::Time::UnscaledDeltaTime() * speed);
+            co_await Engine::NextFrame();
+        }
+        if (!fading) co_return;
+    }
+    if (toggleObject && target < 0.01f) fading->gameObject().SetActive(false);
+    if (callback) callback();
+}
+
+Engine::RuntimePlatform Utils::GetTargetPlatform()
+{
+    return Utility::EditorBridge::GetTargetPlatform();
+}
+
+std::string Utils::GetApplicationBundle(Engine::RuntimePlatform platform)
+{
+    return Utility::EditorBridge::GetApplicationBundle(platform);
+}
+
+bool Utils::ConfirmSettingsAssetCreation(std::string_view path)
+{
+    if (!Engine::Files::Exists(std::string(path))) return true;
+    return Utility::EditorBridge::DisplayDialog(
+        "Confirm creation of the settings asset",
+        fmt::format("Failed to read current settings. You can create default settings or try again later. Path: {}",
+                    path),
+        "Create", "Cancel");
 }
 
 float Utils::CalcMultiplier(float current, float target, float duration)

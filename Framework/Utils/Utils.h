@@ -22,7 +22,18 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Random.h"
+#include "Framework/Events/Delegate.h"
+#include "Framework/Utils/EditorBridge.h"
 #include "Framework/Utils/EnumNames.h"
+
+namespace Engine {
+class Animator;
+class Routine;
+enum class RuntimePlatform;
+namespace UI {
+class CanvasGroup;
+}
+}  // namespace Engine
 
 namespace Qel {
 
@@ -127,6 +138,17 @@ public:
         set.insert(name.empty() ? std::to_string(static_cast<std::int64_t>(member)) : std::string(name));
     }
     template <class T>
+    static std::vector<T> CopyArray(const std::vector<T>& array)
+    {
+        return array;
+    }
+    template <class Collection>
+    static auto CopyList(const Collection& collection)
+    {
+        using T = std::decay_t<decltype(*std::begin(collection))>;
+        return std::vector<T>(std::begin(collection), std::end(collection));
+    }
+    template <class T>
     static std::vector<T> CopyAndAddToEnd(const std::vector<T>& array, T element)
     {
         std::vector<T> out = array;
@@ -176,6 +198,35 @@ public:
     static float CalcMultiplier(float current, float target, float duration);
     static float CalcMultiplier(Engine::Vec3 current, Engine::Vec3 target, float duration);
 
+    // Where the main camera's aspect lies between the bounds (taken in either order), 0 to 1;
+    // 0 without a main camera or when the bounds are equal.
+    [[deprecated("lay out by the safe area and the camera sizing instead")]] static float GetAspectDelta(
+        float minAspect, float maxAspect);
+
+    // The length of the animator's first state named `clipName`; 0, with an error, when there is none.
+    static float GetClipLength(const Engine::Animator& animator, std::string_view clipName);
+    // Fades the group's alpha to `target` (0 to 1) over `duration` real seconds, one step a frame,
+    // the first at once. With `toggleObject` the group's object is switched on for a target above
+    // 0.99 and off at the end for one below 0.01. The callback comes last, also for no duration.
+    static Engine::Routine FadeAction(Engine::UI::CanvasGroup& group, float target, float duration,
+                                      Action callback = nullptr, bool toggleObject = false);
+
+    // The editor bridge's values: there is no editor, so the running platform and this app.
+    static constexpr bool isEditor = false;
+    static Engine::RuntimePlatform GetTargetPlatform();
+    static std::string GetApplicationBundle(Engine::RuntimePlatform platform);
+
+    // A new settings record with its defaults. Over an existing file, when asked to confirm, the
+    // question needs an editor: without one the answer is no and there is no record.
+    template <class T>
+    static std::shared_ptr<T> CreateScriptableAsset(std::string_view path, bool askCreateAsset)
+    {
+        if (askCreateAsset && !ConfirmSettingsAssetCreation(path)) return nullptr;
+        auto record = std::make_shared<T>();
+        Utility::EditorBridge::SaveAsset(*record, path);
+        return record;
+    }
+
     // Stores the current time under `prefKey` and queues one save of the preferences.
     static void SetCurrentTimeToPref(std::string_view prefKey);
     // Whether the time stored under `prefKey`, plus `delay`, is past; `defVal` when nothing
@@ -193,6 +244,7 @@ public:
     static void LogException(std::exception_ptr e, std::string_view prefix);
 
 private:
+    static bool ConfirmSettingsAssetCreation(std::string_view path);
     static std::optional<std::int64_t> ParseEnumValue(std::string_view text,
                                                       std::optional<std::int64_t> (*byName)(std::string_view));
 };

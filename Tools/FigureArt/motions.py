@@ -454,6 +454,58 @@ def sit_shake(d=0.5):
     return m
 
 
+def hand_over(d=1.6):
+    """Standing, reaching forward and down to put a cotton pad into a seated patient's hand, and back."""
+    m = Motion(d)
+    m.loop("tail", "rotate", [-4, 5], phase=0.4)
+    m.rot("body", [(0, 0), (0.4, 8), (1.1, 8), (d, 0)], EASE)
+    m.rot("arm_f", [(0, -8), (0.4, -58), (1.1, -58), (d, -8)], EASE)
+    m.rot("forearm_f", [(0, -6), (0.4, -18), (0.8, -10), (1.1, -18), (d, -6)], EASE)
+    m.rot("head", [(0, 0), (0.4, 10), (1.1, 8), (d, 0)])
+    m.face(eyes="open", brows="calm", mouth="joy", blinks=(1.2,))
+    return m
+
+
+def sit_hold_arm(d=2.6, start=False):
+    """Seated, the near hand pressing a pad to the far upper arm where the injection was: raised
+    there once (`start`), then held, calm and a little proud."""
+    m = sit_pose(Motion(d), d, breathe=not start)
+    if start:
+        m.rot("arm_f", [(0, -20), (d, -62)], EASE)
+        m.rot("forearm_f", [(0, -36), (d, -112)], EASE)
+        m.face(eyes="open", brows="calm", mouth="calm")
+    else:
+        m.rot("arm_f", [(0, -62), (d / 2, -64), (d, -62)])
+        m.rot("forearm_f", [(0, -112), (d / 2, -110), (d, -112)])
+        m.face(eyes="open", brows="joy", mouth="joy", blinks=(1.4,))
+    return m
+
+
+def sit_listen(d=1.6):
+    """Seated and listening to a tune: swaying from side to side, the head tipped, eyes closed happily."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.rot("body", [(0, -4), (d / 2, 4), (d, -4)])
+    m.rot("head", [(0, 8), (d / 2, -6), (d, 8)])
+    m.rot("ear_f", [(0, -6), (d / 2, 8), (d, -6)])
+    m.rot("ear_b", [(0, 6), (d / 2, -8), (d, 6)])
+    m.rot("tail", [(0, -10), (d / 2, 10), (d, -10)])
+    m.rot("arm_f", [(0, -20), (d / 4, -30), (d / 2, -20), (3 * d / 4, -30), (d, -20)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def sit_conduct(d=1.2):
+    """Seated and conducting a tune: the near arm beats the time high and wide, the head nods along."""
+    m = sit_pose(Motion(d), d, breathe=False)
+    m.rot("arm_f", [(0, -120), (d / 4, -80), (d / 2, -130), (3 * d / 4, -90), (d, -120)], EASE)
+    m.rot("forearm_f", [(0, -30), (d / 4, -60), (d / 2, -20), (3 * d / 4, -50), (d, -30)], EASE)
+    m.rot("arm_b", [(0, -60), (d / 2, -70), (d, -60)])
+    m.rot("head", [(0, 0), (d / 4, 6), (d / 2, 0), (3 * d / 4, 6), (d, 0)])
+    m.rot("ear_f", [(0, 0), (d / 4, 6), (d / 2, -4), (3 * d / 4, 6), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
 def library():
     motions = {
         "stand": stand(),
@@ -490,6 +542,12 @@ def library():
         "sit_puff": sit_puff(),
         "sit_eat": sit_eat(),
         "sit_shake": sit_shake(),
+        "hand_over": hand_over(),
+        "sit_hold_arm_start": sit_hold_arm(0.6, start=True),
+        "sit_hold_arm": sit_hold_arm(),
+        # The first cabinet's band: the patient listens, the companion conducts in her cap.
+        "sit_listen": sit_listen(),
+        "sit_conduct": hatted(sit_conduct()),
     }
     aliases = {
         "idel": "stand", "Idle": "stand", "breathes": "stand", "breathing": "stand",
@@ -512,6 +570,8 @@ def library():
         "sit_eat_pill": "sit_eat",
         "shake_beanbag": "sit_shake",
         "walk_fear_flipe": "walk_fear",
+        "Doc_wata": "hand_over", "sit_idel_wata_1": "sit_hold_arm_start", "sit_idel_wata_2": "sit_hold_arm",
+        "listen_music": "sit_listen", "conducts_2": "sit_conduct",
         # The doctor's names for the shared motions.
         "Doc_idle": "stand", "Doc_walk": "walk", "Doc_talk": "talk", "Doc_talk_activ": "talk",
         "Doc_idle_nods_his_head": "nod", "Yes": "nod",

@@ -1,4 +1,10 @@
 #include <stdexcept>
+#include <variant>
+
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/Interface/Toggle.h"
+#include "Framework/DevMenu/HiddenMenuExtensionAttribute.h"
+#include "Framework/UI/CanvasConstructor.h"
 
 #include "Framework/Debug/CatchedException.h"
 #include "Framework/Debug/QelDebugExtensions.h"
@@ -88,4 +94,31 @@ TEST_F(FrameworkTest, CaughtFailuresNameThePlaceTypeAndMessage)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Loadable out_of_range - index 9");
     EXPECT_EQ(lines[1].text, "SafeEvent unknown - a failure that is no std::exception");
+}
+
+TEST_F(FrameworkTest, TheDeveloperMenuToggleShowsTheGameCategoryAndSwitchesThemAll)
+{
+    QelDebugExtensions::SetDevelopmentBuild(false);
+    bool listed = false;
+    for (auto& e : Qel::HiddenMenuExtensionAttribute::Collect(Qel::HiddenMenuExtension::Utility))
+        listed |= e.priority == 100 && std::get<Qel::HiddenMenuExtensionAttribute::AreaFn>(e.operation) ==
+                                           &QelDebugExtensions::AddDebugToggleToHiddenMenu;
+    EXPECT_TRUE(listed);
+
+    Qel::CanvasConstructor panel("Menu", Qel::CanvasConstructor::CreateSimpleCanvas());
+    QelDebugExtensions::SetEnabled(QelDebug::ADS, true);
+    QelDebugExtensions::AddDebugToggleToHiddenMenu(*panel.baseTran);
+    auto* toggle = panel.baseTran->gameObject().GetComponentInChildren<Engine::UI::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn) << "only the Game category is shown";
+
+    QelDebugExtensions::SetEnabled(QelDebug::Analytics, false);
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(QelDebugExtensions::IsEnabled(QelDebug::Analytics));
+    EXPECT_TRUE(QelDebugExtensions::IsEnabled(QelDebug::Localization));
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(QelDebugExtensions::IsEnabled(QelDebug::ADS)) << "back to the default rule";
+    EXPECT_FALSE(QelDebugExtensions::IsEnabled(QelDebug::Game));
+    QelDebugExtensions::SetDevelopmentBuild(true);
+    EXPECT_TRUE(QelDebugExtensions::IsEnabled(QelDebug::ADS));
 }

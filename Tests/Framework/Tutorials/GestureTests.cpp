@@ -11,12 +11,15 @@
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Animation/SkeletonMotion.h"
 #include "Framework/Tutorials/FingerAnimations.h"
+#include "Framework/Tutorials/Gestures/Drag.h"
 #include "Framework/Tutorials/Gestures/DragNDrop.h"
 #include "Framework/Tutorials/Gestures/Point.h"
+#include "Framework/Tutorials/Gestures/Shake.h"
 #include "Framework/Tutorials/Gestures/Swipe.h"
 #include "Framework/Tutorials/Gestures/Tap.h"
 #include "Framework/Tutorials/Gestures/TapNHold.h"
 #include "Framework/Tutorials/Gestures/Twist.h"
+#include "Framework/Tutorials/Test.h"
 #include "Tests/Framework/Tutorials/TutorialFixture.h"
 
 namespace {
@@ -164,3 +167,46 @@ TEST_F(TutorialTest, DragAndDropPressesCarriesAndReleases)
 }
 
 }  // namespace
+
+TEST_F(TutorialTest, TheDemonstrationChainsEveryGestureAndWaitsToBeShown)
+{
+    auto point = [](const char* name, Engine::Vec3 at) {
+        auto& object = Engine::GameObject::Create(name);
+        object.SetPosition(at);
+        return Engine::Ref<Engine::GameObject>(object);
+    };
+    auto& object = Engine::GameObject::Create("Demo");
+    object.SetActive(false);
+    auto& demo = object.AddComponent<Tutorials::Test>();
+    demo.array = {point("A", {0, 0, 0}), point("B", {2, 0, 0}), point("C", {2, 2, 0})};
+    demo.array2 = {point("D", {-2, 1, 0})};
+    object.SetActive(true);
+    ASSERT_TRUE(demo.finger);
+    const auto& steps = demo.finger->Steps();
+    ASSERT_EQ(steps.size(), std::size_t(Tutorials::Test::stepCount));
+    EXPECT_EQ(demo.finger->Loops(), Tutorials::Test::tutorialLoops);
+    EXPECT_FALSE(demo.finger->IsPlaying());
+    EXPECT_NE(dynamic_cast<Drag*>(steps[2].get()), nullptr);
+    EXPECT_EQ(steps[2]->loops, 3);
+    auto* twist = dynamic_cast<Twist*>(steps[15].get());
+    ASSERT_NE(twist, nullptr);
+    EXPECT_EQ(twist->rotationType, RotationType::CounterClockWise);
+    EXPECT_EQ(steps[20]->loops, 5);
+    EXPECT_NE(dynamic_cast<Shake*>(steps[14].get()), nullptr);
+
+    demo.finger->Play(1);
+    EXPECT_TRUE(demo.finger->IsPlaying());
+    // On to the shake, which follows its point.
+    for (int i = 0; i < 14; ++i) demo.finger->NextStep();
+    EXPECT_EQ(demo.finger->ActiveStep(), steps[14].get());
+    demo.array.front()->SetPosition({5, 4, 0});
+    Frames(2);
+    EXPECT_EQ(demo.finger->GetFinger()->gameObject().Position().xy(), (Engine::Vec2{5, 4}));
+    Engine::Destroy(&object);
+    EXPECT_FALSE(demo.finger->HoldsFinger());
+
+    // Without its points it says so and builds nothing.
+    auto& bare = Engine::GameObject::Create("Bare");
+    EXPECT_FALSE(bare.AddComponent<Tutorials::Test>().finger);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "the gestures need two points"));
+}

@@ -124,6 +124,18 @@ protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
+        Count();
+    }
+    // A fresh world within one test, for the next case of a table; the fixture's log sink stays.
+    void Restart()
+    {
+        Engine::World::Shutdown();
+        Engine::SceneManager::CreateScene("Test");
+        Count();
+    }
+    // Shutting the world down empties the class-wide events, so the counter listens anew.
+    void Count()
+    {
         finals = 0;
         RulerController::final.Add(nullptr, [this] { ++finals; });
     }
@@ -132,8 +144,7 @@ protected:
 TEST_F(HeightTest, TheBarStopsOnEachPatientsHeightAndTheVerdictComesOnce)
 {
     for (int height : {83, 86, 88, 92}) {
-        Engine::World::Shutdown();
-        SetUp();
+        Restart();
         auto& patient = Patient(height);
         auto& ruler = Ruler();
         auto& slider = *ruler.sliderValueHeight;

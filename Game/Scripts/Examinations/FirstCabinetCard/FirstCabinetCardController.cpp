@@ -1,0 +1,214 @@
+#include "Game/Scripts/Examinations/FirstCabinetCard/FirstCabinetCardController.h"
+
+#include "Engine/Animation/Tween.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/World/FieldCodec.h"
+#include "Framework/Audio/AudioController.h"
+#include "Framework/Timing/DelayedCallHandler.h"
+#include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/Examinations/FirstCabinetCard/CabinetMap_Card.h"
+#include "Game/Scripts/Examinations/FirstCabinetCard/CabinetMap_CardHolder.h"
+#include "Game/Scripts/Examinations/FirstCabinetCard/FirstCabinetCardCharacter.h"
+#include "Game/Scripts/Examinations/FirstCabinetCard/InstrumentButton.h"
+#include "Game/Scripts/Hints/FingerHintController.h"
+#include "Game/Scripts/Hints/HintPoint.h"
+#include "Game/Scripts/Interface/ButtonDoneController.h"
+#include "Game/Scripts/Interface/PanelsShowController.h"
+#include "Game/Scripts/State/Card/BorderButton.h"
+#include "Game/Scripts/State/Card/MainCardController.h"
+#include "Game/Scripts/State/Card/PrintButton.h"
+#include "Game/Scripts/State/MainGameController.h"
+
+namespace Game {
+
+namespace {
+constexpr const char* doneSound = "laugh_blusette2";
+constexpr float doneSoundVolume = 0.5f;
+// Above the done button that drops in, so the finger does not hide it.
+constexpr Engine::Vec3 overDoneButton{0, 1, 0};
+}  // namespace
+
+void FirstCabinetCardController::Reflect(Engine::Schema<FirstCabinetCardController>& s)
+{
+    s.Field("_list_Cards", &Self::_list_Cards)
+        .Field("instrumentsPanel", &Self::instrumentsPanel)
+        .Field("bordersPanel", &Self::bordersPanel)
+        .Field("printsPanel", &Self::printsPanel)
+        .Field("cardEditFinish", &Self::cardEditFinish)
+        .Field("instrumentButtons", &Self::instrumentButtons)
+        .Field("cardPos", &Self::cardPos)
+        .Field("instrumentsButtonBorderPos", &Self::instrumentsButtonBorderPos)
+        .Field("instrumentsButtonPrintPos", &Self::instrumentsButtonPrintPos)
+        .Field("borderSkinItemPos", &Self::borderSkinItemPos)
+        .Field("printsSkinItemPos", &Self::printsSkinItemPos)
+        .Field("doneButtonPos", &Self::doneButtonPos);
+}
+
+void FirstCabinetCardController::OnEnable()
+{
+    ListenWhileEnabled(InstrumentButton::tapOn, &Self::OnInstrument);
+    ListenWhileEnabled(CabinetMap_Card::OnActiveCardShown, &Self::OnActiveCardShown);
+    ListenWhileEnabled(CabinetMap_Card::TapOnCard, &Self::OnTapOnCard);
+    ListenWhileEnabled(CabinetMap_Card::CardMoved, &Self::OnCardMoved);
+    ListenWhileEnabled(ButtonDoneController::tapOn, &Self::OnDone);
+    ListenWhileEnabled(BorderButton::tapOn, &Self::OnPicture);
+    ListenWhileEnabled(PrintButton::tapOn, &Self::OnPicture);
+}
+
+void FirstCabinetCardController::OnDisable()
+{
+    StopHint();
+}
+
+void FirstCabinetCardController::Start()
+{
+    if (auto* camera = Engine::Camera::Main()) startCameraSize = camera->orthographicSize;
+    GetCharacters();
+    SetCharacter();
+
+    auto* state = MainGameController::Instance();
+    for (auto& card : _list_Cards) {
+        if (!card) continue;
+        if (!state) {
+            card->isTarget = true;
+            break;
+        }
+        if (card->indexCharacter == state->targetCharacterIndex) card->isTarget = true;
+    }
+    ZoomCamera(zoomedCameraSize, nullptr);
+    if (auto* holder = CabinetMap_CardHolder::instnace()) holder->SetCards(_list_Cards).isEnabled = true;
+    Hint(cardPos);
+}
+
+void FirstCabinetCardController::ZoomCamera(float size, std::function<void()> then)
+{
+    auto* camera = Engine::Camera::Main();
+    if (!camera) {
+        if (then) then();
+        return;
+    }
+    Engine::Ref<Engine::Camera> lens(camera);
+    auto zoom = Engine::Tween::To([lens] { return lens->orthographicSize; },
+                                  [lens](float v) { lens->orthographicSize = v; }, size, cameraSeconds)
+                    .SetLink(gameObject());
+    if (then) zoom.OnComplete(std::move(then));
+}
+
+void FirstCabinetCardController::StopHint()
+{
+    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+}
+
+void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)
+{
+    auto* hints = FingerHintController::Instance();
+    if (!hints || !point) return;
+    hints->StartTap(HintPoint::Where(*point, HintPoint::CurrentPose()) + offset, 1);
+}
+
+void FirstCabinetCardController::HintLater(const Engine::Ref<Engine::GameObject>& point)
+{
+    Engine::Ref<Engine::GameObject> target = point;
+    Qel::DelayedCallHandler::Invoke(
+        this,
+        [this, target] {
+            if (!done) Hint(target);
+        },
+        hintDelay);
+}
+
+void FirstCabinetCardController::Shine(std::size_t button)
+{
+    if (button < instrumentButtons.size() && instrumentButtons[button]) instrumentButtons[button]->Shine();
+}
+
+void FirstCabinetCardController::OnTapOnCard()
+{
+    StopHint();
+}
+
+void FirstCabinetCardController::OnCardMoved()
+{
+    Hint(cardPos);
+}
+
+void FirstCabinetCardController::OnActiveCardShown(CabinetMap_Card*)
+{
+    if (auto* holder = CabinetMap_CardHolder::instnace()) holder->isEnabled = false;
+    ZoomCamera(startCameraSize, [this] { StartEditing(); });
+}
+
+void FirstCabinetCardController::StartEditing()
+{
+    if (editing) return;
+    editing = true;
+    if (auto* card = MainCardController::Instance()) {
+        card->SetPosition(cardPlace);
+        card->Show();
+    }
+    if (instrumentsPanel) PanelsShowController::ShowHorisontalPanel(*instrumentsPanel, true, true);
+    Qel::DelayedCallHandler::Invoke(
+        this,
+        [this] {
+            if (done) return;
+            onBorderHint = true;
+            Hint(instrumentsButtonBorderPos);
+        },
+        hintDelay);
+}
+
+void FirstCabinetCardController::OnInstrument(int index)
+{
+    if (done) return;
+    if (index == InstrumentButton::prints) {
+        HintLater(printsSkinItemPos);
+        Shine(InstrumentButton::borders);
+        if (bordersPanel) PanelsShowController::ShowVerticalPanel(*bordersPanel, false, false);
+        if (printsPanel) PanelsShowController::ShowVerticalPanel(*printsPanel, true, false);
+    } else if (index == InstrumentButton::borders) {
+        HintLater(borderSkinItemPos);
+        Shine(InstrumentButton::prints);
+        if (bordersPanel) PanelsShowController::ShowVerticalPanel(*bordersPanel, true, false);
+        if (printsPanel) PanelsShowController::ShowVerticalPanel(*printsPanel, false, false);
+    }
+}
+
+void FirstCabinetCardController::OnPicture(std::shared_ptr<Engine::Sprite>)
+{
+    if (done) return;
+    if (cardEditFinish) {
+        cardEditFinish->SetActive(true);
+        if (auto* button = cardEditFinish->GetComponent<ButtonDoneController>()) button->Fall();
+    }
+    StopHint();
+    if (onBorderHint) {
+        onBorderHint = false;
+        Hint(instrumentsButtonPrintPos);
+    } else {
+        Hint(doneButtonPos, overDoneButton);
+    }
+}
+
+void FirstCabinetCardController::OnDone()
+{
+    // The button goes at the first touch; a second touch in the same moment changes nothing.
+    if (done) return;
+    done = true;
+    auto laugh = Qel::AudioController::Play({doneSound});
+    Qel::Group(laugh, Qel::StreamGroup::FX).Volume(doneSoundVolume).Start();
+    StopHint();
+    if (auto* card = MainCardController::Instance()) card->Show();
+    if (instrumentsPanel) PanelsShowController::ShowHorisontalPanel(*instrumentsPanel, false, true);
+    if (bordersPanel) PanelsShowController::ShowVerticalPanel(*bordersPanel, false, false);
+    if (printsPanel) PanelsShowController::ShowVerticalPanel(*printsPanel, false, false);
+    if (cardEditFinish) cardEditFinish->SetActive(false);
+    Qel::DelayedCallHandler::Invoke(
+        this, [] { SceneLoader::SwitchToScene(Scenes::FirstCabinet, -1); }, nextSceneDelay);
+}
+
+ENGINE_REGISTER_COMPONENT(FirstCabinetCardController);
+
+ENGINE_REGISTER_COMPONENT(FirstCabinetCardCharacter);
+
+}  // namespace Game
