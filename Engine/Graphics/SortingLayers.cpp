@@ -10,7 +10,8 @@ namespace Engine::SortingLayers {
 namespace {
 std::vector<std::string>& List()
 {
-    static std::vector<std::string> names{"Background", "Default", "Middle", "Foreground", "UI", overlayLayer};
+    static std::vector<std::string> names{"Background", "Default",    "Middle", "Line_2",    "Line_1",
+                                          "Line_0",     "Foreground", "UI",     overlayLayer};
     return names;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Device/Device.h"
 #include "Engine/World/Startup.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationResources.h"
@@ -13,8 +14,9 @@ namespace Qel::Localization {
 void InitLocalization::Init()
 {
     StartupHooks::Done("InitLocalization");
-    // With bundles on, the bundle storage installs itself instead.
-    if (QelSettings::Settings().asset_bundle_storage_enabled) return;
+    // With bundles on, a phone's bundle storage installs itself instead; the desktop opens no
+    // connection and keeps the shipped voices.
+    if (QelSettings::Settings().asset_bundle_storage_enabled && Engine::Device::IsMobile()) return;
     LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), Languages::Language::None);
 }
 

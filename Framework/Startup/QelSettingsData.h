@@ -20,12 +20,11 @@ namespace Qel {
 struct QelSettingsData {
     // Means that the content server has no version folder.
     static constexpr std::uint32_t noAssetsVersion = 0xFFFFFFFFu;
-    static constexpr const char* policyServer = "https://acorn-clinic.example/policy/";
 
-    std::string android_policy_url = std::string(policyServer) + "privacy_policy_app.html";
-    std::string ios_policy_url = std::string(policyServer) + "privacy_policy_ios.html";
-    std::string android_terms_url = std::string(policyServer) + "terms_of_use_app.html";
-    std::string ios_terms_url = std::string(policyServer) + "terms_of_use_ios.html";
+    std::string android_policy_url;
+    std::string ios_policy_url;
+    std::string android_terms_url;
+    std::string ios_terms_url;
     std::string click_btn_sound = "Button - Click";
     bool audio_controller_debug = false;
     Languages::Language audio_standard_lang = Languages::Language::Russian;

@@ -1,6 +1,7 @@
 #include "Framework/Store/AccountInfo.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Network/WebRequest.h"
 #include "Framework/Store/ApplicationInfoLoader.h"
 
@@ -48,13 +49,19 @@ std::string AccountInfo::AccountPageURL(std::string_view accountId) const
     if (platform == Engine::RuntimePlatform::Android)
         return ApplicationInfoLoader::AndroidStoreRoot() + std::string(accountId) + "&hl=en";
     std::string root = Engine::Device::Setting("iosStorePageRoot");
-    if (root.empty()) root = defaultIosStorePageRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
     return root + "/us/developer/id" + std::string(accountId);
 }
 
 Engine::WebRequest* AccountInfo::LoadMostImportantApp(std::string_view accountId)
 {
+    std::string root =
+        Engine::Device::Setting(platform == Engine::RuntimePlatform::Android ? "androidStoreRoot" : "iosStorePageRoot");
+    // Without a store host there is nobody to ask, and the desktop asks nobody.
+    if (root.empty() || !Engine::Device::IsMobile()) {
+        if (result) result(std::nullopt);
+        return nullptr;
+    }
     operation = std::make_unique<Engine::WebRequest>(AccountPageURL(accountId));
     operation->SetHeader("User-Agent", ApplicationInfoLoader::userAgent);
     operation->OnComplete([this](const Engine::WebRequest& request) { OnCompleted(request); });

@@ -22,9 +22,6 @@ class AccountInfo {
 public:
     using Result = std::function<void(std::optional<std::string> appId)>;
 
-    // The iOS store's web pages; a device setting ("iosStorePageRoot") stands in for it.
-    static constexpr const char* defaultIosStorePageRoot = "https://apps.store.example";
-
     AccountInfo(Engine::RuntimePlatform platform, Result result);
     ~AccountInfo();
     AccountInfo(const AccountInfo&) = delete;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Device/Device.h"
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Folders.h"
@@ -112,6 +113,13 @@ Engine::WebRequest* ApplicationInfo::UpdateCurrent(Callback callback, bool force
         return (*loader)->Operation();
     }
     auto platform = Engine::Device::Platform();
+    // The desktop asks nobody, and without a store host there is nobody to ask: the record stays.
+    bool android = platform == Engine::RuntimePlatform::Android;
+    if (!Engine::Device::IsMobile() ||
+        (android ? ApplicationInfoLoader::AndroidStoreRoot() : ApplicationInfoLoader::IosStoreRoot()).empty()) {
+        callback(GetCurrent());
+        return nullptr;
+    }
     auto running = std::make_shared<ApplicationInfoLoader>(platform);
     running->onLoaded.push_back(std::move(callback));
     running->info = ApplicationInfo{};

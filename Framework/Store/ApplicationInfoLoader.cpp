@@ -39,12 +39,6 @@ struct Scanner {
     }
 };
 
-std::string SettingOr(std::string_view key, const char* fallback)
-{
-    std::string value = Engine::Device::Setting(key);
-    return value.empty() ? std::string(fallback) : value;
-}
-
 }  // namespace
 
 ApplicationInfoLoader::ApplicationInfoLoader(Engine::RuntimePlatform platform_) : platform(platform_) {}
@@ -52,11 +46,11 @@ ApplicationInfoLoader::~ApplicationInfoLoader() = default;
 
 std::string ApplicationInfoLoader::AndroidStoreRoot()
 {
-    return SettingOr("androidStoreRoot", defaultAndroidStoreRoot);
+    return Engine::Device::Setting("androidStoreRoot");
 }
 std::string ApplicationInfoLoader::IosStoreRoot()
 {
-    return SettingOr("iosStoreRoot", defaultIosStoreRoot);
+    return Engine::Device::Setting("iosStoreRoot");
 }
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(std::string_view appId, Language language)

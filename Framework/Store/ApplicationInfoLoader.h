@@ -21,8 +21,6 @@ public:
         "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
     static constexpr const char* pageDumpName = "LastPageAdContent.data";
     // Store hosts are device settings ("androidStoreRoot", "iosStoreRoot"); these stand otherwise.
-    static constexpr const char* defaultAndroidStoreRoot = "https://play.store.example/";
-    static constexpr const char* defaultIosStoreRoot = "https://itunes.store.example/";
 
     explicit ApplicationInfoLoader(Engine::RuntimePlatform platform);
     ~ApplicationInfoLoader();

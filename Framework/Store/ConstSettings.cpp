@@ -22,15 +22,15 @@ std::string SettingOr(std::string_view key, const char* fallback)
 
 std::string ConstSettings::qelDataURL()
 {
-    return SettingOr("qelDataURL", defaultDataURL);
+    return Engine::Device::Setting("qelDataURL");
 }
 std::string ConstSettings::qelDataAlternativeURL()
 {
-    return SettingOr("qelDataAlternativeURL", defaultDataAlternativeURL);
+    return Engine::Device::Setting("qelDataAlternativeURL");
 }
 std::string ConstSettings::appleStoreUrl()
 {
-    return SettingOr("appleStoreUrl", defaultAppleStoreUrl);
+    return Engine::Device::Setting("appleStoreUrl");
 }
 std::string ConstSettings::ApplicationBundle()
 {
@@ -59,7 +59,11 @@ std::string ConstSettings::GetMarketURL(std::string_view appAlias)
     }
     switch (Engine::Device::Platform()) {
     case Engine::RuntimePlatform::Desktop: return {};
-    case Engine::RuntimePlatform::IPhonePlayer: return appleStoreUrl() + std::string(appAlias);
+    case Engine::RuntimePlatform::IPhonePlayer: {
+        // No store link is set by default: then there is no page to open.
+        std::string root = appleStoreUrl();
+        return root.empty() ? root : root + std::string(appAlias);
+    }
     case Engine::RuntimePlatform::Android: break;
     }
     return "market://details?id=" + std::string(appAlias);

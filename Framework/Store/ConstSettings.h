@@ -18,11 +18,9 @@ class ConstSettings {
 public:
     static constexpr const char* version = "7.11.0";
     static constexpr const char* cacheIconsFolder = "QelPromo";
-    static constexpr const char* defaultDataURL = "https://data.acorn-clinic.example/";
-    static constexpr const char* defaultDataAlternativeURL = "https://data2.acorn-clinic.example/";
-    static constexpr const char* defaultAppleStoreUrl = "https://apps.store.example/us/app/id";
     static constexpr const char* defaultApplicationBundle = "org.acornclinic.playdoctor";
 
+    // Hosts and store links are device settings, empty when unset.
     static std::string qelDataURL();
     static std::string qelDataAlternativeURL();
     static std::string qelDataFolderURL() { return qelDataURL() + "QelData/"; }

@@ -742,7 +742,9 @@ def write_figure(c):
     figure = {
         "skeleton": low,
         "defaultMix": 0.15,
-        "libraries": ["Figures/Motions/Biped"] + (["Figures/Motions/Intro"] if n in INTRO_CAST else []),
+        "libraries": ["Figures/Motions/Biped"]
+        + (["Figures/Motions/Intro"] if n in INTRO_CAST else [])
+        + (["Figures/Motions/Cart"] if n in CART_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -756,6 +758,8 @@ def write_figure(c):
 RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
+# Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
+CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -830,28 +834,24 @@ PROPS = {
 
 # The looks a scene offers for what a hand holds, each on its own slot of the near hand, so that a
 # scene can give a figure "lollipop_3" or the doctor the two parts of syringe 2 by name.
-def syringe_barrel(liquid, shape):
-    # The barrel and its nozzle, the grip at its middle; the nozzle points forward (left).
-    if shape == "fat":
-        outline = f'<rect x="-66" y="-19" width="90" height="38" rx="18" fill="#E6F6F0" {stroke(6)}/>'
-        fill, h = f'<rect x="-58" y="-11" width="44" height="22" rx="11" fill="{liquid}"/>', 19
-    elif shape == "slim":
-        outline = f'<rect x="-80" y="-10" width="106" height="20" rx="9" fill="#E6F6F0" {stroke(6)}/>'
-        fill, h = f'<rect x="-72" y="-4" width="58" height="8" rx="4" fill="{liquid}"/>', 10
+def syringe_barrel(barrel, accent, pattern):
+    # The barrel and its nozzle, the grip at its middle; the nozzle points forward (left). Each look
+    # is the one of the syringe button and instrument of the same number, so the doctor shows what
+    # the child chose.
+    outline = f'<rect x="-70" y="-15" width="96" height="30" rx="13" fill="{barrel}" {stroke(6)}/>'
+    if pattern == "stripes":
+        marks = "".join(f'<rect x="{x}" y="-10" width="7" height="20" rx="3" fill="{accent}"/>' for x in (-52, -34, -16))
+    elif pattern == "dots":
+        marks = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{accent}"/>' for x, y in ((-50, -4), (-34, 5), (-18, -4)))
+    elif pattern == "stars":
+        marks = star(-44, 0, 9, accent) + star(-16, 0, 7, accent)
+    elif pattern == "hearts":
+        marks = heart(-44, -1, 0.3, accent) + heart(-18, -1, 0.3, accent)
     else:
-        outline = f'<rect x="-70" y="-13" width="96" height="26" rx="12" fill="#E6F6F0" {stroke(6)}/>'
-        fill, h = f'<rect x="-62" y="-7" width="46" height="14" rx="7" fill="{liquid}"/>', 13
-    left = -66 if shape == "fat" else (-80 if shape == "slim" else -70)
-    marks = "".join(f'<path d="M{x} {-h}v8" {stroke(3)}/>' for x in (-40, -24, -8))
-    if shape == "dots":
-        marks = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#FFFFFF"/>' for x, y in ((-50, -2), (-34, 3), (-20, -2)))
-    if shape == "fat":
-        marks = heart(6, -1, 0.34, "#F7A1B5")
-    if shape == "slim":
-        marks += star(8, 0, 8, "#FFE07A")
-    wings = f'<path d="M26 -28v56" {stroke(9)}/>' if shape == "dots" else ""
-    return (outline + fill + marks + wings + f'<path d="M{left} 0h-16" {stroke(8)}/>'
-            f'<circle cx="{left - 20}" cy="0" r="5" fill="#BFE8FA" {stroke(4)}/>')
+        marks = f'<rect x="-58" y="-8" width="52" height="5" rx="2" fill="#FFFFFF" fill-opacity="0.7"/>'
+    wings = f'<path d="M26 -28v56" stroke="{accent}" stroke-width="9" stroke-linecap="round"/>'
+    return (outline + marks + wings + f'<path d="M-70 0h-14" {stroke(8)}/>'
+            f'<circle cx="-88" cy="0" r="5" fill="#E9EEF2" {stroke(4)}/>')
 
 
 def syringe_plunger(colour, knob):
@@ -861,12 +861,12 @@ def syringe_plunger(colour, knob):
     return f'<path d="M20 0h28" {stroke(8)}/>' + rest
 
 
-SYRINGES = {  # index -> liquid, barrel shape, thumb-rest colour, thumb-rest shape; 0 is the plain one
-    0: ("#8FD3F5", "plain", "#FFFFFF", "bar"),
-    1: ("#F7A1B5", "fat", "#FFD3DC", "round"),
-    2: ("#FFD45C", "slim", "#FFF1B8", "bar"),
-    3: ("#8EDB9A", "dots", "#D3F5D8", "round"),
-    4: ("#C3A6F2", "plain", "#E6DAFB", "round"),
+SYRINGES = {  # index -> barrel, accent, pattern; 0 is the plain one. The scene's syringes match.
+    0: ("#CFE8F7", "#7FB0DA", "plain"),
+    1: ("#FDE2B8", "#F2A65A", "stripes"),
+    2: ("#E4D6F2", "#B98AD8", "dots"),
+    3: ("#D5F0D0", "#7CC47A", "stars"),
+    4: ("#FAD1DA", "#EC8CA4", "hearts"),
 }
 
 
@@ -924,13 +924,32 @@ BEANBAGS = {1: ("pouch", "#FFB36B", "#FFE07A"), 2: ("cushion", "#8FD3F5", "#FFFF
             3: ("fish", "#8EDB9A", "#5FBF8F"), 4: ("ball", "#F7A1B5", "#FFE07A")}
 
 
+def pail_hat():
+    """The cart's pail, landed upside down on a head: drawn about the hat bone, the head below."""
+    return (f'<path d="M-92 -74H92L124 58H-124Z" fill="#A9C3D6" {stroke(7)}/>'
+            f'<path d="M-120 50H120" stroke="#7F9BB0" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M-60 -40H60" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="10" stroke-linecap="round"/>'
+            f'<path d="M118 52Q150 120 96 150" fill="none" {stroke(6)}/>')
+
+
+def gown_face():
+    """The cart's gown, flung over a face: it hangs from the top of the head to below the chin."""
+    return (f'<path d="M-60 -36Q0 -60 60 -36L150 206Q0 236 -150 206Z" fill="#F5A3C0" {stroke(7)}/>'
+            f'<path d="M0 -44V210" stroke="#D9809F" stroke-width="6"/>'
+            f'<circle cx="18" cy="60" r="9" fill="#FFFFFF" {stroke(3)}/><circle cx="18" cy="130" r="9" fill="#FFFFFF" {stroke(3)}/>'
+            f'<path d="M-70 -20Q-150 60 -176 150" fill="none" stroke="#4a3a3a" stroke-width="30" stroke-linecap="round"/>'
+            f'<path d="M-70 -20Q-150 60 -176 150" fill="none" stroke="#F5A3C0" stroke-width="20" stroke-linecap="round"/>')
+
+
 def slot_props():
-    """slot -> {attachment: svg}: the looks that scenes name on the near hand's slots."""
-    out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {}}
-    for i, (liquid, shape, colour, knob) in SYRINGES.items():
+    """slot -> {attachment: svg}: the looks that scenes name on the near hand's slots, and what the
+    cart runs drop on a head."""
+    out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {},
+           "hat": {"pail_hat": pail_hat(), "gown_face": gown_face()}}
+    for i, (barrel, accent, pattern) in SYRINGES.items():
         first, second = ("syringe_1", "syringe_2") if i == 0 else (f"syringe_{i}_1", f"syringe_{i}_2")
-        out["syringe_1"][first] = syringe_barrel(liquid, shape)
-        out["syringe_1_2"][second] = syringe_plunger(colour, knob)
+        out["syringe_1"][first] = syringe_barrel(barrel, accent, pattern)
+        out["syringe_1_2"][second] = syringe_plunger(accent, "bar")
     for i, (kind, a, b) in LOLLIPOPS.items():
         out["lollipop"][f"lollipop_{i}"] = lollipop(kind, a, b)
     for i, (kind, a, b) in BEANBAGS.items():

@@ -464,6 +464,33 @@ def sit_shake(d=0.5):
     return m
 
 
+def hand_over(d=1.6):
+    """Standing, reaching forward and down to put a cotton pad into a seated patient's hand, and back."""
+    m = Motion(d)
+    m.loop("tail", "rotate", [-4, 5], phase=0.4)
+    m.rot("body", [(0, 0), (0.4, 8), (1.1, 8), (d, 0)], EASE)
+    m.rot("arm_f", [(0, -8), (0.4, -58), (1.1, -58), (d, -8)], EASE)
+    m.rot("forearm_f", [(0, -6), (0.4, -18), (0.8, -10), (1.1, -18), (d, -6)], EASE)
+    m.rot("head", [(0, 0), (0.4, 10), (1.1, 8), (d, 0)])
+    m.face(eyes="open", brows="calm", mouth="joy", blinks=(1.2,))
+    return m
+
+
+def sit_hold_arm(d=2.6, start=False):
+    """Seated, the near hand pressing a pad to the far upper arm where the injection was: raised
+    there once (`start`), then held, calm and a little proud."""
+    m = sit_pose(Motion(d), d, breathe=not start)
+    if start:
+        m.rot("arm_f", [(0, -20), (d, -62)], EASE)
+        m.rot("forearm_f", [(0, -36), (d, -112)], EASE)
+        m.face(eyes="open", brows="calm", mouth="calm")
+    else:
+        m.rot("arm_f", [(0, -62), (d / 2, -64), (d, -62)])
+        m.rot("forearm_f", [(0, -112), (d / 2, -110), (d, -112)])
+        m.face(eyes="open", brows="joy", mouth="joy", blinks=(1.4,))
+    return m
+
+
 def sit_listen(d=1.6):
     """Seated and listening to a tune: swaying from side to side, the head tipped, eyes closed happily."""
     m = sit_pose(Motion(d), d, breathe=False)
@@ -525,6 +552,9 @@ def library():
         "sit_puff": sit_puff(),
         "sit_eat": sit_eat(),
         "sit_shake": sit_shake(),
+        "hand_over": hand_over(),
+        "sit_hold_arm_start": sit_hold_arm(0.6, start=True),
+        "sit_hold_arm": sit_hold_arm(),
         # The first cabinet's band: the patient listens, the companion conducts in her cap.
         "sit_listen": sit_listen(),
         "sit_conduct": hatted(sit_conduct()),
@@ -550,6 +580,7 @@ def library():
         "sit_eat_pill": "sit_eat",
         "shake_beanbag": "sit_shake",
         "walk_fear_flipe": "walk_fear",
+        "Doc_wata": "hand_over", "sit_idel_wata_1": "sit_hold_arm_start", "sit_idel_wata_2": "sit_hold_arm",
         "listen_music": "sit_listen", "conducts_2": "sit_conduct",
         # The doctor's names for the shared motions.
         "Doc_idle": "stand", "Doc_walk": "walk", "Doc_talk": "talk", "Doc_talk_activ": "talk",

@@ -12,7 +12,7 @@ std::optional<std::string> RateMeOffer::OfferScene()
 
 bool RateMeOffer::CanBeShown(const std::string& current_scene)
 {
-    if (!SceneOfferBase::CanBeShown(current_scene)) return false;
+    if (!RataMeBaseOffer::CanBeShown(current_scene)) return false;
     // Asked once after the first visit, and once more later, never again in this run.
     int before = rate_us_counter++;
     return before == 0 || rate_us_counter == SecondShowing;

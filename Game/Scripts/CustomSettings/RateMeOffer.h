@@ -6,22 +6,18 @@
 #include <set>
 #include <string>
 
-#include "Framework/Scenes/SceneOfferBase.h"
+#include "Framework/Services/RateMe/RataMeBaseOffer.h"
 
 namespace Game {
 
-class RateMeOffer : public Qel::SceneOfferBase {
+class RateMeOffer : public Qel::RateMePlugin::RataMeBaseOffer {
 public:
-    RateMeOffer() { allowOnSameScene = true; }
-
     static constexpr int SecondShowing = 3;
 
     const std::set<std::string>* ScenesListSet() override { return &rate_me_after_end; }
     std::optional<std::string> OfferScene() override;
-    std::int32_t priority() override { return 50; }
-    bool type() override { return true; }
     bool CanBeShown(const std::string& current_scene) override;
-    using SceneOfferBase::CanBeShown;
+    using RataMeBaseOffer::CanBeShown;
 
     std::set<std::string> rate_me_after_end{"Ravavevovo"};
     // How often the general rule has allowed the dialog in this run.

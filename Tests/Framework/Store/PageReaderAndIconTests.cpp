@@ -88,7 +88,7 @@ TEST_F(PageReaderTest, DeveloperPageAddressesAndTheVersionCheck)
     EXPECT_EQ(android.AccountPageURL("store/apps/dev?id=42"),
               Qel::AppStore::ApplicationInfoLoader::AndroidStoreRoot() + "store/apps/dev?id=42&hl=en");
     AccountInfo ios(Engine::RuntimePlatform::IPhonePlayer, {});
-    EXPECT_EQ(ios.AccountPageURL("42"), "https://apps.store.example/us/developer/id42");
+    EXPECT_EQ(ios.AccountPageURL("42"), "/us/developer/id42");
     EXPECT_FALSE(Qel::CheckVersionModule::IsAvailableUpdateApp());
 }
 

@@ -19,10 +19,11 @@ namespace {
 
 class StoreTest : public FrameworkTest {
 protected:
-    void Phone(const char* platform)
+    void Phone(const char* platform, std::string appleStoreUrl = {})
     {
         Engine::DeviceSettings settings;
         settings.platform = platform;
+        if (!appleStoreUrl.empty()) settings.values["appleStoreUrl"] = appleStoreUrl;
         std::string error;
         ASSERT_TRUE(Engine::Device::Init("phone", settings, error)) << error;
     }
@@ -42,13 +43,13 @@ TEST_F(StoreTest, StoreLinksByPlatform)
 
 TEST_F(StoreTest, OnIPhoneTheAliasIsTheStoreIdOfThisAppsRecord)
 {
-    Phone("IPhonePlayer");
+    Phone("IPhonePlayer", "https://apps.test/us/app/id");
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");
     EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "");
     WriteContent("iOSAppStoreInfo.json", std::string(R"({"trackId": "123456", "bundleId": ")") +
                                              ConstSettings::defaultApplicationBundle + R"("})");
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "123456");
-    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), std::string(ConstSettings::defaultAppleStoreUrl) + "123456");
+    EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "https://apps.test/us/app/id123456");
 }
 
 TEST_F(StoreTest, VersionNumbersAndIconPaths)
@@ -142,8 +143,10 @@ QEL_HIDDEN_MENU_EXTENSION(BuildInfo, 100, Second);
 TEST(HiddenMenuExtensions, HigherPriorityComesFirst)
 {
     std::string text;
+    // The framework's own entries are collected too; these two are this test's.
     for (auto& e : HiddenMenuExtensionAttribute::Collect(HiddenMenuExtension::BuildInfo))
-        std::get<HiddenMenuExtensionAttribute::BuildInfoFn>(e.operation)(text);
+        if (std::string_view(e.name) == "First" || std::string_view(e.name) == "Second")
+            std::get<HiddenMenuExtensionAttribute::BuildInfoFn>(e.operation)(text);
     EXPECT_EQ(text, "second;first;");
     EXPECT_FALSE(HiddenMenuExtensionAttribute::Register(HiddenMenuExtension::GUIBlock, 0, "Wrong", &First));
 }

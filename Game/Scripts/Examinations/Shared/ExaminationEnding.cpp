@@ -16,7 +16,8 @@ void ToggleCard()
     if (auto* card = MainCardController::Instance()) card->Show();
 }
 
-Engine::Routine CheckOffOnCard(DiagnosticsTypes examination, Scenes next, std::function<void()> cardLeft)
+Engine::Routine CheckOffOnCard(DiagnosticsTypes examination, Scenes next, float nextSceneDelay,
+                               std::function<void()> cardLeft)
 {
     ToggleCard();
     co_await Engine::Seconds(ExaminationEnding::markDelay);
@@ -24,7 +25,7 @@ Engine::Routine CheckOffOnCard(DiagnosticsTypes examination, Scenes next, std::f
     co_await Engine::Seconds(ExaminationEnding::cardLeaveDelay);
     ToggleCard();
     if (cardLeft) cardLeft();
-    co_await Engine::Seconds(ExaminationEnding::switchDelay);
+    co_await Engine::Seconds(nextSceneDelay);
     SceneLoader::SwitchToScene(next, -1);
 }
 
@@ -37,7 +38,7 @@ bool ExaminationEnding::Start(Engine::Component& owner, DiagnosticsTypes examina
     started = true;
     if (stopsHint)
         if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
-    owner.StartRoutine(CheckOffOnCard(examination, next, std::move(cardLeft)));
+    owner.StartRoutine(CheckOffOnCard(examination, next, nextSceneDelay, std::move(cardLeft)));
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Whether the finger hint is put away first (the weight scene keeps it).
     bool stopsHint = true;
+    // Seconds from the card's leaving to the next scene: a patient with a longer walk out needs more.
+    float nextSceneDelay = switchDelay;
 
     // False, doing nothing, when this ending has started before. `cardLeft` runs as the card leaves.
     bool Start(Engine::Component& owner, DiagnosticsTypes examination, Scenes next,
