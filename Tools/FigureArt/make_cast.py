@@ -744,7 +744,8 @@ def write_figure(c):
         "defaultMix": 0.15,
         "libraries": ["Figures/Motions/Biped"]
         + (["Figures/Motions/Intro"] if n in INTRO_CAST else [])
-        + (["Figures/Motions/Cart"] if n in CART_CAST else []),
+        + (["Figures/Motions/Cart"] if n in CART_CAST else [])
+        + (["Figures/Motions/Exercise"] if n in EXERCISE_CAST else []),
         "bones": bones,
         "slots": slots,
         "skins": {"default": skin},
@@ -760,6 +761,8 @@ RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
 # Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
 CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
+# Who exercises on the playground and so also wears the circuit's motions.
+EXERCISE_CAST = {"Hollin"}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -985,6 +988,7 @@ def write_face():
 # counter-clockwise, so a positive arm angle swings the hand toward the back, to the right).
 
 from motions import library, doctor_motions, vemm_motions  # noqa: E402
+import exercise_motions  # noqa: E402
 import intro_motions  # noqa: E402
 
 
@@ -1000,6 +1004,8 @@ def main():
         out.write(dumps(library()))
     with open(os.path.join(FIGURES, "Motions", "Intro.json"), "w") as out:
         out.write(dumps(intro_motions.library()))
+    with open(os.path.join(FIGURES, "Motions", "Exercise.json"), "w") as out:
+        out.write(dumps(exercise_motions.library()))
     print(f"wrote {len(CAST)} figures, {len(FACE)} face parts")
 
 

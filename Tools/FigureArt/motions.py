@@ -286,14 +286,24 @@ def tremble(d=0.4, seated=False):
 
 
 def lie_pose(m, d):
-    # On the back, head to the left, as on a bed whose pillow is on that side.
+    # Sitting up in bed against the pillow, legs stretched out under the blanket toward the foot:
+    # a figure turned on its side reads as fallen over, one propped up reads as a patient.
     m.lying = True
-    m.rot("root", [(0, 90), (d, 90)])
-    m.move("root", [(0, (0.2, 0.45)), (d, (0.2, 0.45))])
-    m.rot("head", [(0, -6), (d, -6)])
-    m.rot("arm_f", [(0, -6), (d, -6)])
-    m.rot("arm_b", [(0, 6), (d, 6)])
-    m.loop("body", "scale", [(1, 1), (1.02, 1.03)])
+    m.rot("thigh_f", [(0, -90), (d, -90)])
+    m.rot("thigh_b", [(0, -88), (d, -88)])
+    m.rot("shin_f", [(0, 0), (d, 0)])
+    m.rot("shin_b", [(0, 0), (d, 0)])
+    m.order([(0, LAP)])
+    m.move("hip", [(0, SIT_HIP), (d, SIT_HIP)])
+    m.rot("body", [(0, -7), (d, -7)])
+    m.rot("arm_f", [(0, -18), (d, -18)])
+    m.rot("forearm_f", [(0, -40), (d, -40)])
+    m.rot("arm_b", [(0, -4), (d, -4)])
+    m.rot("forearm_b", [(0, -34), (d, -34)])
+    m.loop("body", "scale", [(1, 1), (1.015, 1.03)])
+    m.loop("head", "rotate", [4, 8], phase=0.25)
+    m.loop("tail", "rotate", [-3, 3], phase=0.4)
+    m.rot("ear_f", [(0, 0), (d * 0.55, 0), (d * 0.6, -12), (d * 0.66, 5), (d * 0.74, 0), (d, 0)])
     return m
 
 

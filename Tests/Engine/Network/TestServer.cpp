@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace Engine::Testing {
 
@@ -49,6 +50,11 @@ TestServer::TestServer(const std::string& certificateFile, const std::string& ke
     port = server->bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("the test server cannot bind");
     thread = std::thread([this] { server->listen_after_bind(); });
+    // Stopping a server that has not begun to listen is a no-op, and the join would wait for ever:
+    // a test that never calls the server could end before its thread listens.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestServer::~TestServer()

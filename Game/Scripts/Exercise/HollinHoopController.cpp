@@ -1,0 +1,58 @@
+#include "Game/Scripts/Exercise/HollinHoopController.h"
+
+#include "Engine/Interface/RectTransform.h"
+#include "Engine/Interface/Slider.h"
+#include "Engine/World/GameObject.h"
+#include "Game/Scripts/Exercise/ExerciseHints.h"
+#include "Game/Scripts/Exercise/HoopController.h"
+
+namespace Game {
+
+ExerciseFillSettings HollinHoopController::Constants()
+{
+    ExerciseFillSettings s;
+    s.step = 0.001f;
+    s.decay = 0.1f;
+    s.period = 3;
+    s.progressVoice = "6wj-238";
+    s.progressAt = 0.2f;
+    s.startVoices = {"6wj-237"};
+    s.zoom = 0.8f;
+    s.cameraPoint = {-0.54f, 0.24f, -10};
+    return s;
+}
+
+void HollinHoopController::Reflect(Engine::Schema<HollinHoopController>& s)
+{
+    s.Field("hoopController", &Self::hoopController)
+        .Field("indicatorPanel", &Self::indicatorPanel)
+        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
+        .Field("dragPoses", &Self::dragPoses);
+}
+
+void HollinHoopController::Awake()
+{
+    fill.announce = [](float v) { filledValueChanged.Raise(v); };
+    fill.decayed = [this] {
+        if (auto* figure = hoopController.Get()) figure->BackAction();
+    };
+    fill.finishing = [this] {
+        if (auto* figure = hoopController.Get()) figure->OnFinish();
+    };
+    fill.idleHint = [this] { ExerciseHints::DragPath(dragPosesPositions); };
+}
+
+void HollinHoopController::OnEnable()
+{
+    ListenWhileEnabled(HoopController::tapOn, &Self::OnFigureTap);
+}
+
+void HollinHoopController::Start()
+{
+    dragPosesPositions = ExerciseHints::Positions(dragPoses);
+    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
+}
+
+ENGINE_REGISTER_COMPONENT(HollinHoopController);
+
+}  // namespace Game

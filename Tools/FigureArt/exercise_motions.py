@@ -1,0 +1,193 @@
+"""The exercise circuit's own motions, worn by Hollin: skipping with the rope, hopping on the ball and
+running on the track. They live in a library
+of their own, which the figures of the circuit list after the shared one. The rope itself is drawn
+by the scene between the two hands, so these motions only hold the hands where a skipper holds the
+handles: out to the sides at hip height, turning the rope from the wrists.
+"""
+
+from motions import EASE, OUT, SLOW, Motion, stand
+
+# Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
+# handles: the rope then swings round the whole figure as the child sees it.
+HOLD = {"arm_f": -38, "forearm_f": -14, "arm_b": 38, "forearm_b": 14}
+
+
+def holding(m, circle=0.0):
+    """Hands on the handles; `circle` makes the forearms turn a little once a loop, as wrists do."""
+    d = m.duration
+    for bone, a in HOLD.items():
+        if circle:
+            m.rot(bone, [(0, a), (d * 0.25, a - circle), (d * 0.5, a), (d * 0.75, a + circle), (d, a)])
+        else:
+            m.rot(bone, [(0, a), (d / 2, a - 2), (d, a)])
+    return m
+
+
+def rope_idle(d=2.6):
+    """Standing with the rope, ready to go."""
+    m = holding(stand(d))
+    m.face(blinks=(0.9, 2.1))
+    return m
+
+
+def rope_jump(d=0.6):
+    """One skip: land soft at the start, push up, float over the rope at the middle, land again.
+    The rope passes under the feet at the highest point, half way through the loop. The scene
+    speeds the loop up as the indicator fills."""
+    m = Motion(d)
+    m.move("hip", [(0, (0, -0.1)), (0.08, (0, -0.04)), (0.3, (0, 0.42)), (0.52, (0, 0.02)), (d, (0, -0.1))], OUT)
+    m.scale("body", [(0, (1.05, 0.94)), (0.1, (0.97, 1.04)), (0.3, (1, 1.02)), (0.52, (1.02, 0.98)),
+                     (d, (1.05, 0.94))])
+    # Knees bend on landing; in the air the feet tuck back a little so they clear the rope.
+    m.rot("thigh_f", [(0, -16), (0.1, -4), (0.3, -22), (0.52, -10), (d, -16)])
+    m.rot("shin_f", [(0, 24), (0.1, 6), (0.3, 40), (0.52, 14), (d, 24)])
+    m.rot("thigh_b", [(0, -12), (0.1, -2), (0.3, -18), (0.52, -8), (d, -12)])
+    m.rot("shin_b", [(0, 20), (0.1, 4), (0.3, 36), (0.52, 12), (d, 20)])
+    holding(m, circle=12)
+    m.rot("head", [(0, 4), (0.3, -4), (d, 4)])
+    # Ears and tail lag behind the hop.
+    m.rot("ear_f", [(0, -10), (0.18, 12), (0.4, -6), (d, -10)])
+    m.rot("ear_b", [(0, 8), (0.2, -10), (0.42, 6), (d, 8)])
+    m.rot("tail", [(0, 10), (0.2, -12), (0.44, 8), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def rope_done(d=2.6):
+    """The skipping is over: the rope at rest, a proud, happy breath."""
+    m = holding(stand(d))
+    m.loop("body", "scale", [(1, 1), (1.03, 1.05)])
+    m.loop("hip", "translate", [(0, 0), (0, 0.02)])
+    m.rot("head", [(0, 0), (1.3, -6), (d, 0)], SLOW)
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+# On the hopper ball: perched on its top, knees bent less than on a chair, hands by the horns.
+RIDE = {"thigh_f": -46, "thigh_b": -40, "shin_f": 50, "shin_b": 44,
+        "arm_f": -42, "forearm_f": -46, "arm_b": -30, "forearm_b": -44}
+RIDE_HIP = (0.05, -0.12)
+
+
+def riding(m):
+    d = m.duration
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, a), (d, a)])
+    return m
+
+
+def ball_mount(d=0.6):
+    """From standing by the ball to sitting on it: a bend, a little hop back, a settle."""
+    m = Motion(d)
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, 0), (0.25, a * 0.4), (0.45, a * 1.05), (d, a)], EASE)
+    m.move("hip", [(0, (0, 0)), (0.2, (0, -0.08)), (0.4, (RIDE_HIP[0], RIDE_HIP[1] + 0.1)), (d, RIDE_HIP)], EASE)
+    m.rot("body", [(0, 0), (0.25, 12), (d, 0)])
+    m.rot("ear_f", [(0, 0), (0.3, 10), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def ball_bounce(d, height):
+    """One hop on the ball. The ball rides under the bottom (the scene keeps it there), so both leave
+    the ground; quicker bands are shorter loops with higher hops."""
+    m = riding(Motion(d))
+    x, y = RIDE_HIP
+    m.move("hip", [(0, (x, y - 0.04)), (d * 0.12, (x, y)), (d * 0.5, (x, y + height)), (d * 0.88, (x, y)),
+                   (d, (x, y - 0.04))], OUT)
+    m.scale("body", [(0, (1.05, 0.94)), (d * 0.2, (0.98, 1.03)), (d * 0.5, (1, 1.02)), (d, (1.05, 0.94))])
+    # Legs reach down a little in the air, as if the feet could still touch.
+    m.rot("thigh_f", [(0, -46), (d * 0.5, -36), (d, -46)])
+    m.rot("shin_f", [(0, 50), (d * 0.5, 36), (d, 50)])
+    m.rot("head", [(0, 4), (d * 0.5, -4), (d, 4)])
+    m.rot("ear_f", [(0, -12), (d * 0.3, 14), (d * 0.7, -6), (d, -12)])
+    m.rot("ear_b", [(0, 10), (d * 0.32, -12), (d * 0.72, 6), (d, 10)])
+    m.rot("tail", [(0, 10), (d * 0.3, -12), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def ball_dismount(d, hop):
+    """Off the ball and back on the feet: a hop forward, or a slide down with a stretch."""
+    m = Motion(d)
+    for bone, a in RIDE.items():
+        m.rot(bone, [(0, a), (d * 0.5, a * 0.3), (d, 0)], EASE)
+    m.move("hip", [(0, RIDE_HIP), (d * 0.45, (0, RIDE_HIP[1] + hop)), (d * 0.8, (0, -0.04)), (d, (0, 0))], EASE)
+    m.rot("body", [(0, 0), (d * 0.4, -8 if hop > 0.2 else 6), (d, 0)])
+    m.rot("arm_f", [(0, RIDE["arm_f"]), (d * 0.5, -120 if hop < 0.2 else -60), (d, -8)])
+    m.rot("arm_b", [(0, RIDE["arm_b"]), (d * 0.5, 120 if hop < 0.2 else 40), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def run_on_spot(d, knee, lean, arms, joy):
+    """Running on the spot on the track: knees up in turn, the foot on the ground straight under its
+    hip so it never slides. Quicker bands are shorter loops with higher knees, a deeper lean and a
+    bigger arm swing."""
+    m = Motion(d)
+    h = d / 2
+    m.rot("thigh_f", [(0, 0), (h * 0.5, -knee), (h, 0), (d, 0)], EASE)
+    m.rot("shin_f", [(0, 0), (h * 0.5, knee * 1.3), (h, 0), (d, 0)], EASE)
+    m.rot("thigh_b", [(0, 0), (h, 0), (h * 1.5, -knee), (d, 0)], EASE)
+    m.rot("shin_b", [(0, 0), (h, 0), (h * 1.5, knee * 1.3), (d, 0)], EASE)
+    m.move("hip", [(0, (0, 0)), (h * 0.5, (0, 0.05 + knee / 900)), (h, (0, 0)), (h * 1.5, (0, 0.05 + knee / 900)),
+                   (d, (0, 0))])
+    m.rot("body", [(0, -lean), (h * 0.5, -lean - 2), (h, -lean), (h * 1.5, -lean - 2), (d, -lean)])
+    m.rot("arm_f", [(0, arms), (h, -arms), (d, arms)], EASE)
+    m.rot("arm_b", [(0, -arms), (h, arms), (d, -arms)], EASE)
+    m.rot("forearm_f", [(0, -60), (h, -80), (d, -60)], EASE)
+    m.rot("forearm_b", [(0, -80), (h, -60), (d, -80)], EASE)
+    m.rot("ear_f", [(0, 6), (h * 0.6, -10), (h, 6), (h * 1.6, -10), (d, 6)])
+    m.rot("ear_b", [(0, -5), (h * 0.62, 9), (h, -5), (h * 1.62, 9), (d, -5)])
+    m.rot("tail", [(0, 8), (h, -10), (d, 8)], EASE)
+    m.face(eyes="joy" if joy else "open", brows="joy", mouth="joy")
+    return m
+
+
+def run_start(d=0.6):
+    """Ready, steady: a crouch forward with the arms bent, then the first push."""
+    m = Motion(d)
+    m.rot("body", [(0, 0), (0.3, -14), (d, -8)], EASE)
+    m.move("hip", [(0, (0, 0)), (0.3, (0, -0.1)), (d, (0, 0.02))], EASE)
+    m.rot("thigh_f", [(0, 0), (0.3, -20), (d, -30)], EASE)
+    m.rot("shin_f", [(0, 0), (0.3, 24), (d, 40)], EASE)
+    m.rot("thigh_b", [(0, 0), (0.3, 10), (d, 0)], EASE)
+    m.rot("arm_f", [(0, -8), (0.3, 24), (d, -20)], EASE)
+    m.rot("arm_b", [(0, 10), (0.3, -24), (d, 20)], EASE)
+    m.rot("forearm_f", [(0, -6), (0.3, -70), (d, -70)])
+    m.rot("forearm_b", [(0, 6), (0.3, -70), (d, -70)])
+    m.face(brows="joy", mouth="joy")
+    return m
+
+
+def library():
+    motions = {
+        "rope_idle": rope_idle(),
+        "rope_jump": rope_jump(),
+        "rope_done": rope_done(),
+        "ball_idle": stand(),
+        "ball_mount": ball_mount(),
+        "ball_bounce_1": ball_bounce(0.9, 0.16),
+        "ball_bounce_2": ball_bounce(0.7, 0.24),
+        "ball_bounce_3": ball_bounce(0.55, 0.3),
+        "ball_bounce_4": ball_bounce(0.42, 0.36),
+        "ball_off_hop": ball_dismount(0.7, 0.3),
+        "ball_off_slide": ball_dismount(0.8, 0.1),
+        "track_idle": stand(),
+        "track_start": run_start(),
+        "track_run_1": run_on_spot(0.7, 30, 4, 16, False),
+        "track_run_2": run_on_spot(0.58, 40, 6, 24, False),
+        "track_run_3": run_on_spot(0.48, 50, 8, 32, True),
+        "track_run_4": run_on_spot(0.4, 58, 10, 40, True),
+        "track_run_5": run_on_spot(0.34, 66, 12, 48, True),
+    }
+    aliases = {
+        "skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done",
+        "boll_0_idle": "ball_idle", "boll_1": "ball_mount",
+        "boll_2": "ball_bounce_1", "boll_3": "ball_bounce_2", "boll_4": "ball_bounce_3", "boll_5": "ball_bounce_4",
+        "boll_stop_1": "ball_off_hop", "boll_stop_2": "ball_off_slide",
+        "racetrack_0_idle": "track_idle", "racetrack_1_start": "track_start",
+        "racetrack_2_run": "track_run_1", "racetrack_3_run": "track_run_2", "racetrack_4_run": "track_run_3",
+        "racetrack_5_run": "track_run_4", "racetrack_6_run": "track_run_5",
+    }
+    return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}
