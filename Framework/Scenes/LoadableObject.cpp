@@ -29,6 +29,8 @@ Engine::Routine LoadableObject::DefaultLoader()
 LoadableObject& LoadableObject::LoadAsync()
 {
     if (done || loadPrepared) return *this;
+    // A load that finishes at once may hand its owner the result, and the owner may let this go.
+    auto keep = shared_from_this();
     loadMode = modeLoadAsync;
     RoutineHost::Start(DefaultLoader(), false);
     return *this;
@@ -52,8 +54,10 @@ LoadableObject& LoadableObject::LoadOnZeroScene()
                                   "LoadableObject already loaded, but you try call LoadOnZeroScene().");
         return *this;
     }
+    // A load that finishes at once may make its owner let this go before it is listed.
+    auto keep = shared_from_this();
     if (!loadPrepared && SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) LoadAsync();
-    SceneLoaderBase::AddLoadable(shared_from_this());
+    SceneLoaderBase::AddLoadable(keep);
     return *this;
 }
 
