@@ -35,7 +35,7 @@ void HouseObstaclesController::OnStop()
 
 Engine::Routine HouseObstaclesController::GenerateObstacles()
 {
-    // One loop stands for the spec'd restart of the routine after each full cycle.
+    // One loop stands for restarting the routine after each full cycle.
     for (;;) {
         auto first = Engine::Seconds(firstWait);
         co_await first;
