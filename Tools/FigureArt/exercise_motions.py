@@ -63,10 +63,11 @@ def rope_done(d=2.6):
     return m
 
 
-# On the hopper ball: perched on its top, knees bent less than on a chair, hands by the horns.
-RIDE = {"thigh_f": -46, "thigh_b": -40, "shin_f": 50, "shin_b": 44,
-        "arm_f": -42, "forearm_f": -46, "arm_b": -30, "forearm_b": -44}
-RIDE_HIP = (0.05, -0.12)
+# On the hopper ball: perched high on its top, the hip lifted by the ball, the knees round its sides
+# and the hands forward on the horns.
+RIDE = {"thigh_f": -78, "thigh_b": -66, "shin_f": 74, "shin_b": 62,
+        "arm_f": -26, "forearm_f": -22, "arm_b": -20, "forearm_b": -24}
+RIDE_HIP = (0.05, 1.15)
 
 
 def riding(m):
@@ -97,8 +98,9 @@ def ball_bounce(d, height):
                    (d, (x, y - 0.04))], OUT)
     m.scale("body", [(0, (1.05, 0.94)), (d * 0.2, (0.98, 1.03)), (d * 0.5, (1, 1.02)), (d, (1.05, 0.94))])
     # Legs reach down a little in the air, as if the feet could still touch.
-    m.rot("thigh_f", [(0, -46), (d * 0.5, -36), (d, -46)])
-    m.rot("shin_f", [(0, 50), (d * 0.5, 36), (d, 50)])
+    thigh, shin = RIDE["thigh_f"], RIDE["shin_f"]
+    m.rot("thigh_f", [(0, thigh), (d * 0.5, thigh + 10), (d, thigh)])
+    m.rot("shin_f", [(0, shin), (d * 0.5, shin - 14), (d, shin)])
     m.rot("head", [(0, 4), (d * 0.5, -4), (d, 4)])
     m.rot("ear_f", [(0, -12), (d * 0.3, 14), (d * 0.7, -6), (d, -12)])
     m.rot("ear_b", [(0, 10), (d * 0.32, -12), (d * 0.72, 6), (d, 10)])

@@ -1,11 +1,13 @@
 #include "Game/Scripts/Exercise/JumpRopeLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/TrackEntry.h"
 #include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/World/GameObject.h"
 
 namespace Game {
@@ -15,10 +17,14 @@ void JumpRopeLine::Reflect(Engine::Schema<JumpRopeLine>& s)
     s.Field("animator", &Self::animator)
         .Field("ink", &Self::ink)
         .Field("colour", &Self::colour)
+        .Field("handleBack", &Self::handleBack)
+        .Field("handleFront", &Self::handleFront)
         .Field("swingAnimation", &Self::swingAnimation)
         .Field("reachUp", &Self::reachUp)
         .Field("reachDown", &Self::reachDown)
         .Field("depth", &Self::depth)
+        .Field("shinLength", &Self::shinLength)
+        .Field("footClearance", &Self::footClearance)
         .Field("groundDrop", &Self::groundDrop)
         .Field("restBehind", &Self::restBehind)
         .Field("behindOrder", &Self::behindOrder)
@@ -43,7 +49,10 @@ void JumpRopeLine::LateUpdate()
         float phase = std::fmod(entry->AnimationTime() / entry->Duration(), 1.f);
         float angle = phase * 2 * std::numbers::pi_v<float>;
         float up = std::cos(angle);
-        far = {mid.x - back * depth * std::sin(angle), mid.y + up * (up > 0 ? reachUp : reachDown), 0};
+        float lowestFoot = std::min(figure->BoneWorldPosition("shin_f").y, figure->BoneWorldPosition("shin_b").y) -
+                           shinLength * figure->gameObject().LossyScale().y;
+        float below = std::max(reachDown, mid.y - (lowestFoot - footClearance));
+        far = {mid.x - back * depth * std::sin(angle), mid.y + up * (up > 0 ? reachUp : below), 0};
         inFront = phase < 0.5f;
     } else {
         far = {mid.x + back * restBehind, mid.y - groundDrop, 0};
@@ -63,6 +72,16 @@ void JumpRopeLine::LateUpdate()
         renderer->positions = line;
         renderer->sortingOrder = order + (renderer == colour.Get() ? 1 : 0);
     }
+    // Each handle points from the fist along the rope as it leaves the hand.
+    auto place = [&](Engine::SpriteRenderer* handle, Engine::Vec3 hand, Engine::Vec3 towards) {
+        if (!handle) return;
+        auto& object = handle->gameObject();
+        float degrees = std::atan2(towards.y - hand.y, towards.x - hand.x) * 180 / std::numbers::pi_v<float> - 90;
+        object.SetPosition({hand.x, hand.y, object.Position().z});
+        object.SetEulerAngles({0, 0, degrees});
+    };
+    place(handleBack.Get(), a, line[1]);
+    place(handleFront.Get(), b, line[points - 2]);
 }
 
 ENGINE_REGISTER_COMPONENT(JumpRopeLine);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the skipping rope between Hollin's hands: while he skips it swings over his head, down in
 // front and under his feet at the top of each hop, then up behind him; at rest it lies on the
-// ground behind his heels. An ink line under a coloured one gives it the outline of the cast.
+// ground behind his heels. An ink line under a coloured one gives it the outline of the cast, and a
+// wooden handle sits in each hand, pointing along the rope.
 
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace Engine {
 class LineRenderer;
 class SkeletonAnimation;
+class SpriteRenderer;
 }  // namespace Engine
 
 namespace Game {
@@ -24,6 +26,8 @@ public:
     Engine::Ref<Engine::SkeletonAnimation> animator;
     Engine::Ref<Engine::LineRenderer> ink;
     Engine::Ref<Engine::LineRenderer> colour;
+    Engine::Ref<Engine::SpriteRenderer> handleBack;
+    Engine::Ref<Engine::SpriteRenderer> handleFront;
     // The motion during which the rope swings; in any other it rests.
     std::string swingAnimation = "skakalka_3";
     // How far the swinging rope reaches above and below the hands, and how wide it looks from the
@@ -31,6 +35,10 @@ public:
     float reachUp = 3;
     float reachDown = 1.3f;
     float depth = 0.5f;
+    // The swinging rope passes at least this far below the lowest his feet can be (knee height less a
+    // straight shin, in the figure's units), so it never cuts through them at the top of a hop.
+    float shinLength = 0.56f;
+    float footClearance = 0.12f;
     // Where the resting rope touches the ground, below and behind the hands' middle.
     float groundDrop = 1.05f;
     float restBehind = 0.5f;

@@ -16,6 +16,7 @@ void RiddenBall::Reflect(Engine::Schema<RiddenBall>& s)
     s.Field("animator", &Self::animator)
         .Field("ball", &Self::ball)
         .Field("seatDepth", &Self::seatDepth)
+        .Field("ahead", &Self::ahead)
         .Field("squashRange", &Self::squashRange)
         .Field("squash", &Self::squash);
 }
@@ -54,7 +55,9 @@ void RiddenBall::LateUpdate()
     // Landing presses the ball flat for a moment.
     float pressed = std::clamp(1 - (hip.y - lowestHip) / squashRange, 0.f, 1.f) * squash;
     auto& object = b->gameObject();
-    object.SetPosition({hip.x, hip.y - seatDepth, object.Position().z});
+    // A figure turned round faces right; otherwise it faces left.
+    float facing = figure->gameObject().EulerAngles().y > 90 ? 1.f : -1.f;
+    object.SetPosition({hip.x + facing * ahead, hip.y - seatDepth, object.Position().z});
     object.SetLocalScale({baseScale.x * (1 + pressed * 0.6f), baseScale.y * (1 - pressed), baseScale.z});
 }
 

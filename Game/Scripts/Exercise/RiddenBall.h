@@ -23,6 +23,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> ball;
     // From the hip bone down to the ball's ground point, in world units, at the lowest seat.
     float seatDepth = 0.9f;
+    // How far ahead of the hip, the way he faces, the ball sits, so its horns reach his hands.
+    float ahead = 0;
     // How far above the lowest seat the squash has gone.
     float squashRange = 0.06f;
     float squash = 0.1f;
