@@ -191,7 +191,9 @@ SLOTS = [
     ("ear_b", "ear_b"), ("spikes", "head"), ("body", "body"), ("ear_f", "ear_f"), ("head", "head"),
     ("cheeks", "face"), ("eyes", "eyes"), ("glasses", "eyes"), ("brows", "brows"), ("mouth", "mouth"),
     ("sweat", "face"), ("hat", "hat"), ("held", "hand_f"), ("lollipop", "hand_f"), ("beanbag", "hand_f"),
-    ("syringe_1", "hand_f"), ("syringe_1_2", "hand_f"), ("arm_f", "arm_f"), ("forearm_f", "forearm_f"),
+    ("arm_f", "arm_f"), ("forearm_f", "forearm_f"),
+    # The syringe is in front of the near arm: the doctor shows it to the child, and the hand must not hide it.
+    ("syringe_1", "hand_f"), ("syringe_1_2", "hand_f"),
 ]
 
 # ---------------------------------------------------------------------------------------------
@@ -864,6 +866,7 @@ def syringe_plunger(colour, knob):
     return f'<path d="M20 0h28" {stroke(8)}/>' + rest
 
 
+SYRINGE_SCALE = 1.6
 SYRINGES = {  # index -> barrel, accent, pattern; 0 is the plain one. The scene's syringes match.
     0: ("#CFE8F7", "#7FB0DA", "plain"),
     1: ("#FDE2B8", "#F2A65A", "stripes"),
@@ -949,10 +952,12 @@ def slot_props():
     cart runs drop on a head."""
     out = {"syringe_1": {}, "syringe_1_2": {}, "lollipop": {}, "beanbag": {},
            "hat": {"pail_hat": pail_hat(), "gown_face": gown_face()}}
+    # Drawn larger than life about the grip, so that the syringe reads from across the room.
+    big = lambda svg: f'<g transform="scale({SYRINGE_SCALE})">{svg}</g>'
     for i, (barrel, accent, pattern) in SYRINGES.items():
         first, second = ("syringe_1", "syringe_2") if i == 0 else (f"syringe_{i}_1", f"syringe_{i}_2")
-        out["syringe_1"][first] = syringe_barrel(barrel, accent, pattern)
-        out["syringe_1_2"][second] = syringe_plunger(accent, "bar")
+        out["syringe_1"][first] = big(syringe_barrel(barrel, accent, pattern))
+        out["syringe_1_2"][second] = big(syringe_plunger(accent, "bar"))
     for i, (kind, a, b) in LOLLIPOPS.items():
         out["lollipop"][f"lollipop_{i}"] = lollipop(kind, a, b)
     for i, (kind, a, b) in BEANBAGS.items():

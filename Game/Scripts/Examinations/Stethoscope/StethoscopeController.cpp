@@ -1,6 +1,8 @@
 #include "Game/Scripts/Examinations/Stethoscope/StethoscopeController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Animation/Tweens.h"
@@ -338,7 +340,7 @@ void StethoscopeController::RemedyStep(StethoscopeZones zone)
     AudioController::PlayVoice("6wj-209", 1, false);
     if (auto* tray = trayWithPill.Get()) {
         tray->SetActive(true);
-        Engine::Tween::MoveX(*tray, ScreenRight() - trayInset, zoomSeconds);
+        Engine::Tween::MoveX(*tray, TrayX(*tray), zoomSeconds);
     }
     auto* patient = charController.Get();
     if (patient) {
@@ -362,6 +364,33 @@ void StethoscopeController::RemedyStep(StethoscopeZones zone)
                                         Hint([&](FingerHintController& h) { h.StartDragNDrop(*from, *to, hintScale); });
                                 }},
                                remedyHintDelay);
+}
+
+float StethoscopeController::TrayX(Engine::GameObject& tray) const
+{
+    // On a wide screen the tray sits near the edge, well clear of the patient; on a narrow one the
+    // room between the patient's right side and the edge is less than the tray, so the tray is made
+    // smaller to fit there rather than covering the body.
+    float width = 2 * trayInset;
+    if (auto* sprite = tray.GetComponent<Engine::SpriteRenderer>())
+        width = sprite->Bounds().width / std::max(tray.LocalScale().x, 1e-3f);
+    float right = ScreenRight();
+    float edge = right - trayEdgeMargin;
+    float x = right - trayInset;
+    float scale = 1;
+    if (auto* patient = charController.Get()) {
+        float body = -std::numeric_limits<float>::infinity();
+        for (auto& z : patient->zones)
+            if (auto* zone = z.Get(); zone && zone->collider) body = std::max(body, zone->collider->Bounds().xMax());
+        if (patient->colliderHint) body = std::max(body, patient->colliderHint->Bounds().xMax());
+        if (std::isfinite(body)) {
+            float clear = body + trayClearance;
+            scale = std::clamp((edge - clear) / width, trayMinScale, 1.f);
+            x = std::max(x, clear + width * scale / 2);
+        }
+    }
+    tray.SetLocalScale({scale, scale, 1});
+    return std::min(x, edge - width * scale / 2);
 }
 
 void StethoscopeController::OnOperationPillFinished()

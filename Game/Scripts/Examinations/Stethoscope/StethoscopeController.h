@@ -52,6 +52,11 @@ public:
     static constexpr float nextSceneDelay = 4;
     static constexpr float trayInset = 2.5f;
     static constexpr float trayOutside = 1.5f;
+    // The gap kept between the patient's listening zones and the tray, and between tray and edge.
+    static constexpr float trayClearance = 0.9f;
+    static constexpr float trayEdgeMargin = 0.1f;
+    // Smaller than this the remedies get too small for a child's finger.
+    static constexpr float trayMinScale = 0.6f;
 
     Engine::Ref<Engine::Camera> UICamera;
     Engine::Ref<MovableStethoscope> stethoscopeController;
@@ -85,7 +90,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> dragHeelPoses;
     Engine::Ref<Engine::GameObject> stethoscopeOnWendle;
     // Where the cameras come for the listening, and their size then.
-    Engine::Vec3 listeningCameraPosition{-0.42f, -1.95f, -10};
+    Engine::Vec3 listeningCameraPosition{-0.42f, -1.5f, -10};
     float listeningCameraSize = 3;
     // Half the length of the stroke across the heel when no heel poses are set.
     float heelStrokeHalf = 0.45f;
@@ -116,6 +121,8 @@ private:
     // Ends the choosing of the look, by the done button or by the first drag.
     void CloseChoice();
     void MoveCameraIn();
+    // Where the tray stops, near the screen's right edge and clear of the patient; sizes it to fit.
+    float TrayX(Engine::GameObject& tray) const;
     void MoveCameraOut();
     // Both cameras; gives the main camera's move.
     Engine::Tween MoveCameras(Engine::Vec3 position, float size);
