@@ -56,6 +56,19 @@ public:
     std::function<void()> decayed;
     // The scene's own part of the ending (telling the figure, stopping a loop); runs once.
     std::function<void()> finishing;
+    // The usual wiring: the value goes out through `event`, and the figure steps back when the
+    // value decays and does its finish when the exercise ends.
+    template <class Event, class Figure>
+    void Follow(Event& event, Engine::Ref<Figure>& figure)
+    {
+        announce = [&event](float v) { event.Raise(v); };
+        decayed = [&figure] {
+            if (auto* f = figure.Get()) f->BackAction();
+        };
+        finishing = [&figure] {
+            if (auto* f = figure.Get()) f->OnFinish();
+        };
+    }
     // Asks the hint host for the scene's idle hint.
     std::function<void()> idleHint;
 

@@ -32,13 +32,7 @@ void HollinHoopController::Reflect(Engine::Schema<HollinHoopController>& s)
 
 void HollinHoopController::Awake()
 {
-    fill.announce = [](float v) { filledValueChanged.Raise(v); };
-    fill.decayed = [this] {
-        if (auto* figure = hoopController.Get()) figure->BackAction();
-    };
-    fill.finishing = [this] {
-        if (auto* figure = hoopController.Get()) figure->OnFinish();
-    };
+    fill.Follow(filledValueChanged, hoopController);
     fill.idleHint = [this] { ExerciseHints::DragPath(dragPosesPositions); };
 }
 

@@ -33,13 +33,7 @@ void HollinJumpBallController::Reflect(Engine::Schema<HollinJumpBallController>&
 
 void HollinJumpBallController::Awake()
 {
-    fill.announce = [](float v) { filledValueChanged.Raise(v); };
-    fill.decayed = [this] {
-        if (auto* figure = jumpBallController.Get()) figure->BackAction();
-    };
-    fill.finishing = [this] {
-        if (auto* figure = jumpBallController.Get()) figure->OnFinish();
-    };
+    fill.Follow(filledValueChanged, jumpBallController);
     fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
 }
 

@@ -32,13 +32,7 @@ void HollinJumpRopeController::Reflect(Engine::Schema<HollinJumpRopeController>&
 
 void HollinJumpRopeController::Awake()
 {
-    fill.announce = [](float v) { filledValueChanged.Raise(v); };
-    fill.decayed = [this] {
-        if (auto* figure = jumpRopeController.Get()) figure->BackAction();
-    };
-    fill.finishing = [this] {
-        if (auto* figure = jumpRopeController.Get()) figure->OnFinish();
-    };
+    fill.Follow(filledValueChanged, jumpRopeController);
     fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
 }
 

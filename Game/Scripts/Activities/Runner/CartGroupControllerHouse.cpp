@@ -83,30 +83,32 @@ void CartGroupControllerHouse::BackAfterReaction(bool withWendle, bool withTibbo
     if (auto* rider = Rider()) rider->Idle();
 }
 
+Engine::Routine CartGroupControllerHouse::Ride(int scene, bool withWendle)
+{
+    const std::string n = std::to_string(scene);
+    if (withWendle) wendleTrack = Once(wendle.Get(), "run_telega_" + n + "_wendel");
+    tibboTrack = Once(tibbo.Get(), "run_telega_" + n + "_tibbo");
+    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_" + n);
+    telegaTrack = Once(telega.Get(), "run_telega_" + n);
+    auto wait = WaitFor(Length(tibboTrack));
+    co_await wait;
+    BackAfterReaction(withWendle, true);
+}
+
 Engine::Routine CartGroupControllerHouse::ToyBox()
 {
     Laugh("laugh_blusette2");
     if (auto* rider = Rider()) rider->ObstacleBoxToyReaction();
-    wendleTrack = Once(wendle.Get(), "run_telega_5_wendel");
-    tibboTrack = Once(tibbo.Get(), "run_telega_5_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_5");
-    telegaTrack = Once(telega.Get(), "run_telega_5");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(true, true);
+    auto ride = Ride(5, true);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::DryingRack()
 {
     Laugh("laugh_blusette1");
     if (auto* rider = Rider()) rider->ObstacleSushilkaReaction();
-    wendleTrack = Once(wendle.Get(), "run_telega_3_wendel");
-    tibboTrack = Once(tibbo.Get(), "run_telega_3_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_3");
-    telegaTrack = Once(telega.Get(), "run_telega_3");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(true, true);
+    auto ride = Ride(3, true);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::Bucket()
@@ -116,36 +118,22 @@ Engine::Routine CartGroupControllerHouse::Bucket()
         Qel::Group(request).Start();
     }
     if (auto* rider = Rider()) rider->ObstacleBoxToyReaction();
-    wendleTrack = Once(wendle.Get(), "run_telega_2_wendel");
-    tibboTrack = Once(tibbo.Get(), "run_telega_2_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_2");
-    telegaTrack = Once(telega.Get(), "run_telega_2");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(true, true);
+    auto ride = Ride(2, true);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::Character()
 {
     if (auto* rider = Rider()) rider->ObstaclePersReaction();
-    wendleTrack = Once(wendle.Get(), "run_telega_2_wendel");
-    tibboTrack = Once(tibbo.Get(), "run_telega_2_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_2");
-    telegaTrack = Once(telega.Get(), "run_telega_2");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(true, true);
+    auto ride = Ride(2, true);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::GownFirst()
 {
     if (auto* rider = Rider()) rider->ObstacleHalatReaction();
-    tibboTrack = Once(tibbo.Get(), "run_telega_8_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_8");
-    telegaTrack = Once(telega.Get(), "run_telega_8");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(false, true);
+    auto ride = Ride(8, false);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::GownSecond()
@@ -163,12 +151,8 @@ Engine::Routine CartGroupControllerHouse::GownSecond()
 Engine::Routine CartGroupControllerHouse::TableFirst()
 {
     if (auto* rider = Rider()) rider->ObstacleTableReaction();
-    tibboTrack = Once(tibbo.Get(), "run_telega_6_tibbo");
-    blusetteTrack = Once(blusette.Get(), "run_telega_blusette_6");
-    telegaTrack = Once(telega.Get(), "run_telega_6");
-    auto wait = WaitFor(Length(tibboTrack));
-    co_await wait;
-    BackAfterReaction(false, true);
+    auto ride = Ride(6, false);
+    co_await ride;
 }
 
 Engine::Routine CartGroupControllerHouse::TableSecond()

@@ -26,6 +26,8 @@ private:
     // The rider, or null with the fault logged once.
     ARunnerHousePersController* Rider();
 
+    // The riders' numbered reaction together (Wendle too when asked), then back on their loops.
+    Engine::Routine Ride(int scene, bool withWendle);
     Engine::Routine ToyBox();
     Engine::Routine DryingRack();
     Engine::Routine Bucket();
