@@ -1,4 +1,5 @@
 #include "Route.h"
+#include "TextFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,14 +8,8 @@ namespace Playtest {
 
 bool Route::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    const auto text = ReadTextFile(file, error);
+    return text && Parse(*text, file.string(), error);
 }
 
 bool Route::Parse(const std::string& text, const std::string& name, std::string& error)

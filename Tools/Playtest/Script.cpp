@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "TextFile.h"
 
 #include <SDL.h>
 
@@ -15,14 +16,8 @@ float lastX = 0.5f, lastY = 0.5f;
 
 bool Script::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    const auto text = ReadTextFile(file, error);
+    return text && Parse(*text, file.string(), error);
 }
 
 bool Script::Parse(const std::string& text, const std::string& name, std::string& error)
