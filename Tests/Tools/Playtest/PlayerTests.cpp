@@ -206,6 +206,18 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+    EXPECT_EQ(route.GoalVisits(), 1);
+}
+
+TEST(Route, AGoalCanWaitForALaterVisitAndChoicesGoInTurn)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 4\nchoose HollinMap RopeBtn BallBtn TrackBtn\n", "r", error)) << error;
+    EXPECT_EQ(route.GoalVisits(), 4);
+    EXPECT_EQ(route.Choice("HollinMap", 1), "RopeBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 3), "TrackBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 7), "TrackBtn") << "the last choice stays";
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
@@ -215,7 +227,9 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: \"B\" is no count of visits"},
+          Case{"goal A 0\n", "r:1: \"0\" is no count of visits"},
+          Case{"goal A 2 3\n", "r:1: goal takes one scene and how many visits"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
