@@ -15,6 +15,7 @@
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
 #include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Sight.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr const char* scene = R"xml(<scene>
     <BoxCollider2D size="1.5 1.5"/>
     <DragNDrop2D m_BackToDefaultPosition="false"/>
   </object>
+  <object name="Standing" position="4 -3 0"><BoxCollider2D size="1 2" offset="0 1.2"/></object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
@@ -170,6 +172,17 @@ TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
     EXPECT_TRUE(Play(player, 0.4f)) << player.Failure();
     EXPECT_FALSE(markerA->ActiveSelf());
     EXPECT_TRUE(markerB->ActiveSelf());
+}
+
+TEST_F(PlayerTest, AFigureIsChosenOnItsBodyNotBetweenItsFeet)
+{
+    // Its place is below its collider, as a figure's is.
+    auto* standing = Playtest::FindByName("Standing");
+    ASSERT_NE(standing, nullptr) << "a touch at the collider's middle reaches it";
+    Engine::Vec2 at = Playtest::TouchPointOf(*standing);
+    Engine::Vec2 middle = Playtest::ToScreen({4, -1.8f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
 }
 
 TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
