@@ -58,6 +58,7 @@ struct Options {
     std::string scene;
     int patient = 0;
     float patience = 60;
+    std::vector<int> misses;
 };
 
 // The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
     cli.add_option("--trace", o.trace, "One JSON object a line");
     cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
+    cli.add_option("--miss", o.misses, "Tap beside these fingers, counted from 1 over the run, as a slip")
+        ->delimiter(',');
     cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
     cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
     cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
@@ -174,6 +177,7 @@ int main(int argc, char** argv)
             }
     }
     Playtest::Player player(route, o.patience);
+    player.SetMisses(o.misses);
 
     Playtest::Script script;
     if (!o.script.empty() && !script.Load(o.script, error)) {
