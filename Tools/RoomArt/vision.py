@@ -546,7 +546,7 @@ def scene(plate_layout):
     w('    <SpriteRenderer sprite="Art/Vision/vis_ring" sortingOrder="6"/>')
     w('    <CircleRotation speed="40"/>')
     w('  </object>')
-    w('  <object name="Pointer" id="pointer" position="12 -1 0"><SpriteRenderer sprite="Art/Vision/vis_pointer" sortingOrder="7"/></object>')
+    w('  <object name="Pointer" id="pointer" position="16 -1 0"><SpriteRenderer sprite="Art/Vision/vis_pointer" sortingOrder="7"/></object>')
     w('')
     w('  <object name="Canvas">')
     w('    <Canvas sortingOrder="10"/>')
@@ -558,6 +558,7 @@ def scene(plate_layout):
     w('      <RectTransform anchorMin="0.5 0" anchorMax="0.5 0" pivot="0.5 0" anchoredPosition="0 -115" sizeDelta="620 112"/>')
     w('      <Image sprite="Art/Interface/panel_side" type="Sliced"/>')
     w('      <HorizontalLayoutGroup padding="14 14 8 8" spacing="12" childAlignment="MiddleCenter" childForceExpandWidth="false" childForceExpandHeight="false"/>')
+    w('      <ContentSizeFitter horizontalFit="PreferredSize"/>')
     for i in range(max(ROW_LENGTHS)):
         w(f'      <object name="Button{i}" id="button{i}" active="false">')
         w('        <RectTransform sizeDelta="96 96"/>')
