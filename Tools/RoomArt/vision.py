@@ -389,7 +389,7 @@ PLATES = [
 ]
 FIGURE_X = 112  # px from the plate's centre
 FIGURE_SCALE = 1.2
-DIGIT_SCALE, DIGIT_STROKE = 1.45, 13
+DIGIT_SCALE, DIGIT_STROKE = 1.62, 11.5
 
 
 def plate_dots(index):
