@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Animation/Tween.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/World/Event.h"
 #include "Engine/World/Ref.h"
