@@ -19,7 +19,7 @@
 
 namespace {
 
-// Two buttons on a canvas, each switching off its own marker; the hint host waits half a second.
+// Three buttons on a canvas (C just left of B), each switching off its own marker; the hint host waits half a second.
 constexpr const char* scene = R"xml(<scene>
   <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/><Physics2DRaycaster/></object>
   <object name="Parcel" position="-4 -3 0">
@@ -29,6 +29,7 @@ constexpr const char* scene = R"xml(<scene>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
+  <object name="MarkerC" id="c"/>
   <object name="Canvas">
     <Canvas sortingOrder="10"/>
     <CanvasScaler referenceResolution="1280 720" screenMatchMode="MatchWidthOrHeight" matchWidthOrHeight="1"/>
@@ -47,6 +48,11 @@ constexpr const char* scene = R"xml(<scene>
       <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
       <Image/>
       <Button onClick="#b:GameObject.SetActive(false)"/>
+    </object>
+    <object name="ButtonC">
+      <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" anchoredPosition="-170 0" sizeDelta="160 160"/>
+      <Image/>
+      <Button onClick="#c:GameObject.SetActive(false)"/>
     </object>
   </object>
 </scene>)xml";
@@ -105,6 +111,24 @@ TEST_F(PlayerTest, TapsWhatTheFingerPointsAt)
     EXPECT_TRUE(Play(player, 3)) << player.Failure();
     EXPECT_FALSE(markerB->ActiveSelf()) << "the button under the finger was tapped";
     EXPECT_TRUE(markerA->ActiveSelf()) << "and nothing else";
+}
+
+TEST_F(PlayerTest, ASlipTapsTheButtonBesideTheFingerAndThenFollowsItAgain)
+{
+    auto* markerC = Engine::GameObject::FindByName("MarkerC");
+    int clicksOnB = 0;
+    Object("ButtonB").GetComponent<Engine::UI::Button>()->onClick.AddListener([&] {
+        // The slip came first.
+        EXPECT_FALSE(markerC->ActiveSelf());
+        ++clicksOnB;
+    });
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    player.SetMisses({1});
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerC->ActiveSelf()) << "the first finger is answered beside it";
+    EXPECT_GT(clicksOnB, 0) << "and then followed";
+    EXPECT_TRUE(markerA->ActiveSelf());
 }
 
 TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
