@@ -11,7 +11,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Game", "Assets", "Art
 
 # The room, drawn in world place (the document's (960, 540) is the world's origin): a pale sky-blue
 # reading room with tall shelves of books, no ink, so the falling books stand out.
-W0, W1 = -300, 2220
+W0, W1 = -380, 2300
 RAIL, FLOOR = 640, 800
 b = []
 BOOKS = ("#F9D1C9", "#D8E9C8", "#CFE2F6", "#FBE7B5", "#E3D7F4", "#F7D3DF")
@@ -86,5 +86,5 @@ thing("col_book", 700, 300, book("#4C8FDB", "#2F6FBF", STAR))
 thing("col_book_icon", 950, 300, book("#F2695C", "#D04E44", '<circle cx="6" cy="-8" r="22" fill="#FFF8EC" stroke="#4A3340" stroke-width="4"/>'))
 thing("col_spark", 1200, 300, f'<path d="M0-34l9 22 24 3-18 16 6 24-21-13-21 13 6-24-18-16 24-3Z" fill="#FFD15C" {ink(4)}/>')
 # The progress bar's fill, drawn at the size it shows on the canvas.
-thing("col_progress_fill", 700, 700, '<rect x="-210" y="-20" width="420" height="40" rx="20" fill="#6CC56A"/><rect x="-200" y="-14" width="400" height="10" rx="5" fill="#9EDC8E"/>')
+thing("col_progress_fill", 700, 700, '<rect x="-190" y="-20" width="380" height="40" rx="20" fill="#6CC56A"/><rect x="-180" y="-14" width="360" height="10" rx="5" fill="#9EDC8E"/>')
 open(OUT, "w").write(fix_lines(svg(f"{W0} 0 {W1 - W0} 1400", b + t)))

@@ -11,7 +11,7 @@ DIR = os.path.join(os.path.dirname(__file__), "..", "..", "Game", "Assets", "Art
 
 # The room: drawn in world place (the document's (960, 540) is the world's origin), pale and without
 # ink, so that the tea things are what a child sees first.
-W0, W1 = -340, 2260
+W0, W1 = -380, 2300
 RAIL, FLOOR = 600, 760
 TABLE_TOP = 700  # world y -1.6
 b = []
