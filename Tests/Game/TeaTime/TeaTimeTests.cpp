@@ -20,6 +20,7 @@
 #include "Engine/World/Random.h"
 #include "Engine/World/Screen.h"
 #include "Game/Scripts/Activities/TeaTime/Kettle.h"
+#include "Game/Scripts/Activities/TeaTime/Sugar.h"
 #include "Game/Scripts/Activities/TeaTime/TeaBox.h"
 #include "Game/Scripts/Activities/TeaTime/TeaItemUIController.h"
 #include "Game/Scripts/Activities/TeaTime/TeaItemUIDragHandler.h"
@@ -65,12 +66,15 @@ protected:
     {
         auto& kettleObject = Engine::GameObject::Create("Kettle");
         kettle = &kettleObject.AddComponent<Kettle>();
+        auto& sugarObject = Engine::GameObject::Create("Sugar");
+        sugar = &sugarObject.AddComponent<Sugar>();
         auto& boxObject = Engine::GameObject::Create("TeaBox");
         box = &boxObject.AddComponent<TeaBox>();
         auto& controllerObject = Engine::GameObject::Create("Controller");
         auto& party = controllerObject.AddComponent<TeaTimeSceneController>();
         party._kettle = kettle;
         party._teaBox = box;
+        party._sugar = sugar;
         party._teapot = pot;
         for (int i = 0; i < berries + herbs; ++i) {
             int index = i < berries ? i : herbBase + i - berries;
@@ -104,6 +108,7 @@ protected:
     TeaPotController* pot = nullptr;
     TeaPotDropHandler* potDrop = nullptr;
     Kettle* kettle = nullptr;
+    Sugar* sugar = nullptr;
     TeaBox* box = nullptr;
     std::vector<TeaItemUIController*> items;
     std::vector<int> drops;
@@ -165,6 +170,31 @@ TEST_F(TeaTimeTest, TheTeapotTakesOnlyTheOrderedIngredient)
     EXPECT_EQ(party.TeaCounter(), 0);
     EXPECT_TRUE(potDrop->OnDrop(*ItemFor(ordered)));
     EXPECT_EQ(drops, std::vector<int>{ordered});
+}
+
+TEST_F(TeaTimeTest, EachThingTakesPressesOnlyWhileItIsItsTurn)
+{
+    Party(4, 4);
+    EXPECT_TRUE(box->CanInteract());
+    box->PickTea();
+    EXPECT_FALSE(box->CanInteract());
+    // The kettle has poured: the teapot's turn, and a press on the kettle no longer counts, so it
+    // cannot stop the teapot's hint.
+    Kettle::finishWater.Raise();
+    EXPECT_FALSE(kettle->CanInteract());
+    EXPECT_TRUE(pot->CanInteract());
+    EXPECT_TRUE(pot->HasWater());
+    int chosen = 0;
+    ObjectInteraction::onItemChosen.Add(nullptr, [&](ObjectInteraction*) { ++chosen; });
+    kettle->OnPress();
+    EXPECT_EQ(chosen, 0);
+    // The pot has poured: the sugar's turn.
+    TeaPotController::fillFinished.Raise();
+    EXPECT_FALSE(pot->CanInteract());
+    EXPECT_TRUE(sugar->CanInteract());
+    sugar->OnPress();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(sugar->CanInteract());
 }
 
 // The ingredient's drag by the real pointer: a panel on a canvas at the right, the teapot's box

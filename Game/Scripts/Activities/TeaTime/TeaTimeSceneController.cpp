@@ -216,6 +216,8 @@ void TeaTimeSceneController::OnStartWater()
 
 void TeaTimeSceneController::OnFinishWater()
 {
+    // A thing whose turn is over takes no more presses: one would stop the next thing's hint.
+    if (auto* kettle = _kettle.Get()) kettle->SetInteractable(false);
     if (auto* pot = _teapot.Get()) {
         pot->SetInteractable(true);
         pot->SetHasWater(true);
@@ -230,6 +232,7 @@ void TeaTimeSceneController::OnFillStarted()
 
 void TeaTimeSceneController::OnFillFinished()
 {
+    if (auto* pot = _teapot.Get()) pot->SetInteractable(false);
     if (auto* sugar = _sugar.Get()) sugar->SetInteractable(true);
     Speak("tea_sugar");
 }
