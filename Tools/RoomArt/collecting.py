@@ -83,6 +83,12 @@ def book(cover, band, mark):
 
 STAR = '<path d="M6-30l10 20 22 3-16 15 4 22-20-11-20 11 4-22-16-15 22-3Z" fill="#FFD15C" stroke="#4A3340" stroke-width="4" stroke-linejoin="round"/>'
 thing("col_book", 700, 300, book("#4C8FDB", "#2F6FBF", STAR))
+LEAF = '<path d="M-14 26q0-50 46-58q4 50-46 58Z" fill="#FFF8EC" stroke="#4A3340" stroke-width="4" stroke-linejoin="round"/>'
+HEART = '<path d="M6 22c-30-18-34-36-22-46c10-8 22 0 22 8c0-8 12-16 22-8c12 10 8 28-22 46Z" fill="#F2695C" stroke="#4A3340" stroke-width="4" stroke-linejoin="round"/>'
+MOON = '<path d="M16-32a30 30 0 1 0 8 52a24 24 0 1 1-8-52Z" fill="#FFD15C" stroke="#4A3340" stroke-width="4" stroke-linejoin="round"/>'
+thing("col_book_1", 700, 1100, book("#6CC56A", "#4FA24E", LEAF))
+thing("col_book_2", 950, 1100, book("#FFD15C", "#E8B43C", HEART))
+thing("col_book_3", 1200, 1100, book("#A98BDC", "#8A6CC4", MOON))
 thing("col_book_icon", 950, 300, book("#F2695C", "#D04E44", '<circle cx="6" cy="-8" r="22" fill="#FFF8EC" stroke="#4A3340" stroke-width="4"/>'))
 thing("col_spark", 1200, 300, f'<path d="M0-34l9 22 24 3-18 16 6 24-21-13-21 13 6-24-18-16 24-3Z" fill="#FFD15C" {ink(4)}/>')
 # The progress bar's fill, drawn at the size it shows on the canvas.
