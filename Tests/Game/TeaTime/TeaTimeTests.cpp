@@ -261,7 +261,13 @@ protected:
             auto at = from + (to - from) * (static_cast<float>(i) / 10);
             Mouse(SDL_MOUSEMOTION, at.x, at.y);
             InputFrames(1);
-            liftedOut = liftedOut || icon->Parent() != slot;
+            if (icon->Parent() != slot) {
+                liftedOut = true;
+                // On the canvas the item is where the pointer is (screen y runs down, canvas y up).
+                icon->GetComponent<Engine::UI::RectTransform>()->ApplyChain();
+                EXPECT_NEAR(icon->Position().x, at.x, 1);
+                EXPECT_NEAR(icon->Position().y, 720 - at.y, 1);
+            }
         }
         Mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
         InputFrames(2);
@@ -297,6 +303,9 @@ TEST_F(IngredientDragTest, ASidewaysDragOntoTheTeapotDropsTheOrderedIngredientAn
         EXPECT_EQ(lifted, c.lifted);
         EXPECT_EQ(drops.size(), c.dropped ? 1u : 0u);
         EXPECT_EQ(icon->Parent(), slot);
+        icon->GetComponent<Engine::UI::RectTransform>()->ApplyChain();
+        EXPECT_NEAR(icon->Position().x, slot->Position().x, 0.5f);
+        EXPECT_NEAR(icon->Position().y, slot->Position().y, 0.5f);
         EXPECT_EQ(DragHandler::ItemBeingDragged(), nullptr);
     }
 }
