@@ -113,6 +113,7 @@ void TeaTimeSceneController::StartHerbsTeaStep()
 void TeaTimeSceneController::OnTeaBoxTap()
 {
     if (auto* cloud = teaCloud.Get()) cloud->Show();
+    AudioController::PlaySound("cloud_show", StreamGroup::FX);
     StartBerriesTeaStep();
     Speak("tea_berries");
     NextOrder(_wantedBerryTea, teaBerriesItems);
@@ -239,6 +240,7 @@ void TeaTimeSceneController::OnFillFinished()
 
 void TeaTimeSceneController::OnSugarAdded()
 {
+    AudioController::PlaySound("tea_plop", StreamGroup::FX);
     Cheer();
 }
 
