@@ -230,6 +230,13 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+    EXPECT_EQ(route.Open(), "");
+    EXPECT_EQ(route.Rounds(), 1);
+
+    Playtest::Route rounds;
+    ASSERT_TRUE(rounds.Parse("open TeaTime\ngoal MeasurementHeight\nrepeat 2\n", "r", error)) << error;
+    EXPECT_EQ(rounds.Open(), "TeaTime");
+    EXPECT_EQ(rounds.Rounds(), 2);
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
@@ -243,7 +250,10 @@ TEST(Route, BadLinesSayWhereAndWhy)
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
-          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}}) {
+          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}, Case{"open A B\n", "r:1: open takes one scene"},
+          Case{"open A\nrepeat 0\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"open A\nrepeat twice\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"goal A\nrepeat 2\n", "r:2: repeat needs an open scene to start each round in"}}) {
         Playtest::Route route;
         std::string error;
         EXPECT_FALSE(route.Parse(text, "r", error)) << text;
