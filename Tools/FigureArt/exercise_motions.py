@@ -6,6 +6,7 @@ handles: out to the sides at hip height, turning the rope from the wrists.
 """
 
 from motions import EASE, OUT, SLOW, Motion, stand
+import gym_motions
 
 # Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
 # handles: the rope then swings round the whole figure as the child sees it.
@@ -192,4 +193,7 @@ def library():
         "racetrack_2_run": "track_run_1", "racetrack_3_run": "track_run_2", "racetrack_4_run": "track_run_3",
         "racetrack_5_run": "track_run_4", "racetrack_6_run": "track_run_5",
     }
+    gym, gym_aliases = gym_motions.motions()
+    motions.update(gym)
+    aliases.update(gym_aliases)
     return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}

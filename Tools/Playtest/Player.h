@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "Engine/Core/Vector.h"
@@ -63,6 +64,8 @@ private:
     std::optional<Hint> followed_;
     std::map<const Engine::GameObject*, float> indicators_;
     float sinceIndicatorMoved_ = 0;
+    // The hand's unevenness; seeded alike every run, so that runs repeat.
+    std::mt19937 hand_{20261229};
 };
 
 }  // namespace Playtest
