@@ -63,6 +63,19 @@ def reach(joint, target, lengths, bend):
     return upper, lower - upper
 
 
+def unwrapped(keys):
+    """Angle keys made continuous, so that a key past 180 degrees is not reached the long way round."""
+    out = []
+    for t, a in keys:
+        if out:
+            while a - out[-1][1] > 180:
+                a -= 360
+            while a - out[-1][1] < -180:
+                a += 360
+        out.append((t, a))
+    return out
+
+
 def rotate(p, degrees):
     a = math.radians(degrees)
     return (p[0] * math.cos(a) - p[1] * math.sin(a), p[0] * math.sin(a) + p[1] * math.cos(a))
@@ -86,8 +99,8 @@ def bike_pose(m, times, phases, lean, body_bob):
             legs[side][0].append((t, up))
             legs[side][1].append((t, low))
     for side in joints:
-        m.rot(f"thigh_{side}", legs[side][0], "linear")
-        m.rot(f"shin_{side}", legs[side][1], "linear")
+        m.rot(f"thigh_{side}", unwrapped(legs[side][0]), "linear")
+        m.rot(f"shin_{side}", unwrapped(legs[side][1]), "linear")
     m.move("thigh_b", [(0, (BIKE_FAR_THIGH, 0)), (m.duration, (BIKE_FAR_THIGH, 0))])
     m.move("hip", [(t, (hx, hy - HIP_Y + bob)) for t, bob in zip(times, body_bob)], "linear")
     m.rot("body", [(0, lean), (m.duration, lean)])
@@ -99,8 +112,8 @@ def bike_pose(m, times, phases, lean, body_bob):
         up, low = reach(shoulder, GRIP, ARM, 1)
         arm_keys.append((t, up - lean))
         fore_keys.append((t, low))
-    m.rot("arm_f", arm_keys, "linear")
-    m.rot("forearm_f", fore_keys, "linear")
+    m.rot("arm_f", unwrapped(arm_keys), "linear")
+    m.rot("forearm_f", unwrapped(fore_keys), "linear")
     # The far arm reaches for its grip behind the body.
     m.rot("arm_b", [(0, -62 - lean), (m.duration, -62 - lean)])
     m.rot("forearm_b", [(0, -30), (m.duration, -30)])
@@ -217,8 +230,8 @@ def hang_pose(m, times, lifts, legs=(-6, 10, -2, 8)):
             up, low = reach(shoulder, (BAR_HANDS[side], BAR_Y), ARM, bend)
             arm.append((t, up))
             fore.append((t, low))
-        m.rot(f"arm_{side}", arm, "linear")
-        m.rot(f"forearm_{side}", fore, "linear")
+        m.rot(f"arm_{side}", unwrapped(arm), "linear")
+        m.rot(f"forearm_{side}", unwrapped(fore), "linear")
     m.move("hip", [(t, (0, HANG + lift)) for t, lift in zip(times, lifts)], "linear")
     tf, sf, tb, sb = legs
     m.rot("thigh_f", [(t, tf - 30 * lift) for t, lift in zip(times, lifts)], "linear")
@@ -269,10 +282,13 @@ def ladder_drop(d=1.4):
     times = [0, 0.12]
     hang_pose(m, times, [0.05, 0.08])
     lets_go = 0.16
-    m.rot("arm_f", [(0, m.bones["arm_f"]["rotate"][0]["angle"]), (lets_go, 176), (0.5, -30), (0.9, -8), (d, -8)], OUT)
-    m.rot("arm_b", [(0, m.bones["arm_b"]["rotate"][0]["angle"]), (lets_go, -176), (0.5, 30), (0.9, 10), (d, 10)], OUT)
-    m.rot("forearm_f", [(0, 0), (lets_go, 0), (0.5, -10), (d, -6)])
-    m.rot("forearm_b", [(0, 0), (lets_go, 0), (0.5, 10), (d, 6)])
+    # The hands open off the bar and the arms come down in front, the short way round.
+    near, far = m.bones["arm_f"]["rotate"][0]["angle"], m.bones["arm_b"]["rotate"][0]["angle"]
+    m.rot("arm_f", [(0, near), (lets_go, near + 6), (0.5, -30), (0.9, -8), (d, -8)], OUT)
+    m.rot("arm_b", [(0, far), (lets_go, far - 6), (0.5, 30), (0.9, 10), (d, 10)], OUT)
+    bent_f, bent_b = m.bones["forearm_f"]["rotate"][0]["angle"], m.bones["forearm_b"]["rotate"][0]["angle"]
+    m.rot("forearm_f", unwrapped([(0, bent_f), (lets_go, bent_f), (0.5, -10), (d, -6)]))
+    m.rot("forearm_b", unwrapped([(0, bent_b), (lets_go, bent_b), (0.5, 10), (d, 6)]))
     m.move("hip", [(0, (0, HANG + 0.05)), (lets_go, (0, HANG + 0.08)), (0.42, (0, -0.02)), (0.55, (0, -0.16)),
                    (0.85, (0, 0.02)), (d, (0, 0))], EASE)
     m.rot("thigh_f", [(0, -6), (0.42, -6), (0.55, -36), (0.85, -2), (d, 0)])
