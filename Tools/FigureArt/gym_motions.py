@@ -152,8 +152,8 @@ def bike_pedal(d=1.0):
     return m
 
 
-# Arms held up and out of the hoop's way.
-HOOP_ARMS = {"arm_f": -150, "forearm_f": -20, "arm_b": 150, "forearm_b": 20}
+# Arms held out to the sides like wings, elbows bent up, out of the hoop's way and clear of the face.
+HOOP_ARMS = {"arm_f": -95, "forearm_f": -40, "arm_b": 95, "forearm_b": 40}
 
 
 def hoop_idle(d=2.6):
