@@ -4,6 +4,8 @@
 // to his feet when he puts it down. It is two halves, the far one drawn behind him and the near one
 // in front, under one object that this component moves; it shows only while he holds the hoop.
 
+#include <string>
+
 #include "Engine/World/Component.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Schema.h"
