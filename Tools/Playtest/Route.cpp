@@ -3,8 +3,23 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace Playtest {
+
+namespace {
+// A whole number from 1 up.
+bool ReadCount(const std::string& word, int& count)
+{
+    std::size_t used = 0;
+    try {
+        count = std::stoi(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size() && count >= 1;
+}
+}  // namespace
 
 bool Route::Load(const std::filesystem::path& file, std::string& error)
 {
@@ -31,11 +46,17 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (!rest.empty()) return fail("goal takes one scene");
+            if (rest.size() > 1) return fail("goal takes a scene and how many times it is reached");
             goal_ = scene;
+            goalTimes_ = 1;
+            if (!rest.empty() && !ReadCount(rest[0], goalTimes_))
+                return fail("\"" + rest[0] + "\" is no count of times");
         } else if (command == "choose") {
-            if (rest.size() != 1) return fail("choose takes a scene and an object");
-            choices_[scene] = rest[0];
+            if (rest.empty() || rest.size() > 2) return fail("choose takes a scene and an object");
+            int visits = 0;
+            if (rest.size() == 2 && !ReadCount(rest[1], visits))
+                return fail("\"" + rest[1] + "\" is no count of visits");
+            choices_[scene] = {rest[0], visits};
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];
@@ -55,10 +76,11 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
     return true;
 }
 
-std::string Route::Choice(const std::string& scene) const
+std::string Route::Choice(const std::string& scene, int visit) const
 {
     auto it = choices_.find(scene);
-    return it == choices_.end() ? std::string() : it->second;
+    if (it == choices_.end() || (it->second.visits > 0 && visit > it->second.visits)) return {};
+    return it->second.object;
 }
 
 const std::vector<NextScene>& Route::Next(const std::string& scene) const

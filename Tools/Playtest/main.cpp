@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -246,10 +247,12 @@ int main(int argc, char** argv)
     });
     bool firstSceneShown = false;
     std::string shownScene;  // the scene that faded in last
+    std::map<std::string, int> timesShown;
     Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
         shotWanted = true;
         if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
         shownScene = scene;
+        ++timesShown[scene];
     });
 
     Playtest::Monkey monkey(o.seed, o.monkey);
@@ -282,7 +285,7 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return arrived(route.Goal());
+        if (o.scene.empty()) return timesShown[route.Goal()] >= route.GoalTimes() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;

@@ -200,12 +200,21 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
                     "r", error))
         << error;
     EXPECT_EQ(route.Goal(), "Reception");
+    EXPECT_EQ(route.GoalTimes(), 1);
     EXPECT_EQ(route.Choice("MainMenu"), "PlayButton");
     EXPECT_EQ(route.Choice("Reception"), "");
     ASSERT_EQ(route.Next("TestingVision").size(), 2u);
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+
+    // A goal reached the second time, and a choice made on the first visit only.
+    ASSERT_TRUE(route.Parse("goal MeasurementHeight 2\nchoose MeasurementHeight HomeButton 1\n", "r", error)) << error;
+    EXPECT_EQ(route.Goal(), "MeasurementHeight");
+    EXPECT_EQ(route.GoalTimes(), 2);
+    EXPECT_EQ(route.Choice("MeasurementHeight", 1), "HomeButton");
+    EXPECT_EQ(route.Choice("MeasurementHeight", 2), "");
+    EXPECT_EQ(route.Choice("MainMenu", 2), "PlayButton");
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
@@ -215,8 +224,11 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"},
+          Case{"\ngoal A B C\n", "r:2: goal takes a scene and how many times it is reached"},
+          Case{"goal A B\n", "r:1: \"B\" is no count of times"}, Case{"goal A 0\n", "r:1: \"0\" is no count of times"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
+          Case{"choose MainMenu Play x\n", "r:1: \"x\" is no count of visits"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
           Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}}) {

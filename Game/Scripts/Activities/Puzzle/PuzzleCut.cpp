@@ -1,0 +1,62 @@
+#include "Game/Scripts/Activities/Puzzle/PuzzleCut.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Game {
+
+namespace {
+// The first picture pixel whose mask pixel is at or beyond `maskPixel`, when `pixels` picture
+// pixels span `maskPixels` mask pixels. Whole numbers, so neighbours split their pixels exactly.
+int FirstPixel(std::int64_t maskPixel, std::int64_t pixels, std::int64_t maskPixels)
+{
+    return static_cast<int>((maskPixel * pixels + maskPixels - 1) / maskPixels);
+}
+int MaskPixel(std::int64_t pixel, std::int64_t pixels, std::int64_t maskPixels)
+{
+    return static_cast<int>(pixel * maskPixels / pixels);
+}
+}  // namespace
+
+PuzzleCut PuzzleCut::Cut(const Engine::Image& source, int columns, int rows, int column, int row,
+                         const PuzzleMask& mask)
+{
+    const int pw = source.Width(), ph = source.Height();
+    const std::int64_t maskW = std::int64_t{columns} * PuzzleMask::cell;
+    const std::int64_t maskH = std::int64_t{rows} * PuzzleMask::cell;
+    // The piece's mask in the picture's mask grid, rows from the bottom.
+    const int gx = column * PuzzleMask::cell - mask.leftMargin;
+    const int gy = (rows - 1 - row) * PuzzleMask::cell - mask.bottomMargin;
+    const int x0 = FirstPixel(gx, pw, maskW), x1 = FirstPixel(gx + mask.width, pw, maskW);
+    const int y0 = FirstPixel(gy, ph, maskH), y1 = FirstPixel(gy + mask.height, ph, maskH);
+    const int w = x1 - x0, h = y1 - y0;
+
+    PuzzleCut cut{Engine::Image(w, h), Engine::Image(w, h), x0, y0, {}};
+    const int cellLeft = FirstPixel(std::int64_t{column} * PuzzleMask::cell, pw, maskW);
+    const int cellTop = FirstPixel(std::int64_t{rows - row} * PuzzleMask::cell, ph, maskH);
+    cut.pivot = {w > 0 ? static_cast<float>(cellLeft - x0) / static_cast<float>(w) : 0.f,
+                 h > 0 ? static_cast<float>(cellTop - y0) / static_cast<float>(h) : 0.f};
+
+    std::vector<int> maskColumn(static_cast<std::size_t>(w));
+    for (int c = 0; c < w; ++c) maskColumn[static_cast<std::size_t>(c)] = MaskPixel(x0 + c, pw, maskW) - gx;
+    for (int r = 0; r < h; ++r) {
+        // r counts from the bottom of the block; images count rows from the top.
+        const int maskRow = MaskPixel(y0 + r, ph, maskH) - gy;
+        const float* opacity = mask.values.data() + static_cast<std::size_t>(maskRow) * mask.width;
+        const std::uint8_t* in = source.Row(ph - 1 - (y0 + r)) + static_cast<std::size_t>(x0) * 4;
+        std::uint8_t* piece = cut.picture.Row(h - 1 - r);
+        std::uint8_t* white = cut.silhouette.Row(h - 1 - r);
+        for (int c = 0; c < w; ++c, in += 4, piece += 4, white += 4) {
+            float m = opacity[maskColumn[static_cast<std::size_t>(c)]];
+            piece[0] = in[0];
+            piece[1] = in[1];
+            piece[2] = in[2];
+            piece[3] = static_cast<std::uint8_t>(static_cast<float>(in[3]) * m + 0.5f);
+            white[0] = white[1] = white[2] = 255;
+            white[3] = static_cast<std::uint8_t>(255.f * m + 0.5f);
+        }
+    }
+    return cut;
+}
+
+}  // namespace Game
