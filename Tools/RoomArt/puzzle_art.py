@@ -14,8 +14,10 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 PUZZLE = os.path.join(ROOT, "Game", "Assets", "Art", "Puzzle")
 CABINET = os.path.join(ROOT, "Game", "Assets", "Art", "FirstCabinet")
 
-# A picture is cut 3 by 3 at 1320 x 1080 px, a cell of 440 x 360; the board shows it at half size.
+# A picture is drawn 1320 x 1080 and baked at 1.25, 1650 x 1350 pixels, a cell of 550 x 450 when cut
+# 3 by 3; the board shows it at 0.4, so that the pieces waiting at a quarter are large enough to take.
 W, H = 1320, 1080
+BAKE_SCALE = 1.25
 JOY = {"eyes": "eyes_joy", "brows": "brows_joy", "mouth": "mouth_joy"}
 SMILE = {"eyes": "eyes_open", "brows": "brows_joy", "mouth": "mouth_joy"}
 WAVE = {"arm_f": -95, "forearm_f": -50}
@@ -31,7 +33,7 @@ def write(path, body):
 def picture(n, inner):
     # The background fills the whole picture and the clip keeps every figure inside it, so the
     # sprite is exactly the picture's size.
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}">\n'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" data-scale="{BAKE_SCALE}">\n'
             f'<defs><clipPath id="frame_{n}"><rect width="{W}" height="{H}"/></clipPath></defs>\n'
             f'<g id="puzzle_picture_{n}" clip-path="url(#frame_{n})">{inner}</g>\n</svg>\n')
 

@@ -1,4 +1,4 @@
-// The jigsaw's cut at the game's size: a 1320 x 1080 picture, 3 by 3, masks and both textures of
+// The jigsaw's cut at the game's size: a 1650 x 1350 picture, 3 by 3, masks and both textures of
 // every piece, as the scene does it when it starts.
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@ namespace {
 void CutWholePuzzle(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    Engine::Image picture(1320, 1080);
+    Engine::Image picture(1650, 1350);
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, {0.5f, 0.7f, 0.2f, 1});
     for (auto _ : state) {

@@ -37,11 +37,11 @@ protected:
         puzzleObject.SetPosition(boardAt);
         puzzle = &puzzleObject.AddComponent<PuzzleController>();
         auto& board = Engine::GameObject::Create("Board", &puzzleObject);
-        board.SetLocalScale({0.5f, 0.5f, 1});
+        board.SetLocalScale({0.4f, 0.4f, 1});
         puzzle->m_mainPictureSP = board.AddComponent<Engine::SpriteRenderer>();
         auto& piece = Engine::GameObject::Create("Piece", &puzzleObject);
         piece.SetActive(false);
-        piece.SetLocalScale({0.5f, 0.5f, 1});
+        piece.SetLocalScale({0.4f, 0.4f, 1});
         auto& renderer = piece.AddComponent<Engine::SpriteRenderer>();
         piece.AddComponent<DragNDrop2D>().SetInteractable(false);
         auto& part = piece.AddComponent<PuzzlePart>();
@@ -60,9 +60,9 @@ protected:
         hidden.SetPosition(hiddenAt);
         core->m_puzzleHidePosition = hidden;
         // A picture with the bake's clear border of 2 px round it.
-        Engine::Image page(1324, 1084);
-        for (int y = 2; y < 1082; ++y)
-            for (int x = 2; x < 1322; ++x) page.SetPixel(x, y, {0.8f, 0.4f, 0.2f, 1});
+        Engine::Image page(1654, 1354);
+        for (int y = 2; y < 1352; ++y)
+            for (int x = 2; x < 1652; ++x) page.SetPixel(x, y, {0.8f, 0.4f, 0.2f, 1});
         core->m_puzzleTextures = {Engine::Sprite::Create(Engine::Texture::FromImage(std::move(page), "picture"))};
         Frames(2);
     }
@@ -128,7 +128,7 @@ TEST_F(PuzzlePlayTest, CutsNinePiecesOntoTheBoardAndOffersThreeAtATime)
             if (j > 0) { EXPECT_EQ(piece.Left(), -pieces[static_cast<std::size_t>(i * 3 + j - 1)]->Right()); }
             // Drawn at the board's size, the piece's cell is exactly its cell of the picture.
             auto bounds = piece.m_spriteRenderer->sprite->LocalBounds();
-            EXPECT_NEAR(bounds.x, -piece.PixelsOffset().x * 440.f / 264 / 100, 0.011f);
+            EXPECT_NEAR(bounds.x, -piece.PixelsOffset().x * 550.f / 264 / 100, 0.011f);
         }
     auto offered = Offered();
     ASSERT_EQ(offered.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(PuzzlePlayTest, ANearDropSnapsInAndAMissGoesHomeWithItsOrderBack)
     EXPECT_TRUE(piece.IsPlaced());
     EXPECT_EQ(core->PlacedCount(), 1);
     EXPECT_NEAR(Engine::Vec3::Distance(piece.gameObject().Position(), piece.NeedPosition()), 0, 1e-4f);
-    EXPECT_FLOAT_EQ(piece.gameObject().LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(piece.gameObject().LocalScale().x, 0.4f);
     EXPECT_FALSE(piece.DragAndDrop()->Interactable()) << "a piece in its place stays there";
     EXPECT_TRUE(piece.gameObject().ActiveSelf());
 }
