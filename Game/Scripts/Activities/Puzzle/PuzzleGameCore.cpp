@@ -10,6 +10,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/World/Random.h"
+#include "Engine/World/RunStatic.h"
 #include "Engine/World/Time.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
@@ -36,6 +37,9 @@ constexpr const char* doneLines[] = {"puzzle_done_1", "puzzle_done_2"};
 constexpr const char* snapSound = "puzzle_snap";
 constexpr const char* pickSound = "puzzle_pick";
 constexpr const char* finishedSound = "puzzle_finished";
+
+// The picture played last in this run, so that the next game shows another.
+Engine::RunStatic<int> lastPicture{-1};
 
 bool IsFree(const Engine::Ref<PuzzlePart>& piece)
 {
@@ -122,7 +126,15 @@ void PuzzleGameCore::StartPuzzleGame()
         Engine::Log::Error("{}: the puzzle has no pictures", gameObject().Path());
         return;
     }
-    auto& picture = Qel::Utils::GetRandomElement(m_puzzleTextures);
+    int count = static_cast<int>(m_puzzleTextures.size());
+    int index = Engine::Random::Range(0, count);
+    if (count > 1 && *lastPicture >= 0 && *lastPicture < count) {
+        // One of the others, each as likely.
+        index = Engine::Random::Range(0, count - 1);
+        if (index >= *lastPicture) ++index;
+    }
+    lastPicture = index;
+    auto& picture = m_puzzleTextures[static_cast<std::size_t>(index)];
     if (!picture) return;
     m_currentPuzzle->InitPuzzle(static_cast<int>(PuzzleSize.x), static_cast<int>(PuzzleSize.y), PictureOf(*picture));
 }

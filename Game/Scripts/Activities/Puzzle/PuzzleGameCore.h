@@ -1,9 +1,9 @@
 #pragma once
-// The jigsaw's flow: it picks a picture and has it cut, offers the shuffled pieces a few at a time
-// in holders beside the board, brings the next batch when one is used up, lets a free piece shake
-// after a while without a touch (and the finger show how a piece goes in), and when every piece is
-// in, shows the finished picture, marks the first cabinet's patient as calmed and goes back there.
-// Nobody can fail and nothing is counted.
+// The jigsaw's flow: it picks a picture (another than the last one of the run) and has it cut, offers the shuffled
+// pieces a few at a time in holders beside the board, brings the next batch when one is used up, lets a free piece
+// shake after a while without a touch (and the finger show how a piece goes in), and when every piece is in, shows the
+// finished picture, marks the first cabinet's patient as calmed and goes back there. Nobody can fail and nothing is
+// counted.
 
 #include <memory>
 #include <string>
