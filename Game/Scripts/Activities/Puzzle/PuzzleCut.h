@@ -1,6 +1,7 @@
 #pragma once
 // Cuts one jigsaw piece out of a picture: the piece's own picture (the picture's pixels under its
-// mask) and its white silhouette, and the pivot that puts the piece's cell corner where it belongs.
+// mask, with a thin ink rim along its edge) and its white silhouette, and the pivot that puts the
+// piece's cell corner where it belongs.
 //
 // Every picture pixel is looked up in one mask grid for the whole picture, the same for all pieces,
 // so where a tab meets its hole the two opacities add up to one: placed pieces cover the picture
@@ -13,6 +14,9 @@
 namespace Game {
 
 struct PuzzleCut {
+    // The ink rim round a piece, in mask pixels.
+    static constexpr int rimWidth = 2;
+
     Engine::Image picture;
     Engine::Image silhouette;
     // The block cut, in picture pixels: its lower left corner from the picture's lower left.
