@@ -3,23 +3,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace Playtest {
-
-namespace {
-// A whole number from 1 up.
-bool ReadCount(const std::string& word, int& count)
-{
-    std::size_t used = 0;
-    try {
-        count = std::stoi(word, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == word.size() && count >= 1;
-}
-}  // namespace
 
 bool Route::Load(const std::filesystem::path& file, std::string& error)
 {
@@ -46,17 +31,22 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (rest.size() > 1) return fail("goal takes a scene and how many times it is reached");
+            if (!rest.empty()) return fail("goal takes one scene");
             goal_ = scene;
-            goalTimes_ = 1;
-            if (!rest.empty() && !ReadCount(rest[0], goalTimes_))
-                return fail("\"" + rest[0] + "\" is no count of times");
+        } else if (command == "open") {
+            if (!rest.empty()) return fail("open takes one scene");
+            open_ = scene;
+        } else if (command == "repeat") {
+            int count = 0;
+            try {
+                count = std::stoi(scene);
+            } catch (const std::exception&) {
+            }
+            if (count < 1 || !rest.empty()) return fail("repeat takes a number of rounds, 1 or more");
+            rounds_ = count;
         } else if (command == "choose") {
-            if (rest.empty() || rest.size() > 2) return fail("choose takes a scene and an object");
-            int visits = 0;
-            if (rest.size() == 2 && !ReadCount(rest[1], visits))
-                return fail("\"" + rest[1] + "\" is no count of visits");
-            choices_[scene] = {rest[0], visits};
+            if (rest.size() != 1) return fail("choose takes a scene and an object");
+            choices_[scene] = rest[0];
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];
@@ -73,14 +63,14 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
             return fail("unknown rule \"" + command + "\"");
         }
     }
+    if (rounds_ > 1 && open_.empty()) return fail("repeat needs an open scene to start each round in");
     return true;
 }
 
-std::string Route::Choice(const std::string& scene, int visit) const
+std::string Route::Choice(const std::string& scene) const
 {
     auto it = choices_.find(scene);
-    if (it == choices_.end() || (it->second.visits > 0 && visit > it->second.visits)) return {};
-    return it->second.object;
+    return it == choices_.end() ? std::string() : it->second;
 }
 
 const std::vector<NextScene>& Route::Next(const std::string& scene) const
