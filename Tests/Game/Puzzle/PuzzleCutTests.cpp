@@ -130,9 +130,7 @@ TEST(PuzzleCut, PlacedPiecesCoverThePictureWithoutGapOrOverlap)
                         const std::uint8_t* source = picture.Row(pictureRow) + (cut.x + x) * 4;
                         ASSERT_EQ(piece[3], white[3]) << "the silhouette has the piece's shape";
                         // Inside, the piece is the picture; by its edge the rim darkens it.
-                        if (piece[3] == 255) {
-                            inside += piece[0] == source[0] && piece[1] == source[1];
-                        }
+                        if (piece[3] == 255) { inside += piece[0] == source[0] && piece[1] == source[1]; }
                         covered[static_cast<std::size_t>(pictureRow * c.width + cut.x + x)] += piece[3];
                     }
             }
