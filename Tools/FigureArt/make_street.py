@@ -19,8 +19,8 @@ def ink(w=6):
 
 def frame(x0, h):
     # A frame too faint to see gives every tile of a plan the same size and centre.
-    return (f'<rect x="{x0}" y="0" width="{TILE}" height="3" fill="#000000" fill-opacity="0.02"/>'
-            f'<rect x="{x0}" y="{h - 3}" width="{TILE}" height="3" fill="#000000" fill-opacity="0.02"/>')
+    return (f'<rect x="{x0}" y="0" width="{TILE}" height="3" fill="#000000" fill-opacity="0"/>'
+            f'<rect x="{x0}" y="{h - 3}" width="{TILE}" height="3" fill="#000000" fill-opacity="0"/>')
 
 
 def cloud(x, y, s, fill="#ffffff"):
