@@ -248,8 +248,8 @@ def street_svg():
 
 def kust():
     bones = [{"name": "root"}, {"name": "body", "parent": "root"},
-             {"name": "sprig_a", "parent": "body", "x": -1.05, "y": 2.65},
-             {"name": "sprig_b", "parent": "body", "x": 1.35, "y": 2.85}]
+             {"name": "sprig_a", "parent": "body", "x": -0.95, "y": 1.78},
+             {"name": "sprig_b", "parent": "body", "x": 0.95, "y": 2.45}]
     slots = [{"name": "body", "bone": "body", "attachment": "body"},
              {"name": "sprig_a", "bone": "sprig_a", "attachment": "sprig_a", "color": "ffffffff"},
              {"name": "sprig_b", "bone": "sprig_b", "attachment": "sprig_b", "color": "ffffffff"}]

@@ -410,6 +410,8 @@ TEST_F(CallTest, ATapOnAnyPhoneChoosesThatPatientOnceAndThePhonesRingUntilThen)
     EXPECT_NE(quordy.gameObject().LocalEulerAngles().z, 0.f) << "a ringing phone shakes";
     RunFor(0.6f);
     EXPECT_NEAR(quordy.gameObject().LocalEulerAngles().z, 0.f, 1e-3f) << "and rests between rings";
+    RunFor(2.2f);
+    EXPECT_NE(quordy.gameObject().LocalEulerAngles().z, 0.f) << "it rings again every 3 s";
 
     quordy.Press();
     EXPECT_TRUE(call.Chosen());

@@ -59,7 +59,7 @@ Engine::Routine PreUrgentCallButtonController::Ring()
         Qel::AudioController::PlaySound(ringSound, Qel::StreamGroup::FX, 1, false);
         for (auto& shaken : buttons)
             if (auto* o = shaken.Get(); o && o->ActiveInHierarchy()) Shake(*o);
-        auto pause = Engine::Seconds(shakeSeconds + ringPause);
+        auto pause = Engine::Seconds(ringPause);
         co_await pause;
     }
 }
