@@ -5,15 +5,13 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Physics/Physics2D.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Template.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Game/Scripts/Activities/Runner/InputController.h"
+#include "Game/Scripts/Activities/Runner/RoadTap.h"
 #include "Game/Scripts/Activities/Runner/RunnerScreen.h"
 #include "Game/Scripts/Activities/UrgentCall/CartGroupControllerUrgentCall.h"
 #include "Game/Scripts/Activities/UrgentCall/ObstaclesController.h"
@@ -192,19 +190,14 @@ void UrgentCallController::DownButton()
 void UrgentCallController::Update()
 {
     auto* reader = InputController::Instance();
-    if (!riding || finished || (reader && reader->IsSwipe) || !Engine::Input::GetMouseButtonDown(0)) return;
-    OnRoadTap();
+    if (!riding || finished || (reader && reader->IsSwipe)) return;
+    if (auto tap = RoadTap::ThisFrame()) OnRoadTap(*tap);
 }
 
-void UrgentCallController::OnRoadTap()
+void UrgentCallController::OnRoadTap(Engine::Vec2 world)
 {
-    auto* camera = Engine::Camera::Main();
     auto* cart = cartGroupController.Get();
-    // A press on the buttons reaches nothing beneath them, the road included.
-    if (!camera || !cart || !cart->GetPosition() || Engine::EventSystem::IsPointerOverInterface()) return;
-    auto world = camera->ScreenToWorld(Engine::Input::MousePosition());
-    auto* hit = Engine::Physics2D::OverlapPoint(world, 1);
-    if (!hit || !hit->gameObject().CompareTag("Road")) return;
+    if (!cart || !cart->GetPosition()) return;
     roadPlayed = true;
     float cartY = cart->GetPosition()->Position().y;
     if (world.y <= lowestTap || std::abs(world.y - cartY) <= tapDeadZone) return;

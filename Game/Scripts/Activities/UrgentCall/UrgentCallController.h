@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Engine/Core/Vector.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/Event.h"
 #include "Engine/World/Ref.h"
@@ -94,7 +95,7 @@ private:
     void ActivateControl(bool active);
     void Steer(bool up);
     void HintButtons();
-    void OnRoadTap();
+    void OnRoadTap(Engine::Vec2 world);
     Engine::Routine EndCheck();
     void Final(bool stopHint);
 
