@@ -6,25 +6,13 @@
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Template.h"
 #include "Framework/Audio/AudioController.h"
+#include "Game/Scripts/Activities/UrgentCall/CameraZoom.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallBackController.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallFinishController.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {
-
-namespace {
-Engine::Tween CameraSize(Engine::Camera& camera, float size, float seconds)
-{
-    Engine::Ref<Engine::Camera> ref(&camera);
-    return Engine::Tween::To([ref] { return ref ? ref->orthographicSize : 0.f; },
-                             [ref](float v) {
-                                 if (auto* c = ref.Get()) c->orthographicSize = v;
-                             },
-                             size, seconds)
-        .SetLink(camera.gameObject());
-}
-}  // namespace
 
 int HomeVisitRide::HomeIndex()
 {
@@ -95,7 +83,7 @@ void UrgentCallBackController::Start()
         Finish(next);
         return;
     }
-    CameraSize(*camera, cameraSize, cameraSeconds);
+    CameraZoom::To(*camera, cameraSize, cameraSeconds);
     Engine::Tween::MoveX(camera->gameObject(), cameraX, cameraSeconds).SetLink(gameObject()).OnComplete([this, next] {
         Finish(next);
     });
@@ -120,7 +108,7 @@ void UrgentCallFinishController::Start()
         Finish(next);
         return;
     }
-    CameraSize(*camera, cameraSize, cameraSeconds).OnComplete([this, next] { Finish(next); });
+    CameraZoom::To(*camera, cameraSize, cameraSeconds).OnComplete([this, next] { Finish(next); });
 }
 
 ENGINE_REGISTER_COMPONENT(HomeVisitRide);

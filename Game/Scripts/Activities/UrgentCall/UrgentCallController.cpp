@@ -13,6 +13,7 @@
 #include "Game/Scripts/Activities/Runner/InputController.h"
 #include "Game/Scripts/Activities/Runner/RoadTap.h"
 #include "Game/Scripts/Activities/Runner/RunnerScreen.h"
+#include "Game/Scripts/Activities/UrgentCall/CameraZoom.h"
 #include "Game/Scripts/Activities/UrgentCall/CartGroupControllerUrgentCall.h"
 #include "Game/Scripts/Activities/UrgentCall/ObstaclesController.h"
 #include "Game/Scripts/Activities/UrgentCall/PlanController.h"
@@ -23,19 +24,6 @@
 #include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {
-
-namespace {
-Engine::Tween CameraSize(Engine::Camera& camera, float size, float seconds)
-{
-    Engine::Ref<Engine::Camera> ref(&camera);
-    return Engine::Tween::To([ref] { return ref ? ref->orthographicSize : 0.f; },
-                             [ref](float v) {
-                                 if (auto* c = ref.Get()) c->orthographicSize = v;
-                             },
-                             size, seconds)
-        .SetLink(camera.gameObject());
-}
-}  // namespace
 
 void UrgentCallController::Reflect(Engine::Schema<UrgentCallController>& s)
 {
@@ -107,7 +95,7 @@ void UrgentCallController::RollIn()
         return;
     }
     auto& eye = camera->gameObject();
-    CameraSize(*camera, rideCameraSize, cameraSwingSeconds);
+    CameraZoom::To(*camera, rideCameraSize, cameraSwingSeconds);
     Engine::Ref<Engine::GameObject> eyeRef(&eye);
     Engine::Tween::Move(eye, {cameraSwingX, 0, -10}, cameraSwingSeconds)
         .SetEase(Engine::Ease::Linear)
@@ -259,7 +247,7 @@ void UrgentCallController::Final(bool stopHint)
         next();
         return;
     }
-    CameraSize(*camera, arrivalCameraSize, arrivalCameraSeconds);
+    CameraZoom::To(*camera, arrivalCameraSize, arrivalCameraSeconds);
     Engine::Tween::Move(camera->gameObject(), {34, 2.3f, -10}, arrivalCameraSeconds)
         .SetEase(Engine::Ease::Linear)
         .SetLink(gameObject())
