@@ -20,6 +20,7 @@
 #include "Game/Scripts/Activities/UrgentCall/PlanController.h"
 #include "Game/Scripts/Activities/UrgentCall/PreUrgentCallButtonController.h"
 #include "Game/Scripts/Activities/UrgentCall/PreUrgentCallController.h"
+#include "Game/Scripts/Activities/UrgentCall/UrgentCallBackController.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallController.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallFinishController.h"
 #include "Game/Scripts/Parallax/ParalaxBackground.h"
@@ -455,6 +456,39 @@ TEST_F(RunnerTest, HomePatientTwoReachesTheInjectionsAsPatientSix)
     EXPECT_EQ(NextScene(3.5f), "Ravavevovo");
     EXPECT_NEAR(cart.Position().x, -1.5f, 1e-2f);
     EXPECT_EQ(state->targetCharacterIndex, 6);
+}
+
+TEST_F(RunnerTest, TheWayBackLaysOutTheChosenStreetAndTakesThePatientAlong)
+{
+    state->targetInHomeCharacterIndex = 1;
+    auto& plans = GameObject::Create("Plans");
+    plans.SetActive(false);
+    std::vector<Engine::Ref<GameObject>> streets;
+    for (int i = 0; i < 3; ++i) streets.emplace_back(&GameObject::Create(fmt::format("Street{}", i), &plans));
+    auto& cart = GameObject::Create("Cart");
+    std::vector<Engine::Ref<GameObject>> figures;
+    for (int i = 0; i < 3; ++i) figures.emplace_back(&GameObject::Create(fmt::format("Pers{}", i), &cart));
+    auto& path = GameObject::Create("Path");
+    for (float x : {28.f, 18.f, 6.f, -14.f}) GameObject::Create("P", &path).SetPosition({x, -2.9f, 0});
+    auto& object = GameObject::Create("Controller");
+    object.SetActive(false);
+    auto& back = object.AddComponent<UrgentCallBackController>();
+    back.plans = streets;
+    back.characters = figures;
+    back.cartController = &cart;
+    back.pointsPath = &path;
+    object.SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(back.targetPlan);
+    EXPECT_TRUE(back.targetPlan->ActiveInHierarchy()) << "a live copy of the second street";
+    EXPECT_NE(back.targetPlan.Get(), streets[1].Get());
+    EXPECT_NE(back.targetPlan->Name().find("Street1"), std::string::npos) << back.targetPlan->Name();
+    EXPECT_TRUE(figures[1]->ActiveSelf());
+    EXPECT_FALSE(figures[0]->ActiveSelf());
+    EXPECT_FALSE(figures[2]->ActiveSelf());
+    EXPECT_EQ(NextScene(3.5f), "UrgentCallFinish");
+    EXPECT_TRUE(back.Done());
+    EXPECT_NEAR(Engine::Camera::Main()->gameObject().Position().x, 9, 1e-2f);
 }
 
 }  // namespace
