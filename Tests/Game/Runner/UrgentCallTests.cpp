@@ -182,7 +182,8 @@ TEST_F(StreetTest, LeavesBurstOnEveryStepInsideThemAndAMissingComponentIsLogged)
 
 class StreetSpawnerTest : public StreetTest {
 protected:
-    void Pools(const std::string& missing = "")
+    // One template a kind; `missing` has no pool of its name, `bare` no obstacle component.
+    void Pools(const std::string& missing = "", const std::string& bare = "")
     {
         auto& setupObject = GameObject::Create("Pools");
         setupObject.SetActive(false);
@@ -192,7 +193,9 @@ protected:
             auto& object = GameObject::Create(name == missing ? name + "Old" : name);
             object.SetActive(false);
             Box(object);
-            if (member.value <= UrgentCallObstacles::ObstacleVioletPasserby) {
+            if (name == bare) {
+                // Nothing but the pool's own part.
+            } else if (member.value <= UrgentCallObstacles::ObstacleVioletPasserby) {
                 Figure(object);
                 object.AddComponent<RedPasserbyObstacleController>().animator =
                     object.GetComponent<Engine::SkeletonAnimation>();
@@ -248,9 +251,9 @@ TEST_F(StreetSpawnerTest, EveryKindComesOnceACycleEveryThreeSecondsWithoutAPause
     EXPECT_FALSE(spawner.Running());
 }
 
-TEST_F(StreetSpawnerTest, ThePoolsStayFlatAfterTheFirstCycleAndAMissingPoolIsSkipped)
+TEST_F(StreetSpawnerTest, ThePoolsStayBoundedAndAMissingPoolOrComponentIsSkipped)
 {
-    Pools("ObstacleHills");
+    Pools("ObstacleHills", "ObstacleKust");
     auto& spawner = Spawner();
     // The road scrolls left, so what lies on it leaves the screen and retires.
     Engine::Tween::MoveX(*layer, -20000, 10000).SetEase(Engine::Ease::Linear);
@@ -259,6 +262,7 @@ TEST_F(StreetSpawnerTest, ThePoolsStayFlatAfterTheFirstCycleAndAMissingPoolIsSki
     RunFor(3 * 10 * 20);
     EXPECT_LE(Copies(), 2u * 10);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "no pool named ObstacleHills"));
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "ObstacleKust has no obstacle component"));
     EXPECT_TRUE(spawner.Running()) << "the spawner went on";
 }
 
