@@ -7,6 +7,9 @@
 //     next Stethoscope TelegaChoose  a scene played alone ends when one of these is active or asked
 //     next TestingHearing STETHOSCOPE:Stethoscope TEMPERATURE:MeasurementTemperature
 //                                    ... where EXAMINATION:SCENE counts when the patient's list holds it
+//     open TeaTime                   the route starts in this scene, opened as --scene opens one
+//     repeat 2                       with open: the scene is opened again once the goal is reached,
+//                                    and the route ends at the goal of the last round
 
 #include <filesystem>
 #include <map>
@@ -29,6 +32,10 @@ public:
 
     const std::string& Goal() const { return goal_; }
     void SetGoal(std::string scene) { goal_ = std::move(scene); }
+    // The scene the route opens first; empty when it starts from the game's first scene.
+    const std::string& Open() const { return open_; }
+    // How many times the route plays from its open scene to its goal.
+    int Rounds() const { return rounds_; }
     // The object the child chooses in this scene; empty when the hint leads.
     std::string Choice(const std::string& scene) const;
     // Where a scene played alone may lead; empty when the route does not say.
@@ -36,6 +43,8 @@ public:
 
 private:
     std::string goal_;
+    std::string open_;
+    int rounds_ = 1;
     std::map<std::string, std::string> choices_;
     std::map<std::string, std::vector<NextScene>> next_;
 };
