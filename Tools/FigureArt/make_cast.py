@@ -765,7 +765,7 @@ RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
 # Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
-CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
+CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin", "Postman"}
 # Who exercises on the playground and so also wears the circuit's motions.
 EXERCISE_CAST = {"Hollin", "Blusette", "Tibbo"}
 # Slots only the circuit's figures have, each with the slot it comes after (a library motion may
