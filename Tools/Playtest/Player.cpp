@@ -64,7 +64,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        std::string choice = route_.Choice(scene_);
+        std::string choice = Choice();
         if (!choiceMade_ && !choice.empty())
             failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
                                    scene_, choice, patience_);
@@ -79,7 +79,7 @@ bool Player::Advance(float dt)
         return true;
     }
 
-    std::string choice = route_.Choice(scene_);
+    std::string choice = Choice();
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
@@ -140,9 +140,16 @@ bool Player::Advance(float dt)
     return true;
 }
 
+std::string Player::Choice() const
+{
+    auto it = visits_.find(scene_);
+    return route_.Choice(scene_, it == visits_.end() ? 0 : it->second - 1);
+}
+
 void Player::EnterScene(const std::string& scene)
 {
     scene_ = scene;
+    ++visits_[scene];
     plan_.clear();
     Touch::Up();
     choiceMade_ = false;

@@ -40,6 +40,8 @@ private:
     };
 
     void EnterScene(const std::string& scene);
+    // The route's choice for this visit of the active scene.
+    std::string Choice() const;
     void Follow(const Hint& hint);
     bool LookAtScene();
     // Notes whether a bar (a slider, a filled image) moved this frame.
@@ -50,6 +52,8 @@ private:
     const Route& route_;
     float patience_;
     std::string scene_;
+    // How often each scene has become active, so that a route's choices can differ per visit.
+    std::map<std::string, int> visits_;
     std::string failure_;
     std::deque<Step> plan_;
     float stepClock_ = 0;

@@ -7,6 +7,7 @@
 #include "Engine/Input/Gestures.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/RectTransform.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
@@ -40,6 +41,12 @@ Engine::Vec2 ToScreen(Engine::Vec3 world)
 Engine::Vec2 ScreenPointOf(const Engine::GameObject& o)
 {
     if (auto* rect = o.GetComponent<Engine::UI::RectTransform>()) return ToScreen(rect->CameraPosition());
+    // A figure's place is between its feet, at the edge of what can be touched: a child touches
+    // the middle of it.
+    if (auto* collider = o.GetComponent<Engine::Collider2D>(); collider && collider->Enabled()) {
+        Engine::Vec2 c = collider->Bounds().Center();
+        return ToScreen({c.x, c.y, 0});
+    }
     return ToScreen(o.Position());
 }
 

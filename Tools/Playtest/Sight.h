@@ -17,7 +17,8 @@ namespace Playtest {
 
 // Through the main camera, which also shows the hint finger.
 Engine::Vec2 ToScreen(Engine::Vec3 world);
-// An interface element by its rectangle, anything else by its place.
+// An interface element by its rectangle, a thing with a collider by the middle of it, anything
+// else by its place.
 Engine::Vec2 ScreenPointOf(const Engine::GameObject& object);
 // What a touch at this point would reach, by both picks the game uses: the pointer events'
 // (interface elements, the camera's physics raycaster) and the gestures' (the topmost collider).

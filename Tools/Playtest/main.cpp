@@ -104,7 +104,8 @@ int main(int argc, char** argv)
     cli.add_option("--shots", o.shots, "Folder for pictures");
     cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
     cli.add_option("--trace", o.trace, "One JSON object a line");
-    cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
+    auto* limit = cli.add_option("--limit", o.limit,
+                                 "Give up after this many seconds of game time (default 900, or the route's own)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
     cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
     cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "playtest: %s\n", error.c_str());
             return 2;
         }
+        if (route.Limit() > 0 && limit->count() == 0) o.limit = route.Limit();
         if (!o.route.empty() && route.Goal().empty()) {
             std::fprintf(stderr, "playtest: the route \"%s\" has no goal\n", o.route.c_str());
             return 2;
@@ -208,6 +210,7 @@ int main(int argc, char** argv)
     int shotNumber = 0;
     bool shotWanted = false;
     std::string currentScene;
+    int goalArrivals = 0;                      // how often the route's goal scene has become active
     std::set<std::string, std::less<>> heard;  // the clips started in the current scene
     auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
     auto nextShotFile = [&] {
@@ -218,6 +221,7 @@ int main(int argc, char** argv)
     auto becameActive = [&](Engine::Scene& scene) {
         if (scene.Name() == currentScene) return;
         currentScene = scene.Name();
+        if (currentScene == route.Goal()) ++goalArrivals;
         heard.clear();
         trace.Write(now(), "scene", {{"name", scene.Name()}});
         shotWanted = true;
@@ -282,7 +286,7 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return arrived(route.Goal());
+        if (o.scene.empty()) return goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;

@@ -200,12 +200,28 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
                     "r", error))
         << error;
     EXPECT_EQ(route.Goal(), "Reception");
+    EXPECT_EQ(route.GoalArrivals(), 1);
     EXPECT_EQ(route.Choice("MainMenu"), "PlayButton");
+    EXPECT_EQ(route.Choice("MainMenu", 3), "PlayButton") << "one choice serves every visit";
     EXPECT_EQ(route.Choice("Reception"), "");
     ASSERT_EQ(route.Next("TestingVision").size(), 2u);
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+}
+
+TEST(Route, AGoalCanBeReachedSeveralTimesAndChoicesGoByVisit)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 5\nlimit 2400\nchoose Reception Bexo Ulmish Mabble\n", "r", error))
+        << error;
+    EXPECT_EQ(route.GoalArrivals(), 5);
+    EXPECT_EQ(route.Limit(), 2400);
+    EXPECT_EQ(route.Choice("Reception", 0), "Bexo");
+    EXPECT_EQ(route.Choice("Reception", 1), "Ulmish");
+    EXPECT_EQ(route.Choice("Reception", 2), "Mabble");
+    EXPECT_EQ(route.Choice("Reception", 7), "Mabble") << "the last choice stays";
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
@@ -215,7 +231,10 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: \"B\" is no number of arrivals"},
+          Case{"goal A 0\n", "r:1: \"0\" is no number of arrivals"},
+          Case{"goal A 2 3\n", "r:1: goal takes a scene and how often it is reached"},
+          Case{"limit soon\n", "r:1: limit takes a number of seconds"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
