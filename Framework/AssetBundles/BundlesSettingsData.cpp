@@ -1,12 +1,14 @@
 #include "Framework/AssetBundles/BundlesSettingsData.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/RunStatic.h"
+#include "Framework/AssetBundles/ManagedBundle.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 
 namespace Qel::AssetBundles {
@@ -15,7 +17,42 @@ namespace {
 
 Engine::RunStatic<std::shared_ptr<BundlesSettingsData>> loaded;
 
+std::shared_ptr<ManagedBundle> ReadBundle(const nlohmann::json& j)
+{
+    if (!j.is_object()) throw std::invalid_argument("lists objects only");
+    auto bundle = std::make_shared<ManagedBundle>();
+    for (auto& [key, value] : j.items()) {
+        if (key == "prefix")
+            bundle->path.prefix = value.get<std::string>();
+        else if (key == "postfix")
+            bundle->path.postfix = value.get<std::string>();
+        else if (key == "versionFolder")
+            bundle->versionFolder = value.get<std::string>();
+        else if (key == "allowRestartAfterErrorAttemts")
+            bundle->allowRestartAfterErrorAttemts = value.get<std::int32_t>();
+        else if (key == "dependentScenesArray")
+            for (auto& scene : value) bundle->dependentScenesArray.insert(scene.get<std::string>());
+        else if (key == "dependentAllScenes")
+            bundle->dependentAllScenes = value.get<bool>();
+        else if (key == "localized")
+            bundle->localized = value.get<bool>();
+        else if (key == "startupPrepare")
+            bundle->startupPrepare = value.get<bool>();
+        else if (key == "unloadOnOtherScenes")
+            bundle->unloadOnOtherScenes = value.get<bool>();
+        else
+            throw std::invalid_argument("has an unknown field \"" + key + "\"");
+    }
+    return bundle;
+}
+
 }  // namespace
+
+BundlesSettingsData::BundlesSettingsData()
+{
+    bundles.push_back(std::make_shared<ManagedBundle>(PathInfo::Make(".locale", false), true));
+    bundles.push_back(std::make_shared<ManagedBundle>(PathInfo::Make("nonlanguage.locale", false), false));
+}
 
 BundlesSettingsData BundlesSettingsData::Parse(std::string_view text, std::string_view file)
 {
@@ -37,7 +74,13 @@ BundlesSettingsData BundlesSettingsData::Parse(std::string_view text, std::strin
                 data.wait_network_for_sounds = value.get<bool>();
             else if (key == "global_bundle_storage_alernativePath")
                 data.global_bundle_storage_alernativePath = value.get<std::string>();
-            else
+            else if (key == "bundles") {
+                // The whole list or none of it: a half-read list would shift the bundle indexes.
+                if (!value.is_array()) throw std::invalid_argument("expects a list");
+                std::vector<std::shared_ptr<ManagedBundle>> read;
+                for (auto& entry : value) read.push_back(ReadBundle(entry));
+                data.bundles = std::move(read);
+            } else
                 Engine::Log::Warning("{}: unknown bundle setting \"{}\"", file, key);
         } catch (const std::exception& e) {
             Engine::Log::Error("{}: bundle setting \"{}\" {}; the default stays", file, key, e.what());

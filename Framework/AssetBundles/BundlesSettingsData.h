@@ -1,13 +1,18 @@
 #pragma once
 // The content bundle settings of this run: how the main manifest is used, how often it is
-// refreshed, whether downloads wait for the network, and the alternative storage root. They ship as
-// the JSON resource "AssetBundlesSettings"; a missing resource gives the defaults below.
+// refreshed, whether downloads wait for the network, the alternative storage root and the
+// configured bundles. They ship as the JSON resource "AssetBundlesSettings"; a missing resource
+// gives the defaults below.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Qel::AssetBundles {
+
+class ManagedBundle;
 
 // Flags: what the main manifest is asked for.
 enum class ManifestLogic : std::int32_t {
@@ -40,6 +45,11 @@ struct BundlesSettingsData {
     bool debug_mode = false;
     bool wait_network_for_sounds = false;
     std::string global_bundle_storage_alernativePath;
+    // Index 0 is the language bundle ("main" + ".locale", one file per language), index 1 the
+    // shared one ("main" + "nonlanguage.locale").
+    std::vector<std::shared_ptr<ManagedBundle>> bundles;
+
+    BundlesSettingsData();
 
     // The record of this run, read on first use; reading it switches the bundle log on or off.
     static BundlesSettingsData& Current();

@@ -2,6 +2,7 @@
 
 #include "Engine/Network/Bundle.h"
 #include "Engine/Network/BundleManifest.h"
+#include "Framework/AssetBundles/BundlesManager.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Timing/NextFrameCall.h"
@@ -26,8 +27,7 @@ LoadManifestBundle& LoadManifestBundle::OnComplete(ManifestCallback callback)
 
 std::string LoadManifestBundle::GetMainManifestURL()
 {
-    const auto& paths = QelSettings::Settings().asssetbundle_pathes;
-    PathInfo manifest{paths.empty() ? std::string(PathInfo::mainPrefix) : paths.front().prefix,
+    PathInfo manifest{BundlesManager::GetBundle(BundlesManager::localizedBundle).path.prefix,
                       PathInfo::GetPlatformFolderName()};
     return manifest.Path(Languages::Language::None);
 }

@@ -9,6 +9,7 @@
 #include "Engine/Network/BundleManifest.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/World/RunStatic.h"
+#include "Framework/AssetBundles/BundlesManager.h"
 #include "Framework/AssetBundles/BundlesSettingsData.h"
 #include "Framework/AssetBundles/LoadManifestBundle.h"
 #include "Framework/Debug/QelDebugExtensions.h"
@@ -137,8 +138,7 @@ std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(const M
     }
     const auto& settings = QelSettings::Settings();
     std::vector<Language> languages = settings.localized_local_storage;
-    const std::string postfix =
-        settings.asssetbundle_pathes.empty() ? std::string() : settings.asssetbundle_pathes.front().postfix;
+    const std::string postfix = BundlesManager::GetBundle(BundlesManager::localizedBundle).path.postfix;
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         std::optional<Language> language;
         // Only a name that is the postfix after exactly a language's name counts: "english.locale"

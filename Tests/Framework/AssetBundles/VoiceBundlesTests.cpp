@@ -177,12 +177,17 @@ TEST_F(VoiceBundlesTest, WithBundlesOnTheVoicesComeFromTheServerAndNextTimeFromT
     }
     EXPECT_FALSE(storage.NonlanguageSounds().empty()) << "the shared sounds came too";
 
-    // The developer menu's reload loads what was loaded afresh (here from the cache, at once).
+    // The developer menu's reload loads what was loaded afresh (here from the cache) while the
+    // scene reloads: its transition waits for the bundles.
+    WriteContent("Scenes/Voices.xml", "<scene/>");
+    WriteContent("Scenes/BuildList.txt", "InitScene\nVoices\n");
+    Engine::SceneManager::LoadScene("Voices");
+    Frames(1);
     auto& language = Qel::AssetBundles::BundlesManager::GetBundle(0);
     auto before = language.loadedBundle();
     ASSERT_TRUE(before);
     Qel::AssetBundles::BundlesManager::ReloadAllBundlesAndScene();
-    for (int i = 0; i < 100 && language.loadedBundle() == before; ++i) {
+    for (int i = 0; i < 600 && (!language.isLoaded() || language.loadedBundle() == before); ++i) {
         Engine::Network::Update();
         Engine::World::Step(1.f / 60, false);
     }
