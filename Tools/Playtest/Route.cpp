@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace Playtest {
 
@@ -40,18 +39,13 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
+            if (rest.size() > 1) return fail("goal takes a scene and how often it is reached");
             int arrivals = 1;
             if (rest.size() == 1) {
-                std::size_t used = 0;
-                try {
-                    arrivals = std::stoi(rest[0], &used);
-                } catch (const std::exception&) {
-                    used = 0;
-                }
-                if (used != rest[0].size() || arrivals < 1) used = 0;
-                if (used == 0) return fail("\"" + rest[0] + "\" is no number of arrivals");
-            } else if (rest.size() > 1) {
-                return fail("goal takes a scene and how often it is reached");
+                std::istringstream number(rest[0]);
+                char extra = 0;
+                if (!(number >> arrivals) || arrivals < 1 || (number >> extra))
+                    return fail("\"" + rest[0] + "\" is no number of arrivals");
             }
             goal_ = scene;
             goalArrivals_ = arrivals;
