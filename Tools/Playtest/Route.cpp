@@ -52,6 +52,9 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         } else if (command == "choose") {
             if (rest.empty()) return fail("choose takes a scene and an object");
             choices_[scene] = rest;
+        } else if (command == "via") {
+            if (!rest.empty()) return fail("via takes one scene");
+            via_.insert(scene);
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];

@@ -11,9 +11,12 @@
 //     next Stethoscope TelegaChoose  a scene played alone ends when one of these is active or asked
 //     next TestingHearing STETHOSCOPE:Stethoscope TEMPERATURE:MeasurementTemperature
 //                                    ... where EXAMINATION:SCENE counts when the patient's list holds it
+//     via RateMeScene                a scene that a transition may pass through on its way (an
+//                                    offer's own scene): played, and neither a goal nor a wrong turn
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,7 @@ public:
     std::string Choice(const std::string& scene, int visit = 0) const;
     // Where a scene played alone may lead; empty when the route does not say.
     const std::vector<NextScene>& Next(const std::string& scene) const;
+    bool IsVia(const std::string& scene) const { return via_.contains(scene); }
 
 private:
     std::string goal_;
@@ -49,6 +53,7 @@ private:
     float limit_ = 0;
     std::map<std::string, std::vector<std::string>> choices_;
     std::map<std::string, std::vector<NextScene>> next_;
+    std::set<std::string, std::less<>> via_;
 };
 
 }  // namespace Playtest

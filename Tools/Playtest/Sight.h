@@ -26,6 +26,17 @@ std::vector<Engine::GameObject*> Under(Engine::Vec2 at);
 bool Reaches(Engine::Vec2 at, const Engine::GameObject& target);
 // Every object of the active scene that is active, parents first, until `visit` says enough.
 void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit);
+// Every active object on screen, of every loaded scene and of those that outlive scenes (the
+// phone's adverts, the services' overlays), parents first, until `visit` says enough.
+void ForEachShownObject(const std::function<bool(Engine::GameObject&)>& visit);
+// The button or switch that reads this label, as a grown-up would find it, when a touch can reach it.
+Engine::GameObject* ButtonLabelled(const std::string& label);
+// Whether a text on screen reads this, in part.
+bool TextShown(const std::string& part);
+// The close button of the full-screen test advert on screen, or null when none is open.
+Engine::GameObject* AdvertClose();
+// Whether a touch at this point would land on a banner advert instead of the game.
+bool UnderBanner(Engine::Vec2 at);
 // The first active object of this name that a touch can reach, or null.
 Engine::GameObject* FindByName(const std::string& name);
 // What a child would tap without a hint: a done button, else something that pulses or glows.
