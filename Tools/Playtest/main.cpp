@@ -22,6 +22,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Ads/BannerView.h"
 #include "Engine/Device/Ads/SimulatedAds.h"
+#include "Engine/Device/Ads/TestAdCard.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/Phone/SimulatedPhone.h"
 #include "Engine/Device/Services/AnalyticsService.h"
@@ -310,6 +311,17 @@ int main(int argc, char** argv)
         for (auto& r : shownNow) rects.push_back({r.x / w, r.y / h, r.width / w, r.height / h});
         trace.Write(now(), "banner", {{"scene", currentScene}, {"rects", rects}});
     };
+    // A full-screen advert as it opens: in the trace and in a picture.
+    bool advertOpen = false;
+    auto traceAdvert = [&] {
+        Engine::TestAdCard* card = ads ? ads->ActiveCard() : nullptr;
+        bool open = card && card->IsOpen();
+        if (open && !advertOpen) {
+            trace.Write(now(), "advert", {{"scene", currentScene}, {"label", card->Label()}});
+            shotWanted = true;
+        }
+        advertOpen = open;
+    };
 
     Playtest::Monkey monkey(o.seed, o.monkey);
     bool monkeying = o.monkey > 0;
@@ -385,6 +397,7 @@ int main(int argc, char** argv)
             break;
         }
         traceBanners();
+        traceAdvert();
         bool scriptDone = playing && !o.script.empty() && script.Finished();
         bool timeDone = playing && o.seconds > 0 && t - playStart >= o.seconds;
         bool monkeyDone = playing && o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0 && !playerPlays;
