@@ -247,7 +247,12 @@ int main(int argc, char** argv)
     int goalArrivals = 0;                      // how often the route's goal scene has become active
     std::set<std::string, std::less<>> heard;  // the clips started in the current scene
     std::vector<std::string> scenesShown;      // every scene that became active, in order
-    auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
+    auto takeShot = [&](const std::string& file) {
+        // A script's picture may go to a folder of its own.
+        if (auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
+        Engine::Application::RequestScreenshot(file);
+    };
     auto nextShotFile = [&] {
         char name[32];
         std::snprintf(name, sizeof name, "%04d-", ++shotNumber);

@@ -1,10 +1,17 @@
 // The player on a small scene of its own: it taps what the hint finger points at, fails with a
 // clear line when the finger points at nothing, takes the route's choice over the hint, and gives
-// up when nothing happens; and the route files it reads.
+// up when nothing happens; on a phone it closes adverts by their button and fails when it would
+// have to touch under a banner; and the route files it reads.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Device/Ads/AdManager.h"
+#include "Engine/Device/Ads/AdManagerBuilder.h"
+#include "Engine/Device/Ads/AdsService.h"
+#include "Engine/Device/Ads/BannerView.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Device/DeviceSettings.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
@@ -188,6 +195,59 @@ TEST_F(PlayerTest, AChoiceThatIsNotThereIsNamedWhenStuck)
     EXPECT_FALSE(Play(player, 4));
     EXPECT_EQ(player.Failure(),
               "stuck in scene \"PlayerTest\": the route's choice \"Nowhere\" was not there to tap for 2 s");
+}
+
+class PhonePlayerTest : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(Engine::Device::Init("phone", Engine::DeviceSettings{}, error)) << error;
+        auto builder = Engine::Device::Ads()->DefaultPreset();
+        builder->WithFormats(Engine::allAdFormats);
+        manager = builder->Initialize();
+        ASSERT_NE(manager, nullptr);
+    }
+    std::shared_ptr<Engine::AdManager> manager;
+};
+
+TEST_F(PhonePlayerTest, ClosesTheAdvertByItsButtonBeforeFollowingTheHint)
+{
+    int clicks = 0, closes = 0;
+    manager->clicked.Add(nullptr, [&](Engine::AdKind) { ++clicks; });
+    manager->closed.Add(nullptr, [&](Engine::AdKind) { ++closes; });
+    manager->Show(Engine::AdKind::Interstitial);
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 0) << "the card itself is never touched";
+    EXPECT_EQ(player.AdvertsClosed(), 1);
+    EXPECT_FALSE(markerB->ActiveSelf()) << "the hint is followed once the card is gone";
+}
+
+TEST_F(PhonePlayerTest, ATouchTheGameWantsUnderTheBannerFails)
+{
+    auto banner = manager->GetBannerView(Engine::BannerSize::Banner);
+    banner->SetPosition(Engine::BannerPosition::BottomCenter);
+    banner->SetActive(true);
+    Engine::GameObject* parcel = Engine::GameObject::FindByName("Parcel");
+    // From above the banner's strip to the middle of the bottom edge, under it.
+    host->StartDragNDrop(parcel->Position(), {0, -4.9f, 0}, 1);
+    Playtest::Player player(route, 30);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_NE(player.Failure().find("in scene \"PlayerTest\" the player would have to touch the game under the banner"),
+              std::string::npos)
+        << player.Failure();
+
+    // The same drag, from where the parcel was left, is clear of a banner on top.
+    banner->SetPosition(Engine::BannerPosition::TopCenter);
+    Playtest::Touch::Up();
+    host->StartDragNDrop(parcel->Position(), {0, -4.9f, 0}, 1);
+    Playtest::Player again(route, 30);
+    EXPECT_TRUE(Play(again, 4)) << again.Failure();
+    EXPECT_NEAR(parcel->Position().y, -4.9f, 0.3f);
 }
 
 TEST(Route, ReadsGoalsChoicesAndNextScenes)
