@@ -32,6 +32,8 @@ constexpr float lookAfter = 6.f, lookEvery = 2.f;
 constexpr float keepUpSeconds = 1.5f;
 // A finger may show a moment before its target can be touched.
 constexpr float nothingGrace = 1.5f;
+// A slip lands about a button's breadth beside the finger, of the screen's height.
+constexpr float missBeside = 0.15f;
 
 // The point a share `f` of the way along a path of at least two points, by equal shares per leg.
 Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
@@ -92,7 +94,8 @@ bool Player::Advance(float dt)
 
     if (auto hint = ReadHint()) {
         hintless_ = 0;
-        if (!lastHint_ || !lastHint_->SameAs(*hint)) Progress();
+        bool fresh = !lastHint_ || !lastHint_->SameAs(*hint);
+        if (fresh) Progress();
         lastHint_ = hint;
         Engine::Vec2 start = ToScreen(hint->points.front());
         if (Under(start).empty()) {
@@ -107,6 +110,11 @@ bool Player::Advance(float dt)
             return true;
         }
         pointsAtNothing_ = 0;
+        if (fresh && hint->gesture == Hint::Gesture::Tap &&
+            std::find(misses_.begin(), misses_.end(), ++fingers_) != misses_.end() && Miss(start)) {
+            followed_.reset();
+            return true;
+        }
         Follow(*hint);
         // Only gestures that fill by repetition are kept up; a drag from here to there is done.
         bool repeats = hint->gesture != Hint::Gesture::Drag || Closed(ScreenWay(*hint));
@@ -230,6 +238,20 @@ void Player::Follow(const Hint& hint)
             plan_.push_back({Step::Kind::Move, {at.x + (i % 2 ? -rubWidth : rubWidth), at.y}, 0.2f});
         break;
     }
+}
+
+bool Player::Miss(Engine::Vec2 at)
+{
+    auto shown = Under(at);
+    float aspect = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width());
+    for (float side : {-1.f, 1.f}) {
+        Engine::Vec2 beside{at.x + side * missBeside * aspect, at.y};
+        auto there = Under(beside);
+        if (there.empty() || (!shown.empty() && there.front() == shown.front())) continue;
+        PlanTap(beside);
+        return true;
+    }
+    return false;
 }
 
 bool Player::LookAtScene()

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Vector.h"
 #include "Hint.h"
@@ -25,6 +26,9 @@ class Player {
 public:
     // Without progress for `patience` seconds of game time the player is stuck.
     Player(const Route& route, float patience) : route_(route), patience_(patience) {}
+    // The fingers, counted from 1 over the whole run, that the player answers wrongly, as a child
+    // who slips: it taps a button's breadth beside the finger, on something else that takes a touch.
+    void SetMisses(std::vector<int> misses) { misses_ = std::move(misses); }
 
     // One frame of play in the active scene; false once the player has given up.
     bool Advance(float dt);
@@ -47,6 +51,8 @@ private:
     // Notes whether a bar (a slider, a filled image) moved this frame.
     void WatchIndicators(float dt);
     void PlanTap(Engine::Vec2 at);
+    // Plans a tap beside the finger's point; false when nothing else lies there.
+    bool Miss(Engine::Vec2 at);
     bool Play(float dt);
 
     const Route& route_;
@@ -66,6 +72,8 @@ private:
     // The gesture last shown and made, kept up while an indicator moves with it.
     std::optional<Hint> followed_;
     std::map<const Engine::GameObject*, float> indicators_;
+    std::vector<int> misses_;
+    int fingers_ = 0;
     float sinceIndicatorMoved_ = 0;
 };
 

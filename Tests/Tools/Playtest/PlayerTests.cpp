@@ -19,7 +19,7 @@
 
 namespace {
 
-// Two buttons on a canvas, each switching off its own marker; the hint host waits half a second.
+// Three buttons on a canvas (C just left of B), each switching off its own marker; the hint host waits half a second.
 constexpr const char* scene = R"xml(<scene>
   <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/><Physics2DRaycaster/></object>
   <object name="Parcel" position="-4 -3 0">
@@ -29,6 +29,7 @@ constexpr const char* scene = R"xml(<scene>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
+  <object name="MarkerC" id="c"/>
   <object name="Canvas">
     <Canvas sortingOrder="10"/>
     <CanvasScaler referenceResolution="1280 720" screenMatchMode="MatchWidthOrHeight" matchWidthOrHeight="1"/>
@@ -47,6 +48,11 @@ constexpr const char* scene = R"xml(<scene>
       <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
       <Image/>
       <Button onClick="#b:GameObject.SetActive(false)"/>
+    </object>
+    <object name="ButtonC">
+      <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" anchoredPosition="-170 0" sizeDelta="160 160"/>
+      <Image/>
+      <Button onClick="#c:GameObject.SetActive(false)"/>
     </object>
   </object>
 </scene>)xml";
@@ -105,6 +111,24 @@ TEST_F(PlayerTest, TapsWhatTheFingerPointsAt)
     EXPECT_TRUE(Play(player, 3)) << player.Failure();
     EXPECT_FALSE(markerB->ActiveSelf()) << "the button under the finger was tapped";
     EXPECT_TRUE(markerA->ActiveSelf()) << "and nothing else";
+}
+
+TEST_F(PlayerTest, ASlipTapsTheButtonBesideTheFingerAndThenFollowsItAgain)
+{
+    auto* markerC = Engine::GameObject::FindByName("MarkerC");
+    int clicksOnB = 0;
+    Object("ButtonB").GetComponent<Engine::UI::Button>()->onClick.AddListener([&] {
+        // The slip came first.
+        EXPECT_FALSE(markerC->ActiveSelf());
+        ++clicksOnB;
+    });
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    player.SetMisses({1});
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerC->ActiveSelf()) << "the first finger is answered beside it";
+    EXPECT_GT(clicksOnB, 0) << "and then followed";
+    EXPECT_TRUE(markerA->ActiveSelf());
 }
 
 TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
@@ -208,6 +232,13 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+    EXPECT_EQ(route.Open(), "");
+    EXPECT_EQ(route.Rounds(), 1);
+
+    Playtest::Route rounds;
+    ASSERT_TRUE(rounds.Parse("open TeaTime\ngoal MeasurementHeight\nrepeat 2\n", "r", error)) << error;
+    EXPECT_EQ(rounds.Open(), "TeaTime");
+    EXPECT_EQ(rounds.Rounds(), 2);
 }
 
 TEST(Route, AGoalCanBeReachedSeveralTimesAndChoicesGoByVisit)
@@ -238,7 +269,10 @@ TEST(Route, BadLinesSayWhereAndWhy)
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
-          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}}) {
+          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}, Case{"open A B\n", "r:1: open takes one scene"},
+          Case{"open A\nrepeat 0\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"open A\nrepeat twice\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"goal A\nrepeat 2\n", "r:2: repeat needs an open scene to start each round in"}}) {
         Playtest::Route route;
         std::string error;
         EXPECT_FALSE(route.Parse(text, "r", error)) << text;
