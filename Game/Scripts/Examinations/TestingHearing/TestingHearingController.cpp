@@ -5,6 +5,7 @@
 #include "Engine/World/Random.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
+#include "Game/Scripts/Examinations/Shared/CameraZoom.h"
 #include "Game/Scripts/Examinations/TestingHearing/ToyHearingController.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/State/MainGameController.h"
@@ -211,23 +212,7 @@ void TestingHearingController::Final()
 
 Engine::Tween TestingHearingController::MoveCameras(Engine::Vec3 position, float size)
 {
-    Engine::Tween mainMove;
-    auto* main = Engine::Camera::Main();
-    auto* ui = UICamera.Get();
-    for (auto* camera : {main, ui == main ? nullptr : ui}) {
-        if (!camera) continue;
-        auto& object = camera->gameObject();
-        Engine::Ref<Engine::Camera> cam(camera);
-        Engine::Tween::To([cam] { return cam ? cam->orthographicSize : 0.f; },
-                          [cam](float value) {
-                              if (auto* c = cam.Get()) c->orthographicSize = value;
-                          },
-                          size, zoomSeconds)
-            .SetLink(object);
-        auto move = Engine::Tween::Move(object, position, zoomSeconds);
-        if (camera == main) mainMove = move;
-    }
-    return mainMove;
+    return CameraZoom::Move(UICamera.Get(), position, size, zoomSeconds);
 }
 
 ENGINE_REGISTER_COMPONENT(TestingHearingController);

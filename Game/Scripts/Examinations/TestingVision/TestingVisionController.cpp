@@ -13,6 +13,7 @@
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Framework/UI/GetScreen.h"
+#include "Game/Scripts/Examinations/Shared/CameraZoom.h"
 #include "Game/Scripts/Examinations/TestingVision/ButtonSymbol.h"
 #include "Game/Scripts/Examinations/TestingVision/CircleRotation.h"
 #include "Game/Scripts/Examinations/TestingVision/DaltonismElement.h"
@@ -328,20 +329,7 @@ void TestingVisionController::ShowSymbolsPanel(bool show)
 
 void TestingVisionController::MoveCameras(Engine::Vec3 position, float size)
 {
-    auto* main = Engine::Camera::Main();
-    auto* ui = UICamera.Get();
-    for (auto* camera : {main, ui == main ? nullptr : ui}) {
-        if (!camera) continue;
-        auto& object = camera->gameObject();
-        Engine::Ref<Engine::Camera> cam(camera);
-        Engine::Tween::To([cam] { return cam ? cam->orthographicSize : 0.f; },
-                          [cam](float value) {
-                              if (auto* c = cam.Get()) c->orthographicSize = value;
-                          },
-                          size, zoomSeconds)
-            .SetLink(object);
-        Engine::Tween::Move(object, position, zoomSeconds);
-    }
+    CameraZoom::Move(UICamera.Get(), position, size, zoomSeconds);
 }
 
 void TestingVisionController::EndChart()
