@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ private:
     std::vector<int> misses_;
     int fingers_ = 0;
     float sinceIndicatorMoved_ = 0;
+    // The hand's unevenness; seeded alike every run, so that runs repeat.
+    std::mt19937 hand_{20261229};
 };
 
 }  // namespace Playtest

@@ -5,12 +5,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "Engine/Input/Gestures.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Screen.h"
+#include "Game/Scripts/Exercise/CircleGestureDetection.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
@@ -160,6 +166,56 @@ TEST_F(PlayerTest, KeepsTappingWhileTheBarFillsAfterTheFingerHasGone)
     button->onClick.AddListener([&] { markerA->SetActive(false); });
     EXPECT_TRUE(Play(player, 3)) << player.Failure();
     EXPECT_TRUE(markerA->ActiveSelf()) << "no more taps once the bar stood still";
+}
+
+TEST_F(PlayerTest, CirclesRoundAClosedPathAsAHandDoesAndTheDetectorCountsIt)
+{
+    // The exercises' circling hint: a closed drag path, counter-clockwise on the screen.
+    auto& detector = Engine::GameObject::Create("Circles").AddComponent<Game::CircleGestureDetection>();
+    int counted = 0;
+    Game::CircleGestureDetection::correctMovement.Add(&detector.gameObject(), [&] { ++counted; });
+    Engine::Vec3 centre = Object("Parcel").Position();
+    std::vector<Engine::Vec3> path;
+    for (int i = 0; i <= 8; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 8;
+        path.push_back({centre.x + 0.6f * std::cos(a), centre.y + 0.6f * std::sin(a), 0});
+    }
+    host->StartDragPath(path, 1);
+    std::vector<Engine::Vec2> drags;
+    Engine::Gestures::drag.Add(&detector.gameObject(),
+                               [&](const Engine::Gesture& g) { drags.push_back(g.worldPosition); });
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 6)) << player.Failure();
+    ASSERT_GT(drags.size(), 120u);
+    EXPECT_GT(counted, static_cast<int>(drags.size()) * 3 / 4) << "the detector counts nearly every move";
+
+    // Turns, by the angle round the path's centre (counter-clockwise grows it), and their lengths.
+    std::vector<int> turnStarts{0};
+    float angle = 0, last = std::atan2(drags[0].y - centre.y, drags[0].x - centre.x);
+    float nearest = 1e9f, farthest = 0;
+    for (std::size_t i = 1; i < drags.size(); ++i) {
+        float now = std::atan2(drags[i].y - centre.y, drags[i].x - centre.x);
+        float step = std::remainder(now - last, 2 * std::numbers::pi_v<float>);
+        EXPECT_GT(step, -0.05f) << "always onwards, never back, at move " << i;
+        angle += step;
+        last = now;
+        if (angle >= 2 * std::numbers::pi_v<float> * static_cast<float>(turnStarts.size()))
+            turnStarts.push_back(static_cast<int>(i));
+        float reach = std::hypot(drags[i].x - centre.x, drags[i].y - centre.y);
+        nearest = std::min(nearest, reach);
+        farthest = std::max(farthest, reach);
+    }
+    ASSERT_GE(turnStarts.size(), 4u);
+    std::set<int> lengths;
+    for (std::size_t t = 1; t < turnStarts.size(); ++t) {
+        int moves = turnStarts[t] - turnStarts[t - 1];
+        // One move a frame: one to two turns a second.
+        EXPECT_GE(moves, 30) << "turn " << t;
+        EXPECT_LE(moves, 60) << "turn " << t;
+        lengths.insert(moves);
+    }
+    EXPECT_GT(lengths.size(), 1u) << "no two turns alike";
+    EXPECT_GT(farthest - nearest, 0.06f) << "wider here and narrower there";
 }
 
 TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
