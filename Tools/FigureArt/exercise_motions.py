@@ -6,6 +6,7 @@ handles: out to the sides at hip height, turning the rope from the wrists.
 """
 
 from motions import EASE, OUT, SLOW, Motion, stand
+import gym_motions
 
 # Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
 # handles: the rope then swings round the whole figure as the child sees it.
@@ -63,10 +64,10 @@ def rope_done(d=2.6):
     return m
 
 
-# On the hopper ball: perched high on its top, the hip lifted by the ball, the knees round its sides
-# and the hands forward on the horns.
-RIDE = {"thigh_f": -78, "thigh_b": -66, "shin_f": 74, "shin_b": 62,
-        "arm_f": -26, "forearm_f": -22, "arm_b": -20, "forearm_b": -24}
+# On the hopper ball: perched on its top, the hip lifted by the ball, the legs hanging down its
+# sides with the feet a little forward, and the hands forward on the horns.
+RIDE = {"thigh_f": -44, "thigh_b": -36, "shin_f": 22, "shin_b": 18,
+        "arm_f": -40, "forearm_f": -24, "arm_b": -34, "forearm_b": -24}
 RIDE_HIP = (0.05, 1.15)
 
 
@@ -192,4 +193,7 @@ def library():
         "racetrack_2_run": "track_run_1", "racetrack_3_run": "track_run_2", "racetrack_4_run": "track_run_3",
         "racetrack_5_run": "track_run_4", "racetrack_6_run": "track_run_5",
     }
+    gym, gym_aliases = gym_motions.motions()
+    motions.update(gym)
+    aliases.update(gym_aliases)
     return {"library": "exercise", "animations": {k: v.json() for k, v in motions.items()}, "aliases": aliases}

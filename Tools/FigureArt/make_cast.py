@@ -863,7 +863,20 @@ def syringe_plunger(colour, knob):
     # The rod out of the back of the barrel and what the thumb presses.
     rest = (f'<circle cx="52" cy="0" r="14" fill="{colour}" {stroke(5)}/>' if knob == "round"
             else f'<rect x="46" y="-20" width="12" height="40" rx="6" fill="{colour}" {stroke(5)}/>')
-    return f'<path d="M20 0h28" {stroke(8)}/>' + rest
+    return f'<path d="M20 0h28" {stroke(8)}/>' + rest + syringe_grip()
+
+
+def syringe_grip():
+    # The holding paw's fingers closed round the barrel and its thumb along the top. The paw itself
+    # lies behind the barrel; this part rides on the plunger, the syringe's front slot, so that the
+    # fingers come in front of the barrel whenever a syringe is held. Drawn at the syringe's scale,
+    # so the ink is thinner here to match the figure's line.
+    paw = next(c["hand"] for c in CAST if c["name"] == "Doctor")
+    ink = f'stroke="{INK}" stroke-width="{f(7 / SYRINGE_SCALE)}" stroke-linejoin="round" stroke-linecap="round"'
+    thumb = f'<ellipse cx="9" cy="-15" rx="11" ry="6.5" fill="{paw}" {ink}/>'
+    fingers = "".join(f'<rect x="{x - 4}" y="-10" width="8" height="28" rx="4" fill="{paw}" {ink}/>'
+                      for x in (-12, -4, 4, 12))
+    return thumb + fingers
 
 
 SYRINGE_SCALE = 1.6

@@ -49,6 +49,17 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
             }
             goal_ = scene;
             goalArrivals_ = arrivals;
+        } else if (command == "open") {
+            if (!rest.empty()) return fail("open takes one scene");
+            open_ = scene;
+        } else if (command == "repeat") {
+            int count = 0;
+            try {
+                count = std::stoi(scene);
+            } catch (const std::exception&) {
+            }
+            if (count < 1 || !rest.empty()) return fail("repeat takes a number of rounds, 1 or more");
+            rounds_ = count;
         } else if (command == "choose") {
             if (rest.empty()) return fail("choose takes a scene and an object");
             choices_[scene] = rest;
@@ -71,6 +82,7 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
             return fail("unknown rule \"" + command + "\"");
         }
     }
+    if (rounds_ > 1 && open_.empty()) return fail("repeat needs an open scene to start each round in");
     return true;
 }
 

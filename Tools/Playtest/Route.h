@@ -13,6 +13,9 @@
 //                                    ... where EXAMINATION:SCENE counts when the patient's list holds it
 //     via RateMeScene                a scene that a transition may pass through on its way (an
 //                                    offer's own scene): played, and neither a goal nor a wrong turn
+//     open TeaTime                   the route starts in this scene, opened as --scene opens one
+//     repeat 2                       with open: the scene is opened again once the goal is reached,
+//                                    and the route ends at the goal of the last round
 
 #include <filesystem>
 #include <map>
@@ -40,6 +43,10 @@ public:
     void SetGoal(std::string scene) { goal_ = std::move(scene); }
     // Seconds of game time the route may take; 0 when it does not say.
     float Limit() const { return limit_; }
+    // The scene the route opens first; empty when it starts from the game's first scene.
+    const std::string& Open() const { return open_; }
+    // How many times the route plays from its open scene to its goal.
+    int Rounds() const { return rounds_; }
     // The object the child chooses in this scene on its `visit`-th time there (counted from 0);
     // empty when the hint leads.
     std::string Choice(const std::string& scene, int visit = 0) const;
@@ -51,6 +58,8 @@ private:
     std::string goal_;
     int goalArrivals_ = 1;
     float limit_ = 0;
+    std::string open_;
+    int rounds_ = 1;
     std::map<std::string, std::vector<std::string>> choices_;
     std::map<std::string, std::vector<NextScene>> next_;
     std::set<std::string, std::less<>> via_;

@@ -69,6 +69,7 @@ struct Options {
     int patient = 0;
     float patience = 60;
     bool accessCode = false;
+    std::vector<int> misses;
 };
 
 // The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
@@ -138,6 +139,8 @@ int main(int argc, char** argv)
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
     cli.add_flag("--access-code", o.accessCode,
                  "Give the device an access code drawn for this run, which a script's `code` types");
+    cli.add_option("--miss", o.misses, "Tap beside these fingers, counted from 1 over the run, as a slip")
+        ->delimiter(',');
     cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
     cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
     cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
@@ -209,6 +212,7 @@ int main(int argc, char** argv)
             }
     }
     Playtest::Player player(route, o.patience);
+    player.SetMisses(o.misses);
 
     Playtest::Script script;
     if (!o.script.empty() && !script.Load(o.script, error)) {
@@ -373,24 +377,27 @@ int main(int argc, char** argv)
 
     // With --scene the game first starts up as usual; the scene is opened once the first scene has
     // settled, and the script, the seconds and the player count from the moment it is active.
+    // A route that opens a scene starts the same way, and does again for each of its rounds.
     enum class Phase { StartingUp, Opening, Playing };
-    Phase phase = o.scene.empty() ? Phase::Playing : Phase::StartingUp;
+    const std::string opening = o.scene.empty() && !o.route.empty() ? route.Open() : o.scene;
+    int roundsLeft = o.scene.empty() && !o.route.empty() ? route.Rounds() : 1;
+    Phase phase = opening.empty() ? Phase::Playing : Phase::StartingUp;
     float playStart = 0;
     for (;;) {
         float t = static_cast<float>(frames) * dt;
         if (phase == Phase::StartingUp && firstSceneShown && !Qel::SceneLoaderBase::IsLoadingLevel()) {
-            if (!Engine::SceneManager::SceneExists(o.scene)) {
-                stuck = "the scene \"" + o.scene + "\" is not built";
+            if (!Engine::SceneManager::SceneExists(opening) || Game::SceneFromName(opening) == Game::Scenes::None) {
+                stuck = "the scene \"" + opening + "\" is not built";
                 break;
             }
             if (!Playtest::PreparePatient(o.patient, error)) {
                 stuck = "the patient cannot be prepared: " + error;
                 break;
             }
-            Game::SceneLoader::SwitchToScene(Game::SceneFromName(o.scene));
+            Game::SceneLoader::SwitchToScene(Game::SceneFromName(opening));
             phase = Phase::Opening;
         } else if (phase == Phase::Opening && !Qel::SceneLoaderBase::IsLoadingLevel() &&
-                   Qel::SceneLoaderBase::IsActiveSceneNamed(o.scene)) {
+                   Qel::SceneLoaderBase::IsActiveSceneNamed(opening)) {
             phase = Phase::Playing;
             playStart = t;
         }
@@ -418,9 +425,14 @@ int main(int argc, char** argv)
             std::string why;
             clock = t;
             if (GoalReached(why)) {
-                goal = true;
                 if (!o.shots.empty()) takeShot(nextShotFile());
-                break;
+                if (--roundsLeft > 0) {
+                    phase = Phase::StartingUp;
+                    shownAt = -1;
+                } else {
+                    goal = true;
+                    break;
+                }
             }
             if (!why.empty()) {
                 stuck = why;
