@@ -131,7 +131,7 @@ bool Player::Advance(float dt)
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
         if (auto* target = FindByName(choice)) {
-            PlanTap(ScreenPointOf(*target));
+            PlanTap(TouchPointOf(*target));
             choiceMade_ = true;
         }
         return true;

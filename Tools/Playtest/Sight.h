@@ -37,6 +37,9 @@ bool TextShown(const std::string& part);
 Engine::GameObject* AdvertClose();
 // Whether a touch at this point would land on a banner advert instead of the game.
 bool UnderBanner(Engine::Vec2 at);
+// Where a child taps the object: its place when a touch there reaches it, else the middle of its
+// collider (a figure whose place is between its feet is tapped on its body).
+Engine::Vec2 TouchPointOf(const Engine::GameObject& object);
 // The first active object of this name that a touch can reach, or null.
 Engine::GameObject* FindByName(const std::string& name);
 // What a child would tap without a hint: a done button, else something that pulses or glows.

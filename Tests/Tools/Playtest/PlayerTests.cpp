@@ -28,6 +28,7 @@
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
 #include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Sight.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr const char* scene = R"xml(<scene>
     <BoxCollider2D size="1.5 1.5"/>
     <DragNDrop2D m_BackToDefaultPosition="false"/>
   </object>
+  <object name="Standing" position="4 -3 0"><BoxCollider2D size="1 2" offset="0 1.2"/></object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
@@ -259,6 +261,17 @@ TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
     EXPECT_TRUE(markerB->ActiveSelf());
 }
 
+TEST_F(PlayerTest, AFigureIsChosenOnItsBodyNotBetweenItsFeet)
+{
+    // Its place is below its collider, as a figure's is.
+    auto* standing = Playtest::FindByName("Standing");
+    ASSERT_NE(standing, nullptr) << "a touch at the collider's middle reaches it";
+    Engine::Vec2 at = Playtest::TouchPointOf(*standing);
+    Engine::Vec2 middle = Playtest::ToScreen({4, -1.8f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
+
 TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
 {
     Playtest::Player player(route, 2);
@@ -369,6 +382,17 @@ TEST(Route, AGoalCanBeReachedSeveralTimesAndChoicesGoByVisit)
     EXPECT_EQ(route.Choice("Reception", 1), "Ulmish");
     EXPECT_EQ(route.Choice("Reception", 2), "Mabble");
     EXPECT_EQ(route.Choice("Reception", 7), "Mabble") << "the last choice stays";
+}
+
+TEST(Route, AGoalCanWaitForALaterVisitAndChoicesGoInTurn)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 4\nchoose HollinMap RopeBtn BallBtn TrackBtn\n", "r", error)) << error;
+    EXPECT_EQ(route.GoalArrivals(), 4);
+    EXPECT_EQ(route.Choice("HollinMap", 0), "RopeBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 2), "TrackBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 7), "TrackBtn") << "the last choice stays";
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
