@@ -2,7 +2,6 @@
 #include "TextFile.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -29,20 +28,27 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::istringstream words(line);
         std::string command, scene;
         if (!(words >> command)) continue;
+        if (command == "limit") {
+            float seconds = 0;
+            std::string extra;
+            if (!(words >> seconds) || seconds <= 0 || (words >> extra)) return fail("limit takes a number of seconds");
+            limit_ = seconds;
+            continue;
+        }
         if (!(words >> scene)) return fail(command + " takes a scene");
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (rest.size() > 1) return fail("goal takes one scene and how many visits");
-            goal_ = scene;
-            goalVisits_ = 1;
-            if (!rest.empty()) {
-                char* end = nullptr;
-                long visits = std::strtol(rest[0].c_str(), &end, 10);
-                if (*end != '\0' || visits < 1 || visits > 1000)
-                    return fail("\"" + rest[0] + "\" is no count of visits");
-                goalVisits_ = static_cast<int>(visits);
+            if (rest.size() > 1) return fail("goal takes a scene and how often it is reached");
+            int arrivals = 1;
+            if (rest.size() == 1) {
+                std::istringstream number(rest[0]);
+                char extra = 0;
+                if (!(number >> arrivals) || arrivals < 1 || (number >> extra))
+                    return fail("\"" + rest[0] + "\" is no number of arrivals");
             }
+            goal_ = scene;
+            goalArrivals_ = arrivals;
         } else if (command == "open") {
             if (!rest.empty()) return fail("open takes one scene");
             open_ = scene;
@@ -57,6 +63,9 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         } else if (command == "choose") {
             if (rest.empty()) return fail("choose takes a scene and an object");
             choices_[scene] = rest;
+        } else if (command == "via") {
+            if (!rest.empty()) return fail("via takes one scene");
+            via_.insert(scene);
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];
@@ -81,7 +90,7 @@ std::string Route::Choice(const std::string& scene, int visit) const
 {
     auto it = choices_.find(scene);
     if (it == choices_.end()) return {};
-    auto index = static_cast<std::size_t>(std::max(visit, 1) - 1);
+    auto index = static_cast<std::size_t>(std::max(visit, 0));
     return it->second[std::min(index, it->second.size() - 1)];
 }
 

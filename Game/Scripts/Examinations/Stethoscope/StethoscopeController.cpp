@@ -174,6 +174,9 @@ void StethoscopeController::CloseChoice()
     if (auto* done = buttonChoosingDone.Get()) done->gameObject().SetActive(false);
     // The head is used from now on: it hangs on its tube.
     if (auto* tube = tubeRopeLine.Get()) tube->SetEnableDisable(true);
+    // The heel, listened to and then scratched, lies at the bottom edge of the screen, where the
+    // banner would cover it: the banner stays away for the rest of the examination.
+    Qel::ADS::Core::AdsManager::HideSmallBanner();
 }
 
 void StethoscopeController::OnButtonChoosingDoneClick()
