@@ -94,7 +94,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        std::string choice = Choice();
+        std::string choice = route_.Choice(scene_, visits_[scene_]);
         if (!choiceMade_ && !choice.empty())
             failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
                                    scene_, choice, patience_);
@@ -109,12 +109,12 @@ bool Player::Advance(float dt)
         return true;
     }
 
-    std::string choice = Choice();
+    std::string choice = route_.Choice(scene_, visits_[scene_]);
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
         if (auto* target = FindByName(choice)) {
-            PlanTap(ScreenPointOf(*target));
+            PlanTap(TouchPointOf(*target));
             choiceMade_ = true;
         }
         return true;
@@ -174,12 +174,6 @@ bool Player::Advance(float dt)
         LookAtScene();
     }
     return true;
-}
-
-std::string Player::Choice() const
-{
-    auto it = visits_.find(scene_);
-    return route_.Choice(scene_, it == visits_.end() ? 0 : it->second - 1);
 }
 
 void Player::EnterScene(const std::string& scene)

@@ -45,8 +45,6 @@ private:
     };
 
     void EnterScene(const std::string& scene);
-    // The route's choice for this visit of the active scene.
-    std::string Choice() const;
     void Follow(const Hint& hint);
     bool LookAtScene();
     // Notes whether a bar (a slider, a filled image) moved this frame.
@@ -59,8 +57,6 @@ private:
     const Route& route_;
     float patience_;
     std::string scene_;
-    // How often each scene has become active, so that a route's choices can differ per visit.
-    std::map<std::string, int> visits_;
     std::string failure_;
     std::deque<Step> plan_;
     float stepClock_ = 0;
@@ -69,6 +65,8 @@ private:
     float sinceLook_ = 0;
     float pointsAtNothing_ = 0;
     bool choiceMade_ = false;
+    // How often each scene has become active, for choices that change from visit to visit.
+    std::map<std::string, int> visits_;
     std::optional<Hint> lastHint_;
     // The gesture last shown and made, kept up while an indicator moves with it.
     std::optional<Hint> followed_;

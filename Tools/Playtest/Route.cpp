@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -39,16 +40,16 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (rest.size() > 1) return fail("goal takes a scene and how often it is reached");
-            int arrivals = 1;
-            if (rest.size() == 1) {
-                std::istringstream number(rest[0]);
-                char extra = 0;
-                if (!(number >> arrivals) || arrivals < 1 || (number >> extra))
-                    return fail("\"" + rest[0] + "\" is no number of arrivals");
-            }
+            if (rest.size() > 1) return fail("goal takes one scene and how many visits");
             goal_ = scene;
-            goalArrivals_ = arrivals;
+            goalVisits_ = 1;
+            if (!rest.empty()) {
+                char* end = nullptr;
+                long visits = std::strtol(rest[0].c_str(), &end, 10);
+                if (*end != '\0' || visits < 1 || visits > 1000)
+                    return fail("\"" + rest[0] + "\" is no count of visits");
+                goalVisits_ = static_cast<int>(visits);
+            }
         } else if (command == "open") {
             if (!rest.empty()) return fail("open takes one scene");
             open_ = scene;
@@ -87,7 +88,7 @@ std::string Route::Choice(const std::string& scene, int visit) const
 {
     auto it = choices_.find(scene);
     if (it == choices_.end()) return {};
-    auto index = static_cast<std::size_t>(std::max(visit, 0));
+    auto index = static_cast<std::size_t>(std::max(visit, 1) - 1);
     return it->second[std::min(index, it->second.size() - 1)];
 }
 

@@ -41,12 +41,6 @@ Engine::Vec2 ToScreen(Engine::Vec3 world)
 Engine::Vec2 ScreenPointOf(const Engine::GameObject& o)
 {
     if (auto* rect = o.GetComponent<Engine::UI::RectTransform>()) return ToScreen(rect->CameraPosition());
-    // A figure's place is between its feet, at the edge of what can be touched: a child touches
-    // the middle of it.
-    if (auto* collider = o.GetComponent<Engine::Collider2D>(); collider && collider->Enabled()) {
-        Engine::Vec2 c = collider->Bounds().Center();
-        return ToScreen({c.x, c.y, 0});
-    }
     return ToScreen(o.Position());
 }
 
@@ -106,11 +100,21 @@ Engine::GameObject* LookedAt()
     return nullptr;
 }
 
+Engine::Vec2 TouchPointOf(const Engine::GameObject& o)
+{
+    Engine::Vec2 place = ScreenPointOf(o);
+    if (Reaches(place, o)) return place;
+    auto* collider = o.GetComponent<Engine::Collider2D>();
+    if (!collider || !collider->Enabled()) return place;
+    Engine::Vec2 middle = collider->Bounds().Center();
+    return ToScreen({middle.x, middle.y, 0});
+}
+
 Engine::GameObject* FindByName(const std::string& name)
 {
     Engine::GameObject* found = nullptr;
     ForEachObject([&](Engine::GameObject& o) {
-        if (o.Name() == name && Reaches(ScreenPointOf(o), o)) found = &o;
+        if (o.Name() == name && Reaches(TouchPointOf(o), o)) found = &o;
         return found != nullptr;
     });
     return found;

@@ -17,8 +17,7 @@ namespace Playtest {
 
 // Through the main camera, which also shows the hint finger.
 Engine::Vec2 ToScreen(Engine::Vec3 world);
-// An interface element by its rectangle, a thing with a collider by the middle of it, anything
-// else by its place.
+// An interface element by its rectangle, anything else by its place.
 Engine::Vec2 ScreenPointOf(const Engine::GameObject& object);
 // What a touch at this point would reach, by both picks the game uses: the pointer events'
 // (interface elements, the camera's physics raycaster) and the gestures' (the topmost collider).
@@ -26,6 +25,9 @@ std::vector<Engine::GameObject*> Under(Engine::Vec2 at);
 bool Reaches(Engine::Vec2 at, const Engine::GameObject& target);
 // Every object of the active scene that is active, parents first, until `visit` says enough.
 void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit);
+// Where a child taps the object: its place when a touch there reaches it, else the middle of its
+// collider (a figure whose place is between its feet is tapped on its body).
+Engine::Vec2 TouchPointOf(const Engine::GameObject& object);
 // The first active object of this name that a touch can reach, or null.
 Engine::GameObject* FindByName(const std::string& name);
 // What a child would tap without a hint: a done button, else something that pulses or glows.

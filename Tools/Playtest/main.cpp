@@ -214,7 +214,6 @@ int main(int argc, char** argv)
     int shotNumber = 0;
     bool shotWanted = false;
     std::string currentScene;
-    int goalArrivals = 0;                      // how often the route's goal scene has become active
     std::set<std::string, std::less<>> heard;  // the clips started in the current scene
     auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
     auto nextShotFile = [&] {
@@ -225,7 +224,6 @@ int main(int argc, char** argv)
     auto becameActive = [&](Engine::Scene& scene) {
         if (scene.Name() == currentScene) return;
         currentScene = scene.Name();
-        if (currentScene == route.Goal()) ++goalArrivals;
         heard.clear();
         trace.Write(now(), "scene", {{"name", scene.Name()}});
         shotWanted = true;
@@ -254,9 +252,11 @@ int main(int argc, char** argv)
     });
     bool firstSceneShown = false;
     std::string shownScene;  // the scene that faded in last
+    int goalShown = 0;       // how often the route's goal has faded in
     Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
         shotWanted = true;
         if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+        if (scene == route.Goal()) ++goalShown;
         shownScene = scene;
     });
 
@@ -290,7 +290,7 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
+        if (o.scene.empty()) return goalShown >= route.GoalVisits() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
