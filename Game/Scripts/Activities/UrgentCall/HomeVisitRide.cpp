@@ -6,10 +6,10 @@
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Template.h"
 #include "Framework/Audio/AudioController.h"
-#include "Game/Scripts/Activities/UrgentCall/CameraZoom.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallBackController.h"
 #include "Game/Scripts/Activities/UrgentCall/UrgentCallFinishController.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {
