@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
+#include <random>
 
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/Slider.h"
@@ -22,8 +24,10 @@ namespace {
 constexpr float tapHold = 0.1f, tapGap = 0.1f;
 // A drag rests on its start and end so that the game sees a press and a drop.
 constexpr float dragRest = 0.2f, dragSeconds = 1.f, dragStep = 1.f / 30.f;
-// One turn of circling in half a second, one move a frame at 60 frames a second.
-constexpr int circleMoves = 30;
+// A hand circles at one to two turns a second, one move a frame at 60 frames a second, and no two
+// turns alike: a little wider here and narrower there, quicker on one side than the other.
+constexpr float turnSecondsMin = 0.55f, turnSecondsMax = 0.95f;
+constexpr float wobbleMax = 0.12f, paceWobbleMax = 0.35f;
 constexpr float circleRadius = 0.06f;  // of the screen's height
 constexpr float rubWidth = 0.05f;      // of the screen's width
 // The game's hint host waits five seconds; only after longer without a hint does the player look.
@@ -32,6 +36,8 @@ constexpr float lookAfter = 6.f, lookEvery = 2.f;
 constexpr float keepUpSeconds = 1.5f;
 // A finger may show a moment before its target can be touched.
 constexpr float nothingGrace = 1.5f;
+// A slip lands about a button's breadth beside the finger, of the screen's height.
+constexpr float missBeside = 0.15f;
 
 // The point a share `f` of the way along a path of at least two points, by equal shares per leg.
 Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
@@ -46,6 +52,30 @@ Engine::Vec2 Along(const std::vector<Engine::Vec2>& way, float f)
 bool Closed(const std::vector<Engine::Vec2>& way)
 {
     return way.size() > 2 && std::hypot(way.front().x - way.back().x, way.front().y - way.back().y) < 0.03f;
+}
+
+// One turn as a hand draws it round `centre`, starting and ending where `along(0)` is: `along`
+// gives the ideal path, a share of a turn on. The turn's wobble is zero at its ends, so turns join.
+std::vector<Engine::Vec2> HandTurn(const std::function<Engine::Vec2(float)>& along, Engine::Vec2 centre,
+                                   std::mt19937& hand)
+{
+    std::uniform_real_distribution<float> share(0, 1);
+    auto pick = [&](float lo, float hi) { return lo + (hi - lo) * share(hand); };
+    float seconds = pick(turnSecondsMin, turnSecondsMax);
+    int moves = static_cast<int>(std::lround(seconds * 60));
+    float wide = pick(-wobbleMax, wobbleMax), oval = pick(-wobbleMax, wobbleMax);
+    float pace = pick(0, paceWobbleMax), paceAt = pick(0, 2 * std::numbers::pi_v<float>);
+    constexpr float tau = 2 * std::numbers::pi_v<float>;
+    std::vector<Engine::Vec2> points;
+    for (int i = 1; i <= moves; ++i) {
+        float u = static_cast<float>(i) / static_cast<float>(moves);
+        // Still moving forward everywhere, since the pace's swing stays below one.
+        float s = u + pace * (std::sin(tau * u + paceAt) - std::sin(paceAt)) / tau;
+        float reach = 1 + wide * std::sin(tau * s) + oval * std::sin(2 * tau * s);
+        Engine::Vec2 p = along(s);
+        points.push_back({centre.x + (p.x - centre.x) * reach, centre.y + (p.y - centre.y) * reach});
+    }
+    return points;
 }
 
 std::vector<Engine::Vec2> ScreenWay(const Hint& hint)
@@ -64,7 +94,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        std::string choice = route_.Choice(scene_);
+        std::string choice = route_.Choice(scene_, visits_[scene_]);
         if (!choiceMade_ && !choice.empty())
             failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
                                    scene_, choice, patience_);
@@ -79,12 +109,12 @@ bool Player::Advance(float dt)
         return true;
     }
 
-    std::string choice = route_.Choice(scene_);
+    std::string choice = route_.Choice(scene_, visits_[scene_]);
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
         if (auto* target = FindByName(choice)) {
-            PlanTap(ScreenPointOf(*target));
+            PlanTap(TouchPointOf(*target));
             choiceMade_ = true;
         }
         return true;
@@ -92,7 +122,8 @@ bool Player::Advance(float dt)
 
     if (auto hint = ReadHint()) {
         hintless_ = 0;
-        if (!lastHint_ || !lastHint_->SameAs(*hint)) Progress();
+        bool fresh = !lastHint_ || !lastHint_->SameAs(*hint);
+        if (fresh) Progress();
         lastHint_ = hint;
         Engine::Vec2 start = ToScreen(hint->points.front());
         if (Under(start).empty()) {
@@ -107,6 +138,11 @@ bool Player::Advance(float dt)
             return true;
         }
         pointsAtNothing_ = 0;
+        if (fresh && hint->gesture == Hint::Gesture::Tap &&
+            std::find(misses_.begin(), misses_.end(), ++fingers_) != misses_.end() && Miss(start)) {
+            followed_.reset();
+            return true;
+        }
         Follow(*hint);
         // Only gestures that fill by repetition are kept up; a drag from here to there is done.
         bool repeats = hint->gesture != Hint::Gesture::Drag || Closed(ScreenWay(*hint));
@@ -143,6 +179,7 @@ bool Player::Advance(float dt)
 void Player::EnterScene(const std::string& scene)
 {
     scene_ = scene;
+    ++visits_[scene];
     plan_.clear();
     Touch::Up();
     choiceMade_ = false;
@@ -191,8 +228,13 @@ void Player::Follow(const Hint& hint)
         if (Closed(way)) {
             // A drag round a closed path is circling: round again without lifting.
             if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, way.front(), 0});
-            for (int i = 1; i <= circleMoves * 2; ++i)
-                plan_.push_back({Step::Kind::Move, Along(way, static_cast<float>(i) / (circleMoves * 2)), 1.f / 60});
+            Engine::Vec2 centre{0, 0};
+            for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+                centre.x += way[i].x / static_cast<float>(way.size() - 1);
+                centre.y += way[i].y / static_cast<float>(way.size() - 1);
+            }
+            for (auto p : HandTurn([&way](float f) { return Along(way, f); }, centre, hand_))
+                plan_.push_back({Step::Kind::Move, p, 1.f / 60});
             break;
         }
         Touch::Up();
@@ -211,10 +253,12 @@ void Player::Follow(const Hint& hint)
         // One more turn without lifting, as long as the finger circles.
         float r = circleRadius;
         if (!Touch::IsDown()) plan_.push_back({Step::Kind::Down, {at.x + r * aspect, at.y}, 0});
-        for (int i = 1; i <= circleMoves; ++i) {
-            float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / circleMoves * (hint.clockwise ? 1 : -1);
-            plan_.push_back({Step::Kind::Move, {at.x + r * aspect * std::cos(a), at.y + r * std::sin(a)}, 1.f / 60});
-        }
+        float turn = hint.clockwise ? 1.f : -1.f;
+        auto round = [&](float f) {
+            float a = 2 * std::numbers::pi_v<float> * f * turn;
+            return Engine::Vec2{at.x + r * aspect * std::cos(a), at.y + r * std::sin(a)};
+        };
+        for (auto p : HandTurn(round, at, hand_)) plan_.push_back({Step::Kind::Move, p, 1.f / 60});
         break;
     }
     case G::Rub:
@@ -223,6 +267,20 @@ void Player::Follow(const Hint& hint)
             plan_.push_back({Step::Kind::Move, {at.x + (i % 2 ? -rubWidth : rubWidth), at.y}, 0.2f});
         break;
     }
+}
+
+bool Player::Miss(Engine::Vec2 at)
+{
+    auto shown = Under(at);
+    float aspect = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width());
+    for (float side : {-1.f, 1.f}) {
+        Engine::Vec2 beside{at.x + side * missBeside * aspect, at.y};
+        auto there = Under(beside);
+        if (there.empty() || (!shown.empty() && there.front() == shown.front())) continue;
+        PlanTap(beside);
+        return true;
+    }
+    return false;
 }
 
 bool Player::LookAtScene()

@@ -9,7 +9,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Vector.h"
 #include "Hint.h"
@@ -25,6 +27,9 @@ class Player {
 public:
     // Without progress for `patience` seconds of game time the player is stuck.
     Player(const Route& route, float patience) : route_(route), patience_(patience) {}
+    // The fingers, counted from 1 over the whole run, that the player answers wrongly, as a child
+    // who slips: it taps a button's breadth beside the finger, on something else that takes a touch.
+    void SetMisses(std::vector<int> misses) { misses_ = std::move(misses); }
 
     // One frame of play in the active scene; false once the player has given up.
     bool Advance(float dt);
@@ -45,6 +50,8 @@ private:
     // Notes whether a bar (a slider, a filled image) moved this frame.
     void WatchIndicators(float dt);
     void PlanTap(Engine::Vec2 at);
+    // Plans a tap beside the finger's point; false when nothing else lies there.
+    bool Miss(Engine::Vec2 at);
     bool Play(float dt);
 
     const Route& route_;
@@ -58,11 +65,17 @@ private:
     float sinceLook_ = 0;
     float pointsAtNothing_ = 0;
     bool choiceMade_ = false;
+    // How often each scene has become active, for choices that change from visit to visit.
+    std::map<std::string, int> visits_;
     std::optional<Hint> lastHint_;
     // The gesture last shown and made, kept up while an indicator moves with it.
     std::optional<Hint> followed_;
     std::map<const Engine::GameObject*, float> indicators_;
+    std::vector<int> misses_;
+    int fingers_ = 0;
     float sinceIndicatorMoved_ = 0;
+    // The hand's unevenness; seeded alike every run, so that runs repeat.
+    std::mt19937 hand_{20261229};
 };
 
 }  // namespace Playtest

@@ -58,6 +58,7 @@ struct Options {
     std::string scene;
     int patient = 0;
     float patience = 60;
+    std::vector<int> misses;
 };
 
 // The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
     cli.add_option("--trace", o.trace, "One JSON object a line");
     cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
+    cli.add_option("--miss", o.misses, "Tap beside these fingers, counted from 1 over the run, as a slip")
+        ->delimiter(',');
     cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
     cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
     cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
@@ -174,6 +177,7 @@ int main(int argc, char** argv)
             }
     }
     Playtest::Player player(route, o.patience);
+    player.SetMisses(o.misses);
 
     Playtest::Script script;
     if (!o.script.empty() && !script.Load(o.script, error)) {
@@ -246,9 +250,11 @@ int main(int argc, char** argv)
     });
     bool firstSceneShown = false;
     std::string shownScene;  // the scene that faded in last
+    int goalShown = 0;       // how often the route's goal has faded in
     Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
         shotWanted = true;
         if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+        if (scene == route.Goal()) ++goalShown;
         shownScene = scene;
     });
 
@@ -282,7 +288,7 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return arrived(route.Goal());
+        if (o.scene.empty()) return goalShown >= route.GoalVisits() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
@@ -296,24 +302,27 @@ int main(int argc, char** argv)
 
     // With --scene the game first starts up as usual; the scene is opened once the first scene has
     // settled, and the script, the seconds and the player count from the moment it is active.
+    // A route that opens a scene starts the same way, and does again for each of its rounds.
     enum class Phase { StartingUp, Opening, Playing };
-    Phase phase = o.scene.empty() ? Phase::Playing : Phase::StartingUp;
+    const std::string opening = o.scene.empty() && !o.route.empty() ? route.Open() : o.scene;
+    int roundsLeft = o.scene.empty() && !o.route.empty() ? route.Rounds() : 1;
+    Phase phase = opening.empty() ? Phase::Playing : Phase::StartingUp;
     float playStart = 0;
     for (;;) {
         float t = static_cast<float>(frames) * dt;
         if (phase == Phase::StartingUp && firstSceneShown && !Qel::SceneLoaderBase::IsLoadingLevel()) {
-            if (!Engine::SceneManager::SceneExists(o.scene)) {
-                stuck = "the scene \"" + o.scene + "\" is not built";
+            if (!Engine::SceneManager::SceneExists(opening) || Game::SceneFromName(opening) == Game::Scenes::None) {
+                stuck = "the scene \"" + opening + "\" is not built";
                 break;
             }
             if (!Playtest::PreparePatient(o.patient, error)) {
                 stuck = "the patient cannot be prepared: " + error;
                 break;
             }
-            Game::SceneLoader::SwitchToScene(Game::SceneFromName(o.scene));
+            Game::SceneLoader::SwitchToScene(Game::SceneFromName(opening));
             phase = Phase::Opening;
         } else if (phase == Phase::Opening && !Qel::SceneLoaderBase::IsLoadingLevel() &&
-                   Qel::SceneLoaderBase::IsActiveSceneNamed(o.scene)) {
+                   Qel::SceneLoaderBase::IsActiveSceneNamed(opening)) {
             phase = Phase::Playing;
             playStart = t;
         }
@@ -335,9 +344,14 @@ int main(int argc, char** argv)
             std::string why;
             clock = t;
             if (GoalReached(why)) {
-                goal = true;
                 if (!o.shots.empty()) takeShot(nextShotFile());
-                break;
+                if (--roundsLeft > 0) {
+                    phase = Phase::StartingUp;
+                    shownAt = -1;
+                } else {
+                    goal = true;
+                    break;
+                }
             }
             if (!why.empty()) {
                 stuck = why;

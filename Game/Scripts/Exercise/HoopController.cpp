@@ -15,8 +15,7 @@ using Qel::StreamGroup;
 
 namespace {
 constexpr float paceStep = 0.001f;
-constexpr const char* stopAnimation = "abuse_hup_rotates_2";
-}  // namespace
+}
 
 const std::vector<ExerciseBand>& HoopController::Bands()
 {
@@ -31,11 +30,8 @@ const std::vector<ExerciseBand>& HoopController::Bands()
 
 void HoopController::Reflect(Engine::Schema<HoopController>& s)
 {
-    s.Field("animator", &Self::animator)
-        .Field("hoop", &Self::hoop)
-        .Field("startSpeed", &Self::startSpeed)
-        .Method("BackAction", &Self::BackAction)
-        .Method("OnFinish", &Self::OnFinish);
+    BandFigure::Reflect(s);
+    s.Field("hoop", &Self::hoop);
 }
 
 float HoopController::NormalizeValue(float value, float max, float min)
@@ -51,14 +47,8 @@ void HoopController::StopSounds()
 
 void HoopController::OnEnable()
 {
-    ListenWhileEnabled(CircleGestureDetection::correctMovement, &Self::OnCircle);
+    ListenWhileEnabled(CircleGestureDetection::correctMovement, &Self::Act);
     ListenWhileEnabled(HollinHoopController::filledValueChanged, &Self::OnFilledValueChanged);
-}
-
-void HoopController::Start()
-{
-    speed = startSpeed;
-    figure.Play("abuse_hup_idle", true);
 }
 
 void HoopController::OnFilledValueChanged(float value)
@@ -74,34 +64,21 @@ void HoopController::ShowHoop(bool show)
     if (auto* h = hoop.Get()) h->SetActive(show);
 }
 
-void HoopController::OnCircle()
+// The hoop's own pace creeps with every turn and every decay step, within the band's motion.
+void HoopController::OnBandStep(bool up)
 {
-    if (finish) return;
-    ShowHoop(false);
-    if (!hupStarted) {
-        hupStarted = true;
-        float pickUp = figure.Play("abuse_hup_rotates_0", false);
-        ExerciseFigure::After(this, pickUp, [this] { figure.ChooseBand(Bands(), speed, StopSounds); });
-    } else if (speed <= 1.1f) {
-        figure.ChooseBand(Bands(), speed, StopSounds);
+    ChooseBand();
+    if (up)
         targetAnimationSpeed = targetAnimationSpeed < 1 ? targetAnimationSpeed + paceStep : 1;
-        figure.SetTimeScale(targetAnimationSpeed);
-    }
-    tapOn.Raise();
+    else
+        targetAnimationSpeed = targetAnimationSpeed > 0 ? targetAnimationSpeed - paceStep : 0;
+    figure.SetTimeScale(targetAnimationSpeed);
 }
 
-void HoopController::BackAction()
+void HoopController::Stop()
 {
-    if (speed > startSpeed) {
-        figure.ChooseBand(Bands(), speed, StopSounds);
-        targetAnimationSpeed = targetAnimationSpeed > 0 ? targetAnimationSpeed - paceStep : 0;
-        figure.SetTimeScale(targetAnimationSpeed);
-        return;
-    }
-    speed = startSpeed;
-    hupStarted = false;
-    if (figure.IsCurrent(stopAnimation)) return;
-    float putDown = figure.Play(stopAnimation, false);
+    if (figure.IsCurrent(stopMotion)) return;
+    float putDown = figure.Play(stopMotion, false);
     StopSounds();
     ExerciseFigure::After(this, putDown, [this] {
         ShowHoop(true);
@@ -112,8 +89,8 @@ void HoopController::BackAction()
 void HoopController::OnFinish()
 {
     StopSounds();
-    if (figure.IsCurrent(stopAnimation)) return;
-    float putDown = figure.Play(stopAnimation, false);
+    if (figure.IsCurrent(stopMotion)) return;
+    float putDown = figure.Play(stopMotion, false);
     ExerciseFigure::After(this, putDown, [this] {
         ShowHoop(true);
         figure.PlayUnlessCurrent("breathes", true);

@@ -2,32 +2,26 @@
 // Hollin with the hoop: circling the finger picks the hoop up and keeps it going round his waist,
 // the motion chosen by the indicator's band and the hoop's pace creeping up with every turn.
 
-#include "Engine/World/Component.h"
-#include "Engine/World/Event.h"
-#include "Engine/World/Schema.h"
-#include "Game/Scripts/Exercise/ExerciseFigure.h"
+#include "Game/Scripts/Exercise/BandFigure.h"
 
 namespace Engine {
 class GameObject;
-class SkeletonAnimation;
-}  // namespace Engine
+}
 
 namespace Game {
 
-class HoopController : public Engine::Component {
+class HoopController : public BandFigure<HoopController> {
     ENGINE_COMPONENT(HoopController, Engine::Component)
 public:
-    static inline Engine::Event<> tapOn;
-    // Declared for listeners; the hoop's end comes from the scene.
-    static inline Engine::Event<> finished;
+    static constexpr const char* idleMotion = "abuse_hup_idle";
+    static constexpr const char* startMotion = "abuse_hup_rotates_0";
+    static constexpr const char* stopMotion = "abuse_hup_rotates_2";
+    // The hoop's end comes from the scene; `finished` is never raised.
+    static constexpr bool endsItself = false;
     static const std::vector<ExerciseBand>& Bands();
 
-    Engine::Ref<Engine::SkeletonAnimation> animator;
+    // The hoop lying in the scene, hidden while he holds it.
     Engine::Ref<Engine::GameObject> hoop;
-    float startSpeed = 0;
-    float speed = 0;
-    bool finish = false;
-    bool hupStarted = false;
     float targetAnimationSpeed = 0.3f;
 
     static void Reflect(Engine::Schema<HoopController>& s);
@@ -36,21 +30,20 @@ public:
     static float NormalizeValue(float value, float max, float min);
     static void StopSounds();
 
-    void BackAction();
     void OnFinish();
-    const ExerciseFigure& Figure() const { return figure; }
+    bool HupStarted() const { return Started(); }
 
 protected:
-    void Awake() override { figure.animator = animator; }
     void OnEnable() override;
-    void Start() override;
 
 private:
-    void OnCircle();
+    friend class BandFigure<HoopController>;
     void OnFilledValueChanged(float value);
+    void OnGesture() { ShowHoop(false); }
+    void OnBandStep(bool up);
+    void StopBandSounds() { StopSounds(); }
+    void Stop();
     void ShowHoop(bool show);
-
-    ExerciseFigure figure;
 };
 
 }  // namespace Game

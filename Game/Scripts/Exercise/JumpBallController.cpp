@@ -14,14 +14,6 @@ namespace Game {
 using Qel::AudioController;
 using Qel::StreamGroup;
 
-namespace {
-void StopBallSounds()
-{
-    AudioController::StopSound("ball_1", StreamGroup::FX);
-    AudioController::StopSound("ball_2", StreamGroup::FX);
-}
-}  // namespace
-
 const std::vector<ExerciseBand>& JumpBallController::Bands()
 {
     static const std::vector<ExerciseBand> bands{
@@ -35,45 +27,25 @@ const std::vector<ExerciseBand>& JumpBallController::Bands()
 
 void JumpBallController::Reflect(Engine::Schema<JumpBallController>& s)
 {
-    s.Field("animator", &Self::animator)
-        .Field("ball", &Self::ball)
-        .Field("startSpeed", &Self::startSpeed)
-        .Method("BackAction", &Self::BackAction)
-        .Method("OnFinish", &Self::OnFinish);
+    BandFigure::Reflect(s);
+    s.Field("ball", &Self::ball);
 }
 
 void JumpBallController::OnEnable()
 {
-    ListenWhileEnabled(TapGestureDetection::correctTap, &Self::OnTap);
+    ListenWhileEnabled(TapGestureDetection::correctTap, &Self::Act);
     ListenWhileEnabled(HollinJumpBallController::filledValueChanged, &Self::OnFilledValueChanged);
 }
 
-void JumpBallController::Start()
+void JumpBallController::OnGesture()
 {
-    speed = startSpeed;
-    figure.Play("boll_0_idle", true);
-}
-
-void JumpBallController::OnTap()
-{
-    if (finish) return;
     if (auto* b = ball.Get()) b->SetActive(false);
-    if (!jumpBallStarted) {
-        jumpBallStarted = true;
-        float mount = figure.Play("boll_1", false);
-        ExerciseFigure::After(this, mount, [this] { ChooseBand(); });
-    } else if (speed <= 1.1f) {
-        ChooseBand();
-    }
-    tapOn.Raise();
 }
 
-void JumpBallController::ChooseBand()
+void JumpBallController::StopBandSounds()
 {
-    figure.ChooseBand(Bands(), speed, StopBallSounds);
-    if (speed < 1 || finish) return;
-    finished.Raise();
-    OnFinish();
+    AudioController::StopSound("ball_1", StreamGroup::FX);
+    AudioController::StopSound("ball_2", StreamGroup::FX);
 }
 
 void JumpBallController::StopAndThen(const char* idle, bool loop)
@@ -89,21 +61,15 @@ void JumpBallController::StopAndThen(const char* idle, bool loop)
     });
 }
 
-void JumpBallController::BackAction()
+void JumpBallController::Stop()
 {
-    if (speed > startSpeed) {
-        ChooseBand();
-        return;
-    }
-    StopBallSounds();
-    speed = startSpeed;
-    jumpBallStarted = false;
-    StopAndThen("boll_0_idle", true);
+    StopBandSounds();
+    StopAndThen(idleMotion, true);
 }
 
 void JumpBallController::OnFinish()
 {
-    StopBallSounds();
+    StopBandSounds();
     finish = true;
     StopAndThen("breathes", true);
 }

@@ -15,6 +15,7 @@ void RiddenBall::Reflect(Engine::Schema<RiddenBall>& s)
 {
     s.Field("animator", &Self::animator)
         .Field("ball", &Self::ball)
+        .Field("horns", &Self::horns)
         .Field("seatDepth", &Self::seatDepth)
         .Field("ahead", &Self::ahead)
         .Field("squashRange", &Self::squashRange)
@@ -46,6 +47,8 @@ void RiddenBall::LateUpdate()
         Riding(entry->Name(),
                entry->loop ? share : std::min(1.f, entry->AnimationTime() / std::max(entry->Duration(), 1e-3f)));
     b->SetEnabled(riding);
+    auto* h = horns.Get();
+    if (h) h->SetEnabled(riding);
     if (!riding) return;
     auto hip = figure->BoneWorldPosition("hip");
     if (!measured || hip.y < lowestHip) {
@@ -59,6 +62,10 @@ void RiddenBall::LateUpdate()
     float facing = figure->gameObject().EulerAngles().y > 90 ? 1.f : -1.f;
     object.SetPosition({hip.x + facing * ahead, hip.y - seatDepth, object.Position().z});
     object.SetLocalScale({baseScale.x * (1 + pressed * 0.6f), baseScale.y * (1 - pressed), baseScale.z});
+    if (h) {
+        h->gameObject().SetPosition(object.Position());
+        h->gameObject().SetLocalScale(object.LocalScale());
+    }
 }
 
 ENGINE_REGISTER_COMPONENT(RiddenBall);

@@ -21,6 +21,8 @@ class RiddenBall : public Engine::Component {
 public:
     Engine::Ref<Engine::SkeletonAnimation> animator;
     Engine::Ref<Engine::SpriteRenderer> ball;
+    // The ball's horns, drawn in front of him; they go wherever the ball goes.
+    Engine::Ref<Engine::SpriteRenderer> horns;
     // From the hip bone down to the ball's ground point, in world units, at the lowest seat.
     float seatDepth = 0.9f;
     // How far ahead of the hip, the way he faces, the ball sits, so its horns reach his hands.

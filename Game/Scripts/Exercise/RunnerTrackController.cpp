@@ -1,7 +1,6 @@
 #include "Game/Scripts/Exercise/RunnerTrackController.h"
 
 #include "Engine/Animation/SkeletonAnimation.h"
-
 #include "Framework/Audio/AudioController.h"
 #include "Game/Scripts/Exercise/HollinRunnerTrackController.h"
 #include "Game/Scripts/Exercise/TapGestureDetection.h"
@@ -12,8 +11,6 @@ using Qel::AudioController;
 using Qel::StreamGroup;
 
 namespace {
-constexpr const char* idle = "racetrack_0_idle";
-
 void StopRunSounds()
 {
     for (auto* sound : {"runroad_1", "runroad_2", "runroad_3"}) AudioController::StopSound(sound, StreamGroup::FX);
@@ -32,65 +29,33 @@ const std::vector<ExerciseBand>& RunnerTrackController::Bands()
 
 void RunnerTrackController::Reflect(Engine::Schema<RunnerTrackController>& s)
 {
-    s.Field("animator", &Self::animator)
-        .Field("startSpeed", &Self::startSpeed)
-        .Method("BackAction", &Self::BackAction)
-        .Method("OnFinish", &Self::OnFinish);
+    BandFigure::Reflect(s);
 }
 
 void RunnerTrackController::OnEnable()
 {
-    ListenWhileEnabled(TapGestureDetection::correctTap, &Self::OnTap);
+    ListenWhileEnabled(TapGestureDetection::correctTap, &Self::Act);
     ListenWhileEnabled(HollinRunnerTrackController::filledValueChanged, &Self::OnFilledValueChanged);
 }
 
-void RunnerTrackController::Start()
+void RunnerTrackController::StopBandSounds()
 {
-    speed = startSpeed;
-    figure.Play(idle, true);
+    AudioController::Release(StreamGroup::FX);
 }
 
-void RunnerTrackController::OnTap()
+void RunnerTrackController::Stop()
 {
-    if (finish) return;
-    if (!runStarted) {
-        runStarted = true;
-        float start = figure.Play("racetrack_1_start", false);
-        ExerciseFigure::After(this, start, [this] { ChooseBand(); });
-    } else if (speed <= 1.1f) {
-        ChooseBand();
-    }
-    tapOn.Raise();
-}
-
-void RunnerTrackController::ChooseBand()
-{
-    // A new pace silences every effect of the scene, not only the last run loop.
-    figure.ChooseBand(Bands(), speed, [] { AudioController::Release(StreamGroup::FX); });
-    if (speed < 1 || finish) return;
-    finished.Raise();
-    OnFinish();
-}
-
-void RunnerTrackController::BackAction()
-{
-    if (speed > startSpeed) {
-        ChooseBand();
-        return;
-    }
-    speed = startSpeed;
-    runStarted = false;
     figure.SetTimeScale(startSpeed);
-    if (figure.IsCurrent(idle)) return;
+    if (figure.IsCurrent(idleMotion)) return;
     StopRunSounds();
-    figure.Play(idle, true);
+    figure.Play(idleMotion, true);
 }
 
 void RunnerTrackController::OnFinish()
 {
     StopRunSounds();
     finish = true;
-    figure.PlayUnlessCurrent(idle, true);
+    figure.PlayUnlessCurrent(idleMotion, true);
 }
 
 ENGINE_REGISTER_COMPONENT(RunnerTrackController);

@@ -5,30 +5,39 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "Engine/Input/Gestures.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Screen.h"
+#include "Game/Scripts/Exercise/CircleGestureDetection.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
 #include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Sight.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace {
 
-// Two buttons on a canvas, each switching off its own marker; the hint host waits half a second.
+// Three buttons on a canvas (C just left of B), each switching off its own marker; the hint host waits half a second.
 constexpr const char* scene = R"xml(<scene>
   <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera orthographicSize="5.4"/><Physics2DRaycaster/></object>
   <object name="Parcel" position="-4 -3 0">
     <BoxCollider2D size="1.5 1.5"/>
     <DragNDrop2D m_BackToDefaultPosition="false"/>
   </object>
+  <object name="Standing" position="4 -3 0"><BoxCollider2D size="1 2" offset="0 1.2"/></object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
+  <object name="MarkerC" id="c"/>
   <object name="Canvas">
     <Canvas sortingOrder="10"/>
     <CanvasScaler referenceResolution="1280 720" screenMatchMode="MatchWidthOrHeight" matchWidthOrHeight="1"/>
@@ -47,6 +56,11 @@ constexpr const char* scene = R"xml(<scene>
       <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" sizeDelta="160 160"/>
       <Image/>
       <Button onClick="#b:GameObject.SetActive(false)"/>
+    </object>
+    <object name="ButtonC">
+      <RectTransform anchorMin="0.75 0.5" anchorMax="0.75 0.5" anchoredPosition="-170 0" sizeDelta="160 160"/>
+      <Image/>
+      <Button onClick="#c:GameObject.SetActive(false)"/>
     </object>
   </object>
 </scene>)xml";
@@ -107,6 +121,24 @@ TEST_F(PlayerTest, TapsWhatTheFingerPointsAt)
     EXPECT_TRUE(markerA->ActiveSelf()) << "and nothing else";
 }
 
+TEST_F(PlayerTest, ASlipTapsTheButtonBesideTheFingerAndThenFollowsItAgain)
+{
+    auto* markerC = Engine::GameObject::FindByName("MarkerC");
+    int clicksOnB = 0;
+    Object("ButtonB").GetComponent<Engine::UI::Button>()->onClick.AddListener([&] {
+        // The slip came first.
+        EXPECT_FALSE(markerC->ActiveSelf());
+        ++clicksOnB;
+    });
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    player.SetMisses({1});
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_FALSE(markerC->ActiveSelf()) << "the first finger is answered beside it";
+    EXPECT_GT(clicksOnB, 0) << "and then followed";
+    EXPECT_TRUE(markerA->ActiveSelf());
+}
+
 TEST_F(PlayerTest, DragsWhatTheFingerDragsToWhereItGoes)
 {
     Engine::GameObject* parcel = Engine::GameObject::FindByName("Parcel");
@@ -136,6 +168,56 @@ TEST_F(PlayerTest, KeepsTappingWhileTheBarFillsAfterTheFingerHasGone)
     button->onClick.AddListener([&] { markerA->SetActive(false); });
     EXPECT_TRUE(Play(player, 3)) << player.Failure();
     EXPECT_TRUE(markerA->ActiveSelf()) << "no more taps once the bar stood still";
+}
+
+TEST_F(PlayerTest, CirclesRoundAClosedPathAsAHandDoesAndTheDetectorCountsIt)
+{
+    // The exercises' circling hint: a closed drag path, counter-clockwise on the screen.
+    auto& detector = Engine::GameObject::Create("Circles").AddComponent<Game::CircleGestureDetection>();
+    int counted = 0;
+    Game::CircleGestureDetection::correctMovement.Add(&detector.gameObject(), [&] { ++counted; });
+    Engine::Vec3 centre = Object("Parcel").Position();
+    std::vector<Engine::Vec3> path;
+    for (int i = 0; i <= 8; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 8;
+        path.push_back({centre.x + 0.6f * std::cos(a), centre.y + 0.6f * std::sin(a), 0});
+    }
+    host->StartDragPath(path, 1);
+    std::vector<Engine::Vec2> drags;
+    Engine::Gestures::drag.Add(&detector.gameObject(),
+                               [&](const Engine::Gesture& g) { drags.push_back(g.worldPosition); });
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 6)) << player.Failure();
+    ASSERT_GT(drags.size(), 120u);
+    EXPECT_GT(counted, static_cast<int>(drags.size()) * 3 / 4) << "the detector counts nearly every move";
+
+    // Turns, by the angle round the path's centre (counter-clockwise grows it), and their lengths.
+    std::vector<int> turnStarts{0};
+    float angle = 0, last = std::atan2(drags[0].y - centre.y, drags[0].x - centre.x);
+    float nearest = 1e9f, farthest = 0;
+    for (std::size_t i = 1; i < drags.size(); ++i) {
+        float now = std::atan2(drags[i].y - centre.y, drags[i].x - centre.x);
+        float step = std::remainder(now - last, 2 * std::numbers::pi_v<float>);
+        EXPECT_GT(step, -0.05f) << "always onwards, never back, at move " << i;
+        angle += step;
+        last = now;
+        if (angle >= 2 * std::numbers::pi_v<float> * static_cast<float>(turnStarts.size()))
+            turnStarts.push_back(static_cast<int>(i));
+        float reach = std::hypot(drags[i].x - centre.x, drags[i].y - centre.y);
+        nearest = std::min(nearest, reach);
+        farthest = std::max(farthest, reach);
+    }
+    ASSERT_GE(turnStarts.size(), 4u);
+    std::set<int> lengths;
+    for (std::size_t t = 1; t < turnStarts.size(); ++t) {
+        int moves = turnStarts[t] - turnStarts[t - 1];
+        // One move a frame: one to two turns a second.
+        EXPECT_GE(moves, 30) << "turn " << t;
+        EXPECT_LE(moves, 60) << "turn " << t;
+        lengths.insert(moves);
+    }
+    EXPECT_GT(lengths.size(), 1u) << "no two turns alike";
+    EXPECT_GT(farthest - nearest, 0.06f) << "wider here and narrower there";
 }
 
 TEST_F(PlayerTest, AFingerOverNothingFailsWithTheSceneAndThePoint)
@@ -172,6 +254,17 @@ TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
     EXPECT_TRUE(markerB->ActiveSelf());
 }
 
+TEST_F(PlayerTest, AFigureIsChosenOnItsBodyNotBetweenItsFeet)
+{
+    // Its place is below its collider, as a figure's is.
+    auto* standing = Playtest::FindByName("Standing");
+    ASSERT_NE(standing, nullptr) << "a touch at the collider's middle reaches it";
+    Engine::Vec2 at = Playtest::TouchPointOf(*standing);
+    Engine::Vec2 middle = Playtest::ToScreen({4, -1.8f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
+
 TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
 {
     Playtest::Player player(route, 2);
@@ -206,6 +299,25 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+    EXPECT_EQ(route.GoalVisits(), 1);
+    EXPECT_EQ(route.Open(), "");
+    EXPECT_EQ(route.Rounds(), 1);
+
+    Playtest::Route rounds;
+    ASSERT_TRUE(rounds.Parse("open TeaTime\ngoal MeasurementHeight\nrepeat 2\n", "r", error)) << error;
+    EXPECT_EQ(rounds.Open(), "TeaTime");
+    EXPECT_EQ(rounds.Rounds(), 2);
+}
+
+TEST(Route, AGoalCanWaitForALaterVisitAndChoicesGoInTurn)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 4\nchoose HollinMap RopeBtn BallBtn TrackBtn\n", "r", error)) << error;
+    EXPECT_EQ(route.GoalVisits(), 4);
+    EXPECT_EQ(route.Choice("HollinMap", 1), "RopeBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 3), "TrackBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 7), "TrackBtn") << "the last choice stays";
 }
 
 TEST(Route, BadLinesSayWhereAndWhy)
@@ -215,11 +327,16 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: \"B\" is no count of visits"},
+          Case{"goal A 0\n", "r:1: \"0\" is no count of visits"},
+          Case{"goal A 2 3\n", "r:1: goal takes one scene and how many visits"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
-          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}}) {
+          Case{"walk Sofa\n", "r:1: unknown rule \"walk\""}, Case{"open A B\n", "r:1: open takes one scene"},
+          Case{"open A\nrepeat 0\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"open A\nrepeat twice\n", "r:2: repeat takes a number of rounds, 1 or more"},
+          Case{"goal A\nrepeat 2\n", "r:2: repeat needs an open scene to start each round in"}}) {
         Playtest::Route route;
         std::string error;
         EXPECT_FALSE(route.Parse(text, "r", error)) << text;

@@ -21,6 +21,7 @@
 #include "Game/Scripts/Examinations/FirstCabinet/FirstCabinetProgress.h"
 #include "Game/Scripts/Examinations/FirstCabinet/SharmankaButtonController.h"
 #include "Game/Scripts/Examinations/FirstCabinet/SharmankaMovable.h"
+#include "Game/Scripts/Examinations/FirstCabinet/SideGameButton.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
@@ -84,6 +85,7 @@ void FirstCabinetController::Reflect(Engine::Schema<FirstCabinetController>& s)
         .Field("candieSkinItemPos", &Self::candieSkinItemPos)
         .Field("duckSkinItemPos", &Self::duckSkinItemPos)
         .Field("doneButtonPos", &Self::doneButtonPos)
+        .Field("sideGames", &Self::sideGames)
         .Method("StopFinger", &Self::StopFinger);
 }
 
@@ -135,7 +137,14 @@ void FirstCabinetController::OnIntroSpoken()
     if (finishing) return;
     if (emotionsIndicator) PanelsShowController::ShowHorisontalPanel(*emotionsIndicator, true, true);
     if (innstrumentalPanel) PanelsShowController::ShowVerticalPanel(*innstrumentalPanel, true, false);
+    ShowSideGames(true);
     HintLater(instrumentsPanelItemPos);
+}
+
+void FirstCabinetController::ShowSideGames(bool show)
+{
+    for (auto& game : sideGames)
+        if (game) show ? game->Show() : game->Hide();
 }
 
 void FirstCabinetController::StopFinger()
@@ -357,6 +366,7 @@ void FirstCabinetController::Finish()
     if (emotionsIndicator) PanelsShowController::ShowHorisontalPanel(*emotionsIndicator, false, true);
     if (innstrumentalPanel) PanelsShowController::ShowVerticalPanel(*innstrumentalPanel, false, false);
     ShowSkinsPanel(nullptr);
+    ShowSideGames(false);
     SendToysBack();
     ReleaseVoices();
     auto closing = Qel::AudioController::PlayRandom({"6wj-24", "6wj-25", "6wj-26"});

@@ -3,7 +3,8 @@
 // at a time from the toy panel, picking each toy's look from its skin panel. Every touch on the toy
 // in play fills the calm slider a little; the lollipop, once its look is confirmed, fills a
 // quarter. When the slider is full the patient walks out, a closing line plays and the height
-// examination follows. A patient calmed by a side game skips straight to that ending.
+// examination follows. The side games in the room (a jigsaw, a tea party, a collecting game) are
+// other ways to calm the patient; one calmed by a side game skips straight to that ending.
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ class Slider;
 namespace Game {
 
 class AItemFirstCabinetController;
+class SideGameButton;
 
 class FirstCabinetController : public ACabinetController {
     ENGINE_COMPONENT(FirstCabinetController, ACabinetController)
@@ -57,6 +59,8 @@ public:
     Engine::Ref<Engine::SkeletonAnimation> blusette;
     Engine::Ref<Engine::GameObject> instrumentsPanelItemPos, movableObjectPos, sharmankaSkinItemPos, beanbagSkinItemPos,
         candieSkinItemPos, duckSkinItemPos, doneButtonPos;
+    // The side games' things in the room, shown with the toy shelf: other ways to calm the patient.
+    std::vector<Engine::Ref<SideGameButton>> sideGames;
 
     static void Reflect(Engine::Schema<FirstCabinetController>& s);
 
@@ -93,6 +97,7 @@ private:
     void CameraHome();
     void SetBlusette(const char* animation);
     void HideLollipopDone();
+    void ShowSideGames(bool show);
 
     bool cameraOn = false;
     // Where the camera is going, which the delayed hints aim by.

@@ -24,6 +24,7 @@
 #include "Game/Scripts/Examinations/Stethoscope/ZoneController.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
 #include "Game/Scripts/Rope/TubeRopeLine.h"
 
@@ -205,23 +206,7 @@ void StethoscopeController::OnMovableStethoscopeInChar()
 
 Engine::Tween StethoscopeController::MoveCameras(Engine::Vec3 position, float size)
 {
-    Engine::Tween mainMove;
-    auto* main = Engine::Camera::Main();
-    auto* ui = UICamera.Get();
-    for (auto* camera : {main, ui == main ? nullptr : ui}) {
-        if (!camera) continue;
-        auto& object = camera->gameObject();
-        Engine::Ref<Engine::Camera> cam(camera);
-        Engine::Tween::To([cam] { return cam ? cam->orthographicSize : 0.f; },
-                          [cam](float value) {
-                              if (auto* c = cam.Get()) c->orthographicSize = value;
-                          },
-                          size, zoomSeconds)
-            .SetLink(object);
-        auto move = Engine::Tween::Move(object, position, zoomSeconds);
-        if (camera == main) mainMove = move;
-    }
-    return mainMove;
+    return CameraZoom::Move(UICamera.Get(), position, size, zoomSeconds);
 }
 
 void StethoscopeController::MoveCameraIn()

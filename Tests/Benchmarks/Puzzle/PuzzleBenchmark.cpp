@@ -1,0 +1,35 @@
+// The jigsaw's cut at the game's size: a 1650 x 1350 picture, 3 by 3, masks and both textures of
+// every piece, as the scene does it when it starts.
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Graphics/Image.h"
+#include "Game/Scripts/Activities/Puzzle/PuzzleCut.h"
+#include "Game/Scripts/Activities/Puzzle/PuzzleMask.h"
+#include "Game/Scripts/Activities/Puzzle/PuzzleTab.h"
+
+namespace {
+
+void CutWholePuzzle(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    Engine::Image picture(1650, 1350);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, {0.5f, 0.7f, 0.2f, 1});
+    for (auto _ : state) {
+        auto tab = Game::PuzzleTab::Round(100, 62);
+        auto side = tab.Rotate90();
+        for (int i = 0; i < size; ++i)
+            for (int j = 0; j < size; ++j) {
+                Game::PuzzleEdges edges{i == 0 ? 0 : 1, i == size - 1 ? 0 : -1, j == 0 ? 0 : 1, j == size - 1 ? 0 : -1};
+                auto mask = Game::PuzzleMask::Build(edges, tab, side);
+                auto cut = Game::PuzzleCut::Cut(picture, size, size, j, i, mask);
+                benchmark::DoNotOptimize(cut.picture.Data());
+            }
+    }
+}
+BENCHMARK(CutWholePuzzle)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
