@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raised whenever the output or the cache would come out differently for the same input.
-constexpr std::string_view BakerVersion = "acorn-bake 3";
+constexpr std::string_view BakerVersion = "acorn-bake 4";
 
 std::optional<std::string> ReadText(const fs::path& path)
 {

@@ -239,6 +239,49 @@ std::optional<ViewBox> ReadViewBox(const pugi::xml_node& root, Scanner& scanner)
     return std::nullopt;
 }
 
+std::string Serialise(const pugi::xml_document& xml)
+{
+    std::ostringstream out;
+    xml.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value)
+{
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) attribute = node.append_attribute(name);
+    attribute.set_value(value.c_str());
+}
+
+// Moves the content into an inner viewport that shows the document's own view box, unclipped; it
+// keeps percentages relative to that view box wherever PlaceOnCanvas puts it.
+void WrapContent(pugi::xml_node root, const ViewBox& box)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : root.children()) children.push_back(child);
+    pugi::xml_node inner = root.prepend_child("svg");
+    for (pugi::xml_node child : children) inner.append_move(child);
+    SetAttribute(inner, "width", fmt::format("{}", box.width));
+    SetAttribute(inner, "height", fmt::format("{}", box.height));
+    SetAttribute(inner, "viewBox", fmt::format("{} {} {} {}", box.x, box.y, box.width, box.height));
+    SetAttribute(inner, "overflow", "visible");
+}
+
+// Makes `canvas`, a rectangle in document coordinates, the whole of what the renderer is given: a
+// root view box at 0 0 as large as the canvas, with the wrapped content placed in it. The renderer
+// measures a layer with opacity from the root view box's corner rather than from the document's
+// origin, and it draws such a layer through a surface no larger than the root viewport, so that
+// whatever lies outside the canvas is cut from it.
+void PlaceOnCanvas(pugi::xml_node root, const ViewBox& box, const ViewBox& canvas)
+{
+    const pugi::xml_node inner = root.first_child();
+    SetAttribute(inner, "x", fmt::format("{}", box.x - canvas.x));
+    SetAttribute(inner, "y", fmt::format("{}", box.y - canvas.y));
+    SetAttribute(root, "width", fmt::format("{}", canvas.width));
+    SetAttribute(root, "height", fmt::format("{}", canvas.height));
+    SetAttribute(root, "viewBox", fmt::format("0 0 {} {}", canvas.width, canvas.height));
+}
+
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std::string& fileName, double groupScale,
@@ -273,39 +316,21 @@ std::optional<SvgDocument> SvgDocument::Parse(const std::string& text, const std
     const std::vector<pugi::xml_node> markers = scanner.MatchMarkers(root, document.sprites);
     if (scanner.failed) return std::nullopt;
 
-    // What the renderer is given starts at 0 0 and is as large as the view box: it places the view
-    // box in the root's width and height, and it measures a layer with opacity from the view box's
-    // corner rather than from the document's origin. The content moves by the view box's corner, and
-    // the rasterizer moves its measurements back.
-    if (box) {
-        pugi::xml_node svg = root;
-        auto set = [&](const char* name, const std::string& value) {
-            pugi::xml_attribute a = svg.attribute(name);
-            if (!a) a = svg.append_attribute(name);
-            a.set_value(value.c_str());
-        };
-        set("width", fmt::format("{}", box->width));
-        set("height", fmt::format("{}", box->height));
-        set("viewBox", fmt::format("0 0 {} {}", box->width, box->height));
-        if (box->x != 0 || box->y != 0) {
-            pugi::xml_node shift = svg.append_child("g");
-            shift.append_attribute("transform") = fmt::format("translate({} {})", -box->x, -box->y).c_str();
-            std::vector<pugi::xml_node> children;
-            for (pugi::xml_node child = svg.first_child(); child != shift; child = child.next_sibling())
-                children.push_back(child);
-            for (pugi::xml_node child : children) shift.append_move(child);
-        }
-    }
-    auto serialise = [&] {
-        std::ostringstream out;
-        xml.save(out, "", pugi::format_raw);
-        return out.str();
-    };
-    document.source = serialise();
+    WrapContent(root, document.viewBox);
+    PlaceOnCanvas(root, document.viewBox, document.viewBox);
+    document.source = Serialise(xml);
     document.hasMarkers = !markers.empty();
     for (const pugi::xml_node& marker : markers) marker.parent().remove_child(marker);
-    document.drawingSource = document.hasMarkers ? serialise() : document.source;
+    document.drawingSource = document.hasMarkers ? Serialise(xml) : document.source;
     return document;
+}
+
+std::string SvgDocument::DrawingSourceOn(const ViewBox& canvas) const
+{
+    pugi::xml_document xml;
+    xml.load_buffer(drawingSource.data(), drawingSource.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    PlaceOnCanvas(xml.document_element(), viewBox, canvas);
+    return Serialise(xml);
 }
 
 }  // namespace Bake

@@ -46,8 +46,13 @@ public:
     const ViewBox& Box() const { return viewBox; }
     // The document as given, which still holds the pivot markers.
     const std::string& Source() const { return source; }
-    // The document without its pivot markers: what the sprites are drawn from.
+    // The document without its pivot markers: what the sprites are measured in. Both documents
+    // are given to the renderer with the view box moved to 0 0 (the rasterizer moves back).
     const std::string& DrawingSource() const { return drawingSource; }
+    // The same drawing with `canvas`, a rectangle in document coordinates, moved to 0 0 and made
+    // the whole viewport: a layer with opacity is drawn only within the viewport, so the sprites
+    // are drawn from a canvas that holds them all.
+    std::string DrawingSourceOn(const ViewBox& canvas) const;
     bool HasMarkers() const { return hasMarkers; }
 
 private:

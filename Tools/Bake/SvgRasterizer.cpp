@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "Tools/Bake/Diagnostics.h"
@@ -43,6 +44,16 @@ HandlePtr LoadHandle(const std::string& text, const std::string& baseDirectory, 
 struct Bounds {
     RsvgRectangle ink{};
     RsvgRectangle logical{};
+};
+
+// A measured sprite: its pixel rectangle at its scale, and all of its index entry but the image.
+struct Placement {
+    const SpriteSource* source = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    RenderedSprite out;
 };
 
 // Crops the image to its drawn pixels plus the padding when that removes more than a few clear
@@ -131,7 +142,8 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
         }
     }
     // The renderer sees the document moved so that the view box starts at 0 0 (see SvgDocument);
-    // measurements move back by the view box's corner, and drawing moves forward by it.
+    // measurements move back by the view box's corner. Drawing moves forward by the corner of the
+    // canvas it draws from.
     const ViewBox& box = document.Box();
     const RsvgRectangle viewport{0, 0, box.width, box.height};
     auto toDocument = [&box](RsvgRectangle r) {
@@ -140,6 +152,8 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
         return r;
     };
 
+    // Measured first, so that the sprites can be drawn from a canvas that holds them all.
+    std::vector<Placement> placements;
     for (const SpriteSource& sprite : document.Sprites()) {
         Bounds bounds;
         if (!Measure(drawing.get(), sprite.name, viewport, bounds, message)) {
@@ -152,19 +166,20 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
             continue;
         }
         const double s = sprite.scale;
-        const int left = static_cast<int>(std::floor(ink.x * s)) - Padding;
-        const int top = static_cast<int>(std::floor(ink.y * s)) - Padding;
+        Placement at{&sprite};
+        at.left = static_cast<int>(std::floor(ink.x * s)) - Padding;
+        at.top = static_cast<int>(std::floor(ink.y * s)) - Padding;
         const int right = static_cast<int>(std::ceil((ink.x + ink.width) * s)) + Padding;
         const int bottom = static_cast<int>(std::ceil((ink.y + ink.height) * s)) + Padding;
-        const int width = right - left;
-        const int height = bottom - top;
-        if (width > maxSide || height > maxSide) {
+        at.width = right - at.left;
+        at.height = bottom - at.top;
+        if (at.width > maxSide || at.height > maxSide) {
             fail(sprite.line, fmt::format("sprite '{}' is {} x {} px at scale {}, more than a {} px page holds",
-                                          sprite.name, width, height, s, maxSide));
+                                          sprite.name, at.width, at.height, s, maxSide));
             continue;
         }
 
-        RenderedSprite out;
+        RenderedSprite& out = at.out;
         out.name = sprite.name;
         out.source = file;
         out.pixelsPerUnit = 100 * s;
@@ -177,37 +192,73 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
                 fail(sprite.line, fmt::format("pivot of '{}': {}", sprite.name, message));
                 continue;
             }
-            const RsvgRectangle at = toDocument(marker.logical);
-            pivot = {at.x + at.width / 2, at.y + at.height / 2};
+            const RsvgRectangle markerAt = toDocument(marker.logical);
+            pivot = {markerAt.x + markerAt.width / 2, markerAt.y + markerAt.height / 2};
         }
         out.docX = pivot.x;
         out.docY = pivot.y;
-        out.pivotX = pivot.x * s - left;
-        out.pivotY = pivot.y * s - top;
+        out.pivotX = pivot.x * s - at.left;
+        out.pivotY = pivot.y * s - at.top;
         // Slices are measured from the ink's edges; the index counts from the image's edges.
         if (sprite.slice != std::array<double, 4>{}) {
-            out.border = {static_cast<int>(std::lround(sprite.slice[0] * s + (ink.x * s - left))),
-                          static_cast<int>(std::lround(sprite.slice[1] * s + (ink.y * s - top))),
+            out.border = {static_cast<int>(std::lround(sprite.slice[0] * s + (ink.x * s - at.left))),
+                          static_cast<int>(std::lround(sprite.slice[1] * s + (ink.y * s - at.top))),
                           static_cast<int>(std::lround(sprite.slice[2] * s + (right - (ink.x + ink.width) * s))),
                           static_cast<int>(std::lround(sprite.slice[3] * s + (bottom - (ink.y + ink.height) * s)))};
-            if (out.border[0] + out.border[2] > width || out.border[1] + out.border[3] > height) {
+            if (out.border[0] + out.border[2] > at.width || out.border[1] + out.border[3] > at.height) {
                 fail(sprite.line, fmt::format("data-slice of '{}' is wider or taller than the sprite", sprite.name));
                 continue;
             }
         }
+        placements.push_back(std::move(at));
+    }
 
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // The canvas covers the sprites of one scale exactly, in whole pixels of that scale, so the
+    // renderer's layer surface for opacity lies on each sprite's pixel grid.
+    struct Canvas {
+        ViewBox area;
+        HandlePtr handle;
+    };
+    std::map<double, Canvas> canvases;
+    for (const Placement& at : placements) {
+        const double s = at.source->scale;
+        if (canvases.contains(s)) continue;
+        int minX = at.left, minY = at.top, maxX = at.left + at.width, maxY = at.top + at.height;
+        for (const Placement& other : placements)
+            if (other.source->scale == s) {
+                minX = std::min(minX, other.left);
+                minY = std::min(minY, other.top);
+                maxX = std::max(maxX, other.left + other.width);
+                maxY = std::max(maxY, other.top + other.height);
+            }
+        const ViewBox area{minX / s, minY / s, (maxX - minX) / s, (maxY - minY) / s};
+        HandlePtr handle = LoadHandle(document.DrawingSourceOn(area), baseDirectory, message);
+        if (!handle) {
+            fail(0, "cannot read the SVG: " + message);
+            return std::nullopt;
+        }
+        canvases.emplace(s, Canvas{area, std::move(handle)});
+    }
+
+    for (Placement& at : placements) {
+        const SpriteSource& sprite = *at.source;
+        const double s = sprite.scale;
+        const Canvas& canvas = canvases.at(s);
+        const RsvgRectangle canvasViewport{0, 0, canvas.area.width, canvas.area.height};
+        RenderedSprite& out = at.out;
+
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.width, at.height);
         cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, -left, -top);
+        cairo_translate(cr, -at.left, -at.top);
         cairo_scale(cr, s, s);
-        cairo_translate(cr, box.x, box.y);
+        cairo_translate(cr, canvas.area.x, canvas.area.y);
         GError* error = nullptr;
         const std::string ref = "#" + sprite.name;
-        bool drawn = rsvg_handle_render_layer(drawing.get(), cr, ref.c_str(), &viewport, &error);
+        bool drawn = rsvg_handle_render_layer(canvas.handle.get(), cr, ref.c_str(), &canvasViewport, &error);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         if (drawn) {
-            out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), width, height,
+            out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), at.width, at.height,
                                                      cairo_image_surface_get_stride(surface));
             // The measured ink ignores clip paths and masks; what they hide is cut away here, so a
             // clipped sprite is as small as what it shows. Sliced sprites keep their measured edges.

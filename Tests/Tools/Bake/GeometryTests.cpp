@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Tests/Tools/Bake/BakeFixture.h"
 
 namespace {
@@ -100,6 +103,73 @@ TEST_F(Geometry, AViewBoxAwayFromTheOriginAndARootSizeOfItsOwnKeepDocumentCoordi
     EXPECT_EQ(shade->w, 104);
     EXPECT_DOUBLE_EQ(shade->docX, 125);
     EXPECT_DOUBLE_EQ(shade->docY, -275);
+}
+
+TEST_F(Geometry, OpacityDrawsTheWholeSpriteWhereverItLies)
+{
+    // Each drawing is baked twice: see-through by `opacity`, which the renderer draws through a
+    // layer of its own, and by `fill-opacity`, which it draws straight; with one unstroked shape
+    // the two must look the same, also where the drawing reaches past the view box.
+    struct Case {
+        const char* name;
+        const char* root;     // attributes of the root beside the namespace
+        const char* drawing;  // {id} and {alpha} are filled in
+    };
+    const Case cases[] = {
+        {"shapeLeftAbove", R"(viewBox="0 0 400 300")",
+         R"svg(<rect id="{id}" x="-40" y="-20" width="80" height="40" fill="#4A3340" {alpha}/>)svg"},
+        {"groupLeftAbove", R"(viewBox="0 0 400 300")",
+         R"svg(<g id="{id}" {alpha}><rect x="-40" y="-20" width="80" height="40" fill="#4A3340"/></g>)svg"},
+        {"groupInside", R"(viewBox="0 0 400 300")",
+         R"svg(<g id="{id}" {alpha}><rect x="40" y="20" width="80" height="40" fill="#4A3340"/></g>)svg"},
+        {"groupRightBelow", R"(viewBox="0 0 400 300")",
+         R"svg(<g id="{id}" {alpha}><rect x="360" y="280" width="80" height="40" fill="#4A3340"/></g>)svg"},
+        {"turnedInAFolder", R"(viewBox="0 0 400 300")",
+         R"svg(<g id="_f{id}" transform="translate(-60 150)"><g id="{id}" transform="rotate(30)" {alpha}>)svg"
+         R"svg(<rect x="-30" y="-30" width="60" height="60" fill="#4FBFB0"/></g></g>)svg"},
+        {"clipped", R"(viewBox="0 0 400 300")",
+         R"svg(<defs><clipPath id="c{id}"><circle cx="-10" cy="0" r="30"/></clipPath></defs>)svg"
+         R"svg(<g id="{id}" clip-path="url(#c{id})" {alpha}><rect x="-40" y="-40" width="100" height="80" fill="#F79A4B"/></g>)svg"},
+        // Layers lie on the sprite's pixel grid even where the view box's corner does not.
+        {"scaledInAnUnevenViewBox", R"svg(viewBox="-300 -595.4 600 655.4" data-scale="1.5")svg",
+         R"svg(<g id="{id}" {alpha}><rect x="-20.3" y="-100.2" width="50" height="30" fill="#4A3340"/></g>)svg"},
+        {"scaledAwayFromTheOrigin", R"(viewBox="-300 -600 600 700" data-scale="1.5")",
+         R"svg(<g id="{id}" {alpha}><ellipse cx="-320" cy="-20" rx="50" ry="15" fill="#4A3340"/></g>)svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string group = c.name;
+        for (const char* alpha : {"opacity", "fill-opacity"}) {
+            const std::string id = fmt::format("{}-{}", c.name, alpha);
+            const std::string drawing = fmt::format(fmt::runtime(c.drawing), fmt::arg("id", id),
+                                                    fmt::arg("alpha", fmt::format(R"({}="0.5")", alpha)));
+            WriteArt(std::string(alpha) + ".svg",
+                     fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)svg", c.root, drawing),
+                     group);
+        }
+        ASSERT_TRUE(BakeGroup(group).ok) << diagnostics.Format();
+        const auto index = ReadIndex(group);
+        ASSERT_TRUE(index);
+        const Bake::AtlasSprite& layered = *index->Find(group + "-opacity");
+        const Bake::AtlasSprite& straight = *index->Find(group + "-fill-opacity");
+        EXPECT_EQ(layered.w, straight.w);
+        EXPECT_EQ(layered.h, straight.h);
+        EXPECT_DOUBLE_EQ(layered.docX, straight.docX);
+        EXPECT_DOUBLE_EQ(layered.docY, straight.docY);
+        if (layered.w != straight.w || layered.h != straight.h) continue;
+        const Bake::Image a = Cut(*index, layered);
+        const Bake::Image b = Cut(*index, straight);
+        // Compared premultiplied: at the faint edge pixels the straight colours mean little.
+        int worst = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            const std::size_t alpha = i - i % 4 + 3;
+            const int pa = i == alpha ? a.rgba[i] : a.rgba[i] * a.rgba[alpha] / 255;
+            const int pb = i == alpha ? b.rgba[i] : b.rgba[i] * b.rgba[alpha] / 255;
+            worst = std::max(worst, std::abs(pa - pb));
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_NEAR(a.Alpha(a.width / 2, a.height / 2), 128, 2);
+    }
 }
 
 TEST_F(Geometry, ScaleComesFromElementThenRootThenGroup)
