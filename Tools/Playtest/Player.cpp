@@ -94,7 +94,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        std::string choice = route_.Choice(scene_);
+        std::string choice = route_.Choice(scene_, visits_[scene_]);
         if (!choiceMade_ && !choice.empty())
             failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
                                    scene_, choice, patience_);
@@ -109,12 +109,12 @@ bool Player::Advance(float dt)
         return true;
     }
 
-    std::string choice = route_.Choice(scene_);
+    std::string choice = route_.Choice(scene_, visits_[scene_]);
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
         if (auto* target = FindByName(choice)) {
-            PlanTap(ScreenPointOf(*target));
+            PlanTap(TouchPointOf(*target));
             choiceMade_ = true;
         }
         return true;
@@ -179,6 +179,7 @@ bool Player::Advance(float dt)
 void Player::EnterScene(const std::string& scene)
 {
     scene_ = scene;
+    ++visits_[scene];
     plan_.clear();
     Touch::Up();
     choiceMade_ = false;

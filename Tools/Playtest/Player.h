@@ -65,6 +65,8 @@ private:
     float sinceLook_ = 0;
     float pointsAtNothing_ = 0;
     bool choiceMade_ = false;
+    // How often each scene has become active, for choices that change from visit to visit.
+    std::map<std::string, int> visits_;
     std::optional<Hint> lastHint_;
     // The gesture last shown and made, kept up while an indicator moves with it.
     std::optional<Hint> followed_;

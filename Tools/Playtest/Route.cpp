@@ -1,6 +1,8 @@
 #include "Route.h"
 #include "TextFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -31,8 +33,16 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (!rest.empty()) return fail("goal takes one scene");
+            if (rest.size() > 1) return fail("goal takes one scene and how many visits");
             goal_ = scene;
+            goalVisits_ = 1;
+            if (!rest.empty()) {
+                char* end = nullptr;
+                long visits = std::strtol(rest[0].c_str(), &end, 10);
+                if (*end != '\0' || visits < 1 || visits > 1000)
+                    return fail("\"" + rest[0] + "\" is no count of visits");
+                goalVisits_ = static_cast<int>(visits);
+            }
         } else if (command == "open") {
             if (!rest.empty()) return fail("open takes one scene");
             open_ = scene;
@@ -45,8 +55,8 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
             if (count < 1 || !rest.empty()) return fail("repeat takes a number of rounds, 1 or more");
             rounds_ = count;
         } else if (command == "choose") {
-            if (rest.size() != 1) return fail("choose takes a scene and an object");
-            choices_[scene] = rest[0];
+            if (rest.empty()) return fail("choose takes a scene and an object");
+            choices_[scene] = rest;
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];
@@ -67,10 +77,12 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
     return true;
 }
 
-std::string Route::Choice(const std::string& scene) const
+std::string Route::Choice(const std::string& scene, int visit) const
 {
     auto it = choices_.find(scene);
-    return it == choices_.end() ? std::string() : it->second;
+    if (it == choices_.end()) return {};
+    auto index = static_cast<std::size_t>(std::max(visit, 1) - 1);
+    return it->second[std::min(index, it->second.size() - 1)];
 }
 
 const std::vector<NextScene>& Route::Next(const std::string& scene) const

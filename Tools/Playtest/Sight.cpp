@@ -7,6 +7,7 @@
 #include "Engine/Input/Gestures.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/RectTransform.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
@@ -99,11 +100,21 @@ Engine::GameObject* LookedAt()
     return nullptr;
 }
 
+Engine::Vec2 TouchPointOf(const Engine::GameObject& o)
+{
+    Engine::Vec2 place = ScreenPointOf(o);
+    if (Reaches(place, o)) return place;
+    auto* collider = o.GetComponent<Engine::Collider2D>();
+    if (!collider || !collider->Enabled()) return place;
+    Engine::Vec2 middle = collider->Bounds().Center();
+    return ToScreen({middle.x, middle.y, 0});
+}
+
 Engine::GameObject* FindByName(const std::string& name)
 {
     Engine::GameObject* found = nullptr;
     ForEachObject([&](Engine::GameObject& o) {
-        if (o.Name() == name && Reaches(ScreenPointOf(o), o)) found = &o;
+        if (o.Name() == name && Reaches(TouchPointOf(o), o)) found = &o;
         return found != nullptr;
     });
     return found;

@@ -25,6 +25,9 @@ std::vector<Engine::GameObject*> Under(Engine::Vec2 at);
 bool Reaches(Engine::Vec2 at, const Engine::GameObject& target);
 // Every object of the active scene that is active, parents first, until `visit` says enough.
 void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit);
+// Where a child taps the object: its place when a touch there reaches it, else the middle of its
+// collider (a figure whose place is between its feet is tapped on its body).
+Engine::Vec2 TouchPointOf(const Engine::GameObject& object);
 // The first active object of this name that a touch can reach, or null.
 Engine::GameObject* FindByName(const std::string& name);
 // What a child would tap without a hint: a done button, else something that pulses or glows.

@@ -250,9 +250,11 @@ int main(int argc, char** argv)
     });
     bool firstSceneShown = false;
     std::string shownScene;  // the scene that faded in last
+    int goalShown = 0;       // how often the route's goal has faded in
     Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
         shotWanted = true;
         if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+        if (scene == route.Goal()) ++goalShown;
         shownScene = scene;
     });
 
@@ -286,7 +288,7 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return arrived(route.Goal());
+        if (o.scene.empty()) return goalShown >= route.GoalVisits() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;

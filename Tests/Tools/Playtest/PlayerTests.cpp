@@ -21,6 +21,7 @@
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
 #include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Sight.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr const char* scene = R"xml(<scene>
     <BoxCollider2D size="1.5 1.5"/>
     <DragNDrop2D m_BackToDefaultPosition="false"/>
   </object>
+  <object name="Standing" position="4 -3 0"><BoxCollider2D size="1 2" offset="0 1.2"/></object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
@@ -252,6 +254,17 @@ TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
     EXPECT_TRUE(markerB->ActiveSelf());
 }
 
+TEST_F(PlayerTest, AFigureIsChosenOnItsBodyNotBetweenItsFeet)
+{
+    // Its place is below its collider, as a figure's is.
+    auto* standing = Playtest::FindByName("Standing");
+    ASSERT_NE(standing, nullptr) << "a touch at the collider's middle reaches it";
+    Engine::Vec2 at = Playtest::TouchPointOf(*standing);
+    Engine::Vec2 middle = Playtest::ToScreen({4, -1.8f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
+
 TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
 {
     Playtest::Player player(route, 2);
@@ -286,6 +299,7 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
     EXPECT_EQ(route.Next("TestingVision")[1].examination, "TEMPERATURE");
     EXPECT_TRUE(route.Next("Sofa").empty());
+    EXPECT_EQ(route.GoalVisits(), 1);
     EXPECT_EQ(route.Open(), "");
     EXPECT_EQ(route.Rounds(), 1);
 
@@ -295,6 +309,17 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(rounds.Rounds(), 2);
 }
 
+TEST(Route, AGoalCanWaitForALaterVisitAndChoicesGoInTurn)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 4\nchoose HollinMap RopeBtn BallBtn TrackBtn\n", "r", error)) << error;
+    EXPECT_EQ(route.GoalVisits(), 4);
+    EXPECT_EQ(route.Choice("HollinMap", 1), "RopeBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 3), "TrackBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 7), "TrackBtn") << "the last choice stays";
+}
+
 TEST(Route, BadLinesSayWhereAndWhy)
 {
     struct Case {
@@ -302,7 +327,9 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: \"B\" is no count of visits"},
+          Case{"goal A 0\n", "r:1: \"0\" is no count of visits"},
+          Case{"goal A 2 3\n", "r:1: goal takes one scene and how many visits"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},
