@@ -64,9 +64,10 @@ def rope_done(d=2.6):
     return m
 
 
-# On the hopper ball: perched on its top, the hip lifted by the ball, the legs hanging down its
-# sides with the feet a little forward, and the hands forward on the horns.
-RIDE = {"thigh_f": -44, "thigh_b": -36, "shin_f": 22, "shin_b": 18,
+# On the hopper ball: perched on the back of its top, the hip lifted by the ball, the legs astride
+# it: knees out a little, the near shin down the ball's side to its middle, the far one behind it,
+# and the hands forward on the horns.
+RIDE = {"thigh_f": -16, "thigh_b": -6, "shin_f": 24, "shin_b": 18,
         "arm_f": -40, "forearm_f": -24, "arm_b": -34, "forearm_b": -24}
 RIDE_HIP = (0.05, 1.15)
 

@@ -1,5 +1,5 @@
 """Draws the playground's three machines in Hollin's own units (`Art/Exercise/gym.svg`): the exercise
-bike with its crank and pedals, the hoop in two halves (the far one behind him, the near one in
+bike with its crank and pedals (and the whole bike at rest, `eq_bike`, as the map shows it), the hoop in two halves (the far one behind him, the near one in
 front) and the crossbar over its soft mats. The measures come from `gym_motions.py`, so what the
 motions reach for is where it is drawn. Every sprite but the turning parts is pivoted on the
 figure's origin, so a scene puts it where Hollin stands, at his scale.
@@ -39,7 +39,7 @@ def bike():
     cx, cy = g.CRANK
     gx, gy = g.GRIP
     sx = g.BIKE_HIP[0] + 0.06
-    wx, wy, wr = -1.2, 0.62, 0.44  # the flywheel, in front
+    wx, wy, wr = -1.32, 0.6, 0.42  # the flywheel, in front
     frame = [
         f'<ellipse cx="-40" cy="4" rx="190" ry="15" fill="{INK}" fill-opacity="0.14"/>',
         # Two feet on the lawn joined by a beam.
@@ -56,8 +56,11 @@ def bike():
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="{wr * 70:.1f}" fill="none" stroke="#FFFFFF" '
         f'stroke-opacity="0.55" stroke-width="6"/>',
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="14" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>',
-        # The chain wheel the crank turns on.
-        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="24" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>',
+        # The chain wheel the crank turns on: large, with a toothed rim, so its turning shows.
+        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{gold}" stroke="{INK}" '
+        f'stroke-width="7"/>',
+        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 62:.1f}" fill="none" stroke="#FFFFFF" '
+        f'stroke-opacity="0.6" stroke-width="5" stroke-dasharray="9 7"/>',
         # Saddle, and the handlebar with its near grip.
         f'<path d="M{px(sx - 0.32, g.SADDLE_Y + 0.02)} C{px(sx - 0.32, g.SADDLE_Y + 0.12)} {px(sx + 0.32, g.SADDLE_Y + 0.14)} '
         f'{px(sx + 0.34, g.SADDLE_Y + 0.04)} C{px(sx + 0.36, g.SADDLE_Y - 0.08)} {px(sx - 0.32, g.SADDLE_Y - 0.1)} '
@@ -70,14 +73,21 @@ def bike():
         f'fill="#D5F0E6" stroke="{INK}" stroke-width="6" transform="rotate(-12 {(gx + 0.45) * 100:.1f} '
         f'{-(gy - 0.36) * 100:.1f})"/>',
     ]
-    crank = (f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="{INK}" stroke-width="18" '
+    # The crank's two arms across the chain wheel, with a bold hub; it turns, so it is its own sprite.
+    crank = (f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="{INK}" stroke-width="24" '
              f'stroke-linecap="round" fill="none"/>'
-             f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="#C9C2E8" stroke-width="8" '
+             f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="#C9C2E8" stroke-width="12" '
              f'stroke-linecap="round" fill="none"/>'
-             f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="9" fill="{gold}" stroke="{INK}" stroke-width="5"/>')
-    pedal = f'<rect x="-20" y="0" width="40" height="12" rx="6" fill="{gold}" stroke="{INK}" stroke-width="5"/>'
+             f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="13" fill="{violet}" stroke="{INK}" stroke-width="6"/>')
+    pedal = f'<rect x="-28" y="0" width="56" height="16" rx="8" fill="{gold}" stroke="{INK}" stroke-width="6"/>'
+    # The same bike standing still, crank and pedals in their resting place, for the map and the
+    # other scenes' backgrounds: one drawing wherever the bike is seen.
+    near = f'<g transform="translate({px(cx, cy + g.RADIUS)})">{pedal}</g>'
+    far = f'<g transform="translate({px(cx, cy - g.RADIUS)})">{pedal}</g>'
+    turned = f'<g transform="rotate({-g.CRANK_START:.1f} {cx * 100:.1f} {-cy * 100:.1f})">{crank}</g>'
+    whole = far + "".join(frame) + turned + near
     return (sprite("gym_bike", "".join(frame)) + sprite("gym_bike_crank", crank, g.CRANK)
-            + sprite("gym_bike_pedal", pedal))
+            + sprite("gym_bike_pedal", pedal) + sprite("eq_bike", whole))
 
 
 def hoop_arc(upper):
@@ -123,7 +133,7 @@ def crossbar():
 
 
 def main():
-    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-300 -500 600 760">\n',
+    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-300 -620 600 880">\n',
            "<!-- The exercise bike, the hoop and the crossbar, drawn in Hollin's units about his origin "
            "(written by Tools/FigureArt/gym_art.py). -->\n",
            bike(), hoop(), crossbar(), "</svg>\n"]

@@ -19,11 +19,12 @@ SHOULDER = {"f": (-0.683, 1.08), "b": (0.683, 1.08)}
 ARM = (0.478, 0.416)  # upper arm, forearm to the wrist
 
 # The bike. Hollin sits on its saddle with his hip here; the far thigh is drawn in towards the near
-# one, as a rider's legs are seen from the side. The crank turns about CRANK with pedals RADIUS out.
+# one, as a rider's legs are seen from the side. The crank turns about CRANK with pedals RADIUS out,
+# forward of his belly and wide, so that each push of a foot reads from across the room.
 BIKE_HIP = (0.25, 1.35)
-BIKE_FAR_THIGH = -0.45
-CRANK = (-0.3, 0.62)
-RADIUS = 0.22
+BIKE_FAR_THIGH = -0.55
+CRANK = (-0.5, 0.74)
+RADIUS = 0.3
 # The near pedal's angle at the start of a turn, degrees counter-clockwise from straight ahead-right.
 CRANK_START = 90.0
 BIKE_LEAN = 10
@@ -35,12 +36,18 @@ RING = (1.05, 0.26)
 WAIST = 1.42
 
 # The crossbar: Hollin hangs with his hands on it, feet HANG above the soft mats he drops onto;
-# the frame's posts stand on the lawn, GROUND below the mats' top.
+# the frame's posts stand on the lawn, GROUND below the mats' top. The bar is above his head and
+# the hands hold it wide, out past his cheeks, so both arms show all the way up.
 HANG = 1.0
 GROUND = -2.33
-BAR_Y = HIP_Y + BODY_Y + SHOULDER["f"][1] + HANG + 0.78
-# Wide on the bar, so the near hand holds it beside the face rather than over it.
-BAR_HANDS = {"f": -1.08, "b": 1.08}
+HEAD_TOP = 3.92  # the top of his head above his feet, standing
+BAR_Y = HANG + HEAD_TOP + 0.14
+BAR_HANDS = {"f": -1.45, "b": 1.45}
+# Arms raised lift the shoulders, up and out beside the lower cheeks.
+SHOULDER_LIFT = {"f": (-0.1, 0.3), "b": (0.1, 0.3)}
+# His arms are short for his head, so on the bar they stretch, cartoon-fashion, as far as the bar
+# asks: the forearm with the paw by less, the upper arm by the rest.
+FOREARM_STRETCH = 1.55
 
 
 def angle_of(v):
@@ -117,8 +124,9 @@ def bike_pose(m, times, phases, lean, body_bob):
     # The far arm reaches for its grip behind the body.
     m.rot("arm_b", [(0, -62 - lean), (m.duration, -62 - lean)])
     m.rot("forearm_b", [(0, -30), (m.duration, -30)])
-    # Thighs come toward us, in front of the belly, as a sitter's do.
-    m.order([(0, {"thigh_b": 3, "shin_b": 3, "thigh_f": 3, "shin_f": 3})])
+    # Thighs come toward us, in front of the belly, as a sitter's do; the near leg is in front of
+    # everything, the near arm too, so the pedalling foot is never covered.
+    m.order([(0, {"thigh_b": 3, "shin_b": 3, "thigh_f": 19, "shin_f": 19})])
     return m
 
 
@@ -220,18 +228,31 @@ def hoop_put_down(d=1.2):
     return m
 
 
+def stretched_arm(shoulder, hand):
+    """The angle and the two length scales that make a straight arm reach from shoulder to hand."""
+    dx, dy = hand[0] - shoulder[0], hand[1] - shoulder[1]
+    upper = max((math.hypot(dx, dy) - ARM[1] * FOREARM_STRETCH) / ARM[0], 1.0)
+    return angle_of((dx, dy)), upper, FOREARM_STRETCH / upper
+
+
 def hang_pose(m, times, lifts, legs=(-6, 10, -2, 8)):
-    """Hands on the bar, the body pulled up by `lift` above the hang at each key."""
-    for side, bend in (("f", 1), ("b", -1)):
-        arm, fore = [], []
+    """Hands on the bar, the body pulled up by `lift` above the hang at each key. The arms stay
+    straight and shorten as he pulls, so nothing shears."""
+    for side in ("f", "b"):
+        arm, fore, arm_len, fore_len = [], [], [], []
         for t, lift in zip(times, lifts):
-            shoulder = (SHOULDER[side][0], HIP_Y + HANG + lift + BODY_Y + SHOULDER[side][1])
-            # Elbows go out to the sides as he pulls.
-            up, low = reach(shoulder, (BAR_HANDS[side], BAR_Y), ARM, bend)
-            arm.append((t, up))
-            fore.append((t, low))
+            lx, ly = SHOULDER_LIFT[side]
+            shoulder = (SHOULDER[side][0] + lx, HIP_Y + HANG + lift + BODY_Y + SHOULDER[side][1] + ly)
+            angle, upper, lower = stretched_arm(shoulder, (BAR_HANDS[side], BAR_Y))
+            arm.append((t, angle))
+            fore.append((t, 0))
+            arm_len.append((t, (1, upper)))
+            fore_len.append((t, (1, lower)))
         m.rot(f"arm_{side}", unwrapped(arm), "linear")
-        m.rot(f"forearm_{side}", unwrapped(fore), "linear")
+        m.rot(f"forearm_{side}", fore, "linear")
+        m.scale(f"arm_{side}", arm_len, "linear")
+        m.scale(f"forearm_{side}", fore_len, "linear")
+        m.move(f"arm_{side}", [(times[0], SHOULDER_LIFT[side]), (times[-1], SHOULDER_LIFT[side])], "linear")
     m.move("hip", [(t, (0, HANG + lift)) for t, lift in zip(times, lifts)], "linear")
     tf, sf, tb, sb = legs
     m.rot("thigh_f", [(t, tf - 30 * lift) for t, lift in zip(times, lifts)], "linear")
@@ -289,6 +310,14 @@ def ladder_drop(d=1.4):
     bent_f, bent_b = m.bones["forearm_f"]["rotate"][0]["angle"], m.bones["forearm_b"]["rotate"][0]["angle"]
     m.rot("forearm_f", unwrapped([(0, bent_f), (lets_go, bent_f), (0.5, -10), (d, -6)]))
     m.rot("forearm_b", unwrapped([(0, bent_b), (lets_go, bent_b), (0.5, 10), (d, 6)]))
+    # The stretched arms spring back to their own length as the hands let go.
+    for side in ("f", "b"):
+        for bone in (f"arm_{side}", f"forearm_{side}"):
+            held = m.bones[bone]["scale"][0]
+            length = (held["x"], held["y"])
+            m.scale(bone, [(0, length), (lets_go, length), (0.4, (1, 1)), (d, (1, 1))], OUT)
+        lifted = SHOULDER_LIFT[side]
+        m.move(f"arm_{side}", [(0, lifted), (lets_go, lifted), (0.4, (0, 0)), (d, (0, 0))], OUT)
     m.move("hip", [(0, (0, HANG + 0.05)), (lets_go, (0, HANG + 0.08)), (0.42, (0, -0.02)), (0.55, (0, -0.16)),
                    (0.85, (0, 0.02)), (d, (0, 0))], EASE)
     m.rot("thigh_f", [(0, -6), (0.42, -6), (0.55, -36), (0.85, -2), (d, 0)])
