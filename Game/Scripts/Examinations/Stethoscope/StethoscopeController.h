@@ -54,7 +54,7 @@ public:
     static constexpr float trayOutside = 1.5f;
     // The gap kept between the patient's listening zones and the tray, wide enough for the tails
     // that reach out behind, and the gap between tray and edge.
-    static constexpr float trayClearance = 1.4f;
+    static constexpr float trayClearance = 1.3f;
     static constexpr float trayEdgeMargin = 0.1f;
     // A tray whose narrowest way is still too wide is made smaller, but never below this: on the
     // screens the game meets, from 4:3 to 21:9, one of its ways fits at full size.
