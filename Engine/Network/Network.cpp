@@ -18,6 +18,8 @@ struct State {
     std::unordered_map<std::uint64_t, WebRequest::Impl*> requests;
     std::vector<std::uint64_t> callbacks;
     int running = 0;
+    // Requests handed to the transport since the run began: each may open a connection.
+    int started = 0;
 };
 
 State& GetState()
@@ -76,6 +78,7 @@ bool Start(WebRequest::Impl& request, std::string& whyNot)
         return false;
     }
     ++s.running;
+    ++s.started;
     return true;
 }
 
@@ -137,6 +140,11 @@ const std::string& Network::ExtraCaFile()
     return GetState().extraCaFile;
 }
 
+int Network::StartedRequests()
+{
+    return GetState().started;
+}
+
 int Network::RunningRequests()
 {
     return GetState().running;
@@ -157,6 +165,7 @@ void Network::Reset()
     s.extraCaFile.clear();
     s.callbacks.clear();
     s.running = 0;
+    s.started = 0;
 }
 
 }  // namespace Engine

@@ -17,6 +17,9 @@ public:
     static const std::string& ExtraCaFile();
 
     static int RunningRequests();
+    // How many requests went out since the start of the run (or the last Reset), finished or
+    // not: on a device that must stay offline this stays 0.
+    static int StartedRequests();
 
     // Aborts every running request without calling back and forgets all settings, as at the start
     // of a run.

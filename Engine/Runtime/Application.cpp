@@ -11,6 +11,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Device/DeviceSettings.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Renderer.h"
@@ -154,7 +155,19 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
     Resources::SetRoots(options.contentRoots);
     if (!options.contentRoots.empty()) Folders::SetStreamingAssetsPath(options.contentRoots.front().string());
 
-    if (!Device::Init(options.device, error)) return false;
+    if (options.deviceValues.empty()) {
+        if (!Device::Init(options.device, error)) return false;
+    } else {
+        DeviceSettings settings;
+        try {
+            settings = DeviceSettings::FromContent();
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+        for (const auto& [key, value] : options.deviceValues) settings.values[key] = value;
+        if (!Device::Init(options.device, settings, error)) return false;
+    }
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     s.display = Display::Open({.title = options.title,
                                .width = options.width,

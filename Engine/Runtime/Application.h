@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ApplicationOptions {
     std::vector<std::filesystem::path> contentRoots;
     std::uint64_t seed = 1;
     std::string firstScene = "InitScene";
+    // Device setting values laid over those of the content's settings file: what a run is told
+    // that no file may hold, such as an access code drawn for this run alone.
+    std::map<std::string, std::string, std::less<>> deviceValues;
 };
 
 struct FrameReport {

@@ -37,12 +37,14 @@ AccessGateWindow::AccessGateWindow(std::string password, std::function<void(cons
         for (const char* k = keys; *k; ++k) {
             char key = *k;
             AddButton(row, key == '<' ? "Del" : std::string(1, key), [this, key] {
-                std::string& text = passwordInput->text;
+                // Through the field, so that it shows a mark for each digit typed.
+                std::string text = passwordInput->text;
                 if (key == '<') {
                     if (!text.empty()) text.pop_back();
                 } else if (text.size() < static_cast<std::size_t>(codeLimit)) {
                     text += key;
                 }
+                passwordInput->SetText(std::move(text));
             });
         }
     }

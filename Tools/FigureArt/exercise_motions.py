@@ -5,7 +5,7 @@ by the scene between the two hands, so these motions only hold the hands where a
 handles: out to the sides at hip height, turning the rope from the wrists.
 """
 
-from motions import EASE, OUT, SLOW, Motion, stand
+from motions import EASE, OUT, SLOW, Motion, cheer, grieve, stand, walk
 import gym_motions
 
 # Both hands held out to the sides at hip height, elbows a little bent, as if holding the rope's
@@ -163,6 +163,198 @@ def run_start(d=0.6):
     return m
 
 
+# ---------------------------------------------------------------------------------------------
+# Around the circuit: Hollin on the scales at its start and after each rest, the coach fanning
+# him while he gets his breath back, and the scribe who notes it all down.
+
+# Where the feet stand on the scales' platform, above the figure's origin (the scales are drawn
+# about the same origin, in the figure's slot `scales`).
+ON_SCALES = 0.5
+
+
+def weighed(m, looks):
+    """Shows the scales under the figure for the whole motion; `looks` are (time, attachment) keys
+    of the dial."""
+    m.show("scales", looks)
+    return m
+
+
+def on_platform(m, lift=ON_SCALES):
+    # Every translate key of the hip goes up onto the platform.
+    for k in m.bones.setdefault("hip", {}).setdefault("translate", [{"time": 0, "x": 0, "y": 0},
+                                                                        {"time": m.duration, "x": 0, "y": 0}]):
+        k["y"] = round(k["y"] + lift, 3)
+    return m
+
+
+def scales_run(d=0.5):
+    """A happy trot towards the scales."""
+    m = walk(d, lean=-8, stride=32, lift=0.08, arms=34)
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    return m
+
+
+def scales_up(d=0.8):
+    """The hop onto the platform: a crouch, a jump, a landing with bent knees; the needle swings."""
+    m = Motion(d)
+    m.move("hip", [(0, (0, 0)), (0.16, (0, -0.1)), (0.38, (0, ON_SCALES + 0.36)), (0.56, (0, ON_SCALES - 0.08)),
+                   (0.68, (0, ON_SCALES + 0.02)), (d, (0, ON_SCALES))], OUT)
+    m.scale("body", [(0, (1, 1)), (0.16, (1.06, 0.93)), (0.38, (0.96, 1.05)), (0.56, (1.06, 0.94)), (d, (1, 1))])
+    m.rot("thigh_f", [(0, 0), (0.16, -20), (0.38, -34), (0.56, -22), (d, 0)])
+    m.rot("shin_f", [(0, 0), (0.16, 28), (0.38, 46), (0.56, 30), (d, 0)])
+    m.rot("thigh_b", [(0, 0), (0.16, -16), (0.38, -8), (0.56, -18), (d, 0)])
+    m.rot("shin_b", [(0, 0), (0.16, 24), (0.38, 36), (0.56, 26), (d, 0)])
+    m.rot("arm_f", [(0, -8), (0.16, 20), (0.38, -90), (0.56, -40), (d, -10)], OUT)
+    m.rot("arm_b", [(0, 10), (0.16, -16), (0.38, 90), (0.56, 40), (d, 12)], OUT)
+    m.rot("ear_f", [(0, 0), (0.3, 14), (0.6, -12), (d, 0)])
+    m.rot("ear_b", [(0, 0), (0.32, -10), (0.62, 10), (d, 0)])
+    m.rot("tail", [(0, 0), (0.3, -14), (0.6, 12), (d, 0)])
+    m.face(eyes="open", brows="calm", mouth="calm")
+    return weighed(m, [(0, "scales_rest"), (0.56, "scales_swing"), (0.68, "scales_rest"), (0.76, "scales_swing")])
+
+
+def scales_grief(d=2.4):
+    """On the platform, the needle settles, and Hollin's face falls: head down to the dial, ears
+    and arms droop, a long sigh."""
+    m = on_platform(grieve(d))
+    m.duration = d
+    m.rot("head", [(0, 0), (0.4, 10), (1.2, 16), (d, 14)], SLOW)
+    return weighed(m, [(0, "scales_swing"), (0.2, "scales_grief")])
+
+
+def scales_happy(d=2.4):
+    """On the platform after a rest: the needle stands in the green, a star above the dial, and
+    Hollin jumps for joy, twice, landing on the platform each time."""
+    m = Motion(d)
+    one = cheer(1.2)
+    for bone, kinds in one.bones.items():
+        for kind, ks in kinds.items():
+            twice = [dict(k) for k in ks] + [dict(k, time=round(k["time"] + 1.2, 3)) for k in ks if k["time"] > 0]
+            m.bones.setdefault(bone, {})[kind] = twice
+    m.slots = one.slots
+    on_platform(m)
+    return weighed(m, [(0, "scales_happy")])
+
+
+def scales_down(d=0.7):
+    """The step down in front of the platform: a little hop forward and down to the ground; the
+    dial's needle falls back to rest."""
+    m = Motion(d)
+    m.move("hip", [(0, (0, ON_SCALES)), (0.14, (0, ON_SCALES - 0.08)), (0.34, (0, ON_SCALES + 0.16)),
+                   (0.54, (0, -0.08)), (d, (0, 0))], EASE)
+    m.rot("thigh_f", [(0, 0), (0.14, -14), (0.34, -30), (0.54, -16), (d, 0)])
+    m.rot("shin_f", [(0, 0), (0.14, 20), (0.34, 40), (0.54, 22), (d, 0)])
+    m.rot("thigh_b", [(0, 0), (0.14, -10), (0.34, -6), (0.54, -12), (d, 0)])
+    m.rot("shin_b", [(0, 0), (0.14, 16), (0.34, 30), (0.54, 18), (d, 0)])
+    m.rot("arm_f", [(0, -8), (0.34, -50), (d, -8)], OUT)
+    m.rot("arm_b", [(0, 10), (0.34, 50), (d, 10)], OUT)
+    m.rot("ear_f", [(0, 0), (0.3, 10), (0.56, -10), (d, 0)])
+    m.face()
+    # The scene's own scales stand there again when the motion ends.
+    return weighed(m, [(0, "scales_swing"), (0.3, "scales_rest"), (d, "")])
+
+
+# The coach's fan: held up by the near hand in front of the chest, the paper above the paw.
+FAN_ARM, FAN_FORE = -70, -70
+
+
+def fan_hold(d=2.6):
+    """Standing by with the fan at rest, a gentle wave now and then."""
+    m = stand(d)
+    m.rot("arm_f", [(0, FAN_ARM), (d * 0.5, FAN_ARM - 4), (d, FAN_ARM)])
+    m.rot("forearm_f", [(0, FAN_FORE), (d * 0.6, FAN_FORE + 10), (d * 0.7, FAN_FORE - 8), (d, FAN_FORE)])
+    m.rot("hand_f", [(0, 10), (d * 0.6, 20), (d * 0.7, 0), (d, 10)])
+    m.show("held", [(0, "fan")])
+    m.show("hat", [(0, "hat")])
+    return m
+
+
+def fan_start(d=0.6):
+    """Winding up: the fan goes back over the shoulder, ready to sweep."""
+    m = Motion(d)
+    m.rot("arm_f", [(0, FAN_ARM), (0.3, FAN_ARM - 30), (d, FAN_ARM - 20)], EASE)
+    m.rot("forearm_f", [(0, FAN_FORE), (0.3, FAN_FORE + 40), (d, FAN_FORE + 30)], EASE)
+    m.rot("hand_f", [(0, 10), (0.3, 80), (d, 70)], EASE)
+    m.rot("body", [(0, 0), (0.3, 6), (d, 4)])
+    m.rot("ear_f", [(0, 0), (0.3, 10), (d, 4)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    m.show("held", [(0, "fan")])
+    m.show("hat", [(0, "hat")])
+    return m
+
+
+def fan_wave(d=0.5):
+    """Fanning hard towards the one who sits in front of her: the fan sweeps down and up from the
+    wrist, the body leans in, the ears bounce with each stroke. The scene speeds it up."""
+    m = Motion(d)
+    h = d / 2
+    m.rot("arm_f", [(0, FAN_ARM - 20), (h, FAN_ARM + 12), (d, FAN_ARM - 20)], EASE)
+    m.rot("forearm_f", [(0, FAN_FORE + 30), (h, FAN_FORE - 20), (d, FAN_FORE + 30)], EASE)
+    m.rot("hand_f", [(0, 70), (h * 0.8, 0), (h, -10), (d, 70)], EASE)
+    m.rot("body", [(0, 4), (h, -6), (d, 4)])
+    m.move("hip", [(0, (0, 0)), (h, (0, -0.03)), (d, (0, 0))])
+    m.rot("head", [(0, -2), (h, 4), (d, -2)])
+    m.rot("ear_f", [(0, -6), (h * 0.6, 10), (h * 1.4, -8), (d, -6)])
+    m.rot("ear_b", [(0, 5), (h * 0.7, -8), (h * 1.5, 6), (d, 5)])
+    m.rot("tail", [(0, -4), (h, 6), (d, -4)])
+    m.rot("arm_b", [(0, 10), (h, 14), (d, 10)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    m.show("held", [(0, "fan")])
+    m.show("hat", [(0, "hat")])
+    return m
+
+
+def fan_stop(d=0.9):
+    """The fanning is done: the fan comes down, a satisfied nod."""
+    m = Motion(d)
+    m.rot("arm_f", [(0, FAN_ARM - 20), (0.4, FAN_ARM + 6), (d, FAN_ARM)], EASE)
+    m.rot("forearm_f", [(0, FAN_FORE + 30), (0.4, FAN_FORE - 6), (d, FAN_FORE)], EASE)
+    m.rot("hand_f", [(0, 70), (0.4, 0), (d, 10)], EASE)
+    m.rot("head", [(0, 0), (0.4, 10), (0.6, -4), (d, 0)])
+    m.rot("ear_f", [(0, 0), (0.5, 12), (d, 0)])
+    m.face(eyes="joy", brows="joy", mouth="joy")
+    m.show("held", [(0, "fan")])
+    m.show("hat", [(0, "hat")])
+    return m
+
+
+def writes(d=3.2):
+    """The scribe: the clipboard held up at the chest by the near arm, the far hand with the pencil
+    brought round in front and scribbling; the head nods down to the page and up to look again."""
+    m = stand(d)
+    m.rot("arm_f", [(0, -12), (d, -12)])
+    m.rot("forearm_f", [(0, -58), (d * 0.5, -55), (d, -58)])
+    m.rot("hand_f", [(0, 56), (d, 56)])
+    scribble = [(0, -56), (0.2, -50), (0.4, -60), (0.6, -52), (0.8, -62), (1.0, -54), (1.2, -58), (1.6, -56),
+                (2.2, -56), (2.4, -50), (2.6, -60), (2.8, -52), (3.0, -58), (d, -56)]
+    m.rot("arm_b", scribble)
+    m.rot("forearm_b", [(t, -40 - (a + 56) * 1.5) for t, a in scribble])
+    m.rot("head", [(0, 12), (1.2, 14), (1.5, -4), (2.0, -4), (2.2, 12), (d, 12)])
+    # The far arm comes round in front of the body, with its pencil.
+    m.order([(0, {"arm_b": 20, "forearm_b": 20, "pencil": 20})])
+    m.show("held", [(0, "clipboard")])
+    m.show("pencil", [(0, "pencil")])
+    m.show("eyes", [(0, "eyes_open"), (1.5, "eyes_blink"), (1.62, "eyes_open")])
+    m.show("mouth", [(0, "mouth_calm"), (1.6, "mouth_joy"), (2.1, "mouth_calm")])
+    return m
+
+
+def circuit_motions():
+    motions = {
+        "scales_run": scales_run(), "scales_up": scales_up(), "scales_grief": scales_grief(),
+        "scales_happy": scales_happy(), "scales_down": scales_down(),
+        "fan_hold": fan_hold(), "fan_start": fan_start(), "fan_wave": fan_wave(), "fan_stop": fan_stop(),
+        "writes": writes(),
+    }
+    aliases = {
+        "runs_scales": "scales_run", "runs_scales_up": "scales_up", "runs_scales_idle_grief": "scales_grief",
+        "runs_scales_idle_happy": "scales_happy", "runs_scales_down": "scales_down",
+        "veer_1": "fan_hold", "veer_2": "fan_start", "veer_3": "fan_wave", "veer_4": "fan_stop",
+        "idle_writes": "writes",
+    }
+    return motions, aliases
+
+
 def library():
     motions = {
         "rope_idle": rope_idle(),
@@ -193,6 +385,9 @@ def library():
         "racetrack_2_run": "track_run_1", "racetrack_3_run": "track_run_2", "racetrack_4_run": "track_run_3",
         "racetrack_5_run": "track_run_4", "racetrack_6_run": "track_run_5",
     }
+    around, around_aliases = circuit_motions()
+    motions.update(around)
+    aliases.update(around_aliases)
     gym, gym_aliases = gym_motions.motions()
     motions.update(gym)
     aliases.update(gym_aliases)

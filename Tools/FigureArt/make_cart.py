@@ -146,6 +146,29 @@ def laugh(d=0.8):
     return motion
 
 
+def brush(d=1.1):
+    """Leaves in the face: both hands brush them off, the head shakes, then a laugh."""
+    a, b, c, e2, f, e = t(d, 0, 0.15, 0.35, 0.55, 0.75, 1)
+    return reaction(d, {"arm_f": [(a, 0), (b, -150), (c, -120), (e2, -150), (f, -60), (e, 0)],
+                        "arm_b": [(a, 0), (b, -140), (c, -165), (e2, -130), (f, -50), (e, 0)],
+                        "head": [(a, 0), (b, 12), (c, -12), (e2, 12), (f, -4), (e, 0)],
+                        "body": [(a, 0), (b, -8), (c, 6), (e2, -6), (e, 0)]},
+                    [(a, "shut"), (f, "joy")])
+
+
+def walk_box():
+    """The postman's walk with a parcel held out in front; half way through the first step he sets
+    it down (the event "box"), and walks on with his hands in front."""
+    motion = copy.deepcopy(BIPED["walk"])
+    d = motion["duration"]
+    for bone in ("arm_f", "arm_b"):
+        motion["bones"].setdefault(bone, {})["rotate"] = [
+            {"time": 0, "angle": -80, "curve": "inOutSine"}, {"time": d / 2, "angle": -86, "curve": "inOutSine"},
+            {"time": d, "angle": -80}]
+    motion["events"] = [{"time": round(d / 2, 3), "name": "box"}]
+    return motion
+
+
 def ill_stand():
     motion = copy.deepcopy(BIPED["stand"])
     motion["slots"].update(face([(0, "ill")]))
@@ -178,17 +201,19 @@ def cart_motions():
         "cart_laugh": laugh(),
         "cart_still": copy.deepcopy(BIPED["sit"]),
         "cart_ill": ill_stand(),
+        "cart_brush": brush(),
+        "walk_box": walk_box(),
         "crash": copy.deepcopy(BIPED["bounce"]),
     }
     anims["crash"]["slots"].update(face([(0, "fear")]))
     # What lands on a host: the pail on Tibbo's head, the gown over Wendle's face. The hosts' other
     # motions take it off again, so that a hit cut short never leaves it on.
-    anims["cart_pail"] = worn(laugh(1.0), "pail_hat", 0.08)
+    anims["cart_pail"] = worn(laugh(1.8), "pail_hat", 0.08)
     anims["cart_pail_loop"] = worn(laugh(0.8), "pail_hat", 0)
     anims["cart_gown"] = worn(wave_off(1.4), "gown_face", 0.05, 1.2)
     aliases = {}
     by_number = {1: "ride_cart", 2: "cart_jolt", 3: "cart_duck", 5: "cart_toys", 6: "cart_table",
-                 7: "cart_flinch", 8: "cart_wave_off", 9: "cart_laugh", 0: "cart_still"}
+                 7: "cart_flinch", 8: "cart_wave_off", 9: "cart_laugh", 10: "cart_brush", 0: "cart_still"}
     for m in list(by_number.values()):
         anims[f"{m}_bare"] = worn(anims[m], None, 0)
     for w in ["bexo", "ulmish", "tarvo", "mabble"]:
@@ -198,7 +223,7 @@ def cart_motions():
         for n, m in by_number.items():
             aliases[f"run_telega_{n}_{w}"] = f"{m}_bare"
     aliases["run_telega_8_tibbo"] = "cart_pail"
-    aliases["run_telega_9_tibbo"] = "cart_pail_loop"
+    # After the pail Tibbo laughs on bare-headed; the pail stays on through the longer landing.
     aliases["run_telega_8_wendel"] = "cart_gown"
     for n, m in by_number.items():
         aliases[f"run_telega_blusette_{n}"] = m
@@ -326,7 +351,8 @@ def cart_figure():
             {"time": 2, "x": 0, "y": 0}]}}},
         "run_telega_1": anim(0.5, [(0, 0), (0.25, 1), (0.5, 0)], [(0, 0), (0.12, 0.03), (0.25, 0), (0.37, 0.02), (0.5, 0)], 1),
     }
-    shakes = {2: (0.9, 6), 3: (1.0, -5), 5: (1.0, 4), 6: (1.0, 8), 7: (1.0, -4), 8: (1.2, 3)}
+    shakes = {2: (0.9, 6), 3: (1.0, -5), 5: (1.0, 4), 6: (1.0, 8), 7: (1.0, -4), 8: (1.2, 3), 9: (1.0, -3),
+              10: (1.1, 5)}
     for n, (d, ang) in shakes.items():
         animations[f"run_telega_{n}"] = anim(
             d, [(0, 0), (d * 0.12, ang), (d * 0.3, -ang * 0.6), (d * 0.5, ang * 0.3), (d, 0)],

@@ -727,6 +727,9 @@ def write_figure(c):
         skin.setdefault(slot, {})[name] = {"sprite": f"Figures/face_{key}"}
     for key in PROPS:
         skin.setdefault("held", {})[key] = {"sprite": f"Figures/prop_{key}"}
+    for slot, _, _ in EXTRA_SLOTS.get(n, []):
+        for key in CIRCUIT_PROPS[slot]:
+            skin.setdefault(slot, {})[key] = {"sprite": f"Figures/prop_{key}"}
     for slot, looks in slot_props().items():
         for key in looks:
             skin.setdefault(slot, {})[key] = {"sprite": f"Figures/prop_{key}"}
@@ -735,7 +738,7 @@ def write_figure(c):
     if c.get("smallEyes"):
         setup["eyes"] = "eyes_open"
     slots = []
-    for slot, bone in SLOTS:
+    for slot, bone in figure_slots(n):
         s = {"name": slot, "bone": bone}
         if slot in setup:
             s["attachment"] = setup[slot]
@@ -762,9 +765,15 @@ RIGS = {}  # name -> (bones, slots, skin), for figures made of others
 # Who plays in the intro and so also wears its motions.
 INTRO_CAST = {"Doctor", "Blusette", "Wendle", "Tibbo", "Pirra", "Fennow", "Tarvo"}
 # Who rides the cart or walks across its road, with the cart's motions (make_cart.py).
-CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin"}
+CART_CAST = {"Blusette", "Wendle", "Tibbo", "Bexo", "Ulmish", "Tarvo", "Mabble", "Hollin", "Postman"}
 # Who exercises on the playground and so also wears the circuit's motions.
-EXERCISE_CAST = {"Hollin"}
+EXERCISE_CAST = {"Hollin", "Blusette", "Tibbo"}
+# Slots only the circuit's figures have, each with the slot it comes after (a library motion may
+# name only slots every figure that wears it has): the scales stand behind the figure (the motions
+# that weigh Hollin carry them, so a scene may hide its own scales meanwhile), and the scribe holds
+# a pencil in the far hand.
+CIRCUIT_SLOTS = [("scales", "root", "shadow"), ("pencil", "hand_b", "forearm_b")]
+EXTRA_SLOTS = {n: CIRCUIT_SLOTS for n in EXERCISE_CAST}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.
@@ -803,6 +812,9 @@ def dumps(value):
 
 # Things a hand holds, drawn about the grip: gentle shapes, a syringe with no needle to speak of.
 PROPS = {
+    # The exercise circuit's: the coach's fan and the scribe's clipboard.
+    "fan": "",
+    "clipboard": "",
     "syringe": (f'<rect x="-70" y="-13" width="96" height="26" rx="12" fill="#D5F0E6" {stroke(6)}/>'
                 f'<rect x="-62" y="-7" width="46" height="14" rx="7" fill="#8FD3F5"/>'
                 f'<path d="M-70 0h-16" {stroke(8)}/><circle cx="-90" cy="0" r="5" fill="#BFE8FA" {stroke(4)}/>'
@@ -978,12 +990,95 @@ def slot_props():
     return out
 
 
+def figure_slots(n):
+    out = list(SLOTS)
+    for slot, bone, after in EXTRA_SLOTS.get(n, []):
+        out.insert([name for name, _ in out].index(after) + 1, (slot, bone))
+    return out
+
+
+def scales(needle, star_=False):
+    """The playground's scales, about the ground under the platform's middle: a low platform to
+    stand on and, to the figure's back (figures face left), a tall post with a round dial beside
+    the head, where the child sees it. `needle` is the needle's turn from straight up."""
+    cx, cy, r = 150, -262, 50
+    a = math.radians(needle)
+    tick = lambda t, r0, r1: (f'<path d="M{f(cx + r0 * math.sin(math.radians(t)))} {f(cy - r0 * math.cos(math.radians(t)))}'
+                              f'L{f(cx + r1 * math.sin(math.radians(t)))} {f(cy - r1 * math.cos(math.radians(t)))}" '
+                              f'{stroke(4)}/>')
+    out = (f'<ellipse cx="20" cy="2" rx="140" ry="15" fill="{INK}" fill-opacity="0.14"/>'
+           f'<rect x="138" y="-226" width="24" height="200" rx="11" fill="#9FD3E8" {stroke(6)}/>'
+           f'<path d="M-104 -42Q-104 -62 -84 -62H110Q130 -62 130 -42V-12Q130 4 114 4H-88Q-104 4 -104 -12Z" '
+           f'fill="#7CC4E8" {stroke(7)}/>'
+           f'<path d="M-90 -50H116" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="7" stroke-linecap="round"/>'
+           f'<rect x="-76" y="-32" width="176" height="18" rx="9" fill="#5AA9D6"/>'
+           f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#FFD25E" {stroke(7)}/>'
+           f'<circle cx="{cx}" cy="{cy}" r="{r - 10}" fill="{CREAM}" {stroke(4)}/>'
+           f'<path d="M{cx - 24} {cy - 22}A33 33 0 0 1 {cx + 24} {cy - 22}" fill="none" stroke="#8EDB9A" '
+           f'stroke-width="10" stroke-linecap="round"/>'
+           + "".join(tick(t, 30, 37) for t in (-90, -45, 45, 90))
+           + f'<path d="M{cx} {cy}L{f(cx + 32 * math.sin(a))} {f(cy - 32 * math.cos(a))}" stroke="#F2695C" '
+           f'stroke-width="7" stroke-linecap="round"/>'
+           f'<circle cx="{cx}" cy="{cy}" r="7" fill="{INK}"/>')
+    if star_:
+        out += star(cx + 44, cy - 52, 20, "#FFE07A")
+    return out
+
+
+def clipboard():
+    # Held at the chest by its bottom edge, the paper towards the holder, a clip at the top.
+    return (f'<g transform="rotate(-8) scale(0.74)"><rect x="-46" y="-118" width="92" height="124" rx="12" fill="#C98F5E" {stroke(6)}/>'
+            f'<rect x="-34" y="-100" width="68" height="96" rx="6" fill="#FFFFFF" {stroke(4)}/>'
+            f'<path d="M-24 -80H22M-24 -62H18M-24 -44H24M-24 -26H10" stroke="#8FD3F5" stroke-width="5" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M-10 -64l6 6l12-14" fill="none" stroke="#7CC47A" stroke-width="5" stroke-linecap="round"/>'
+            f'<rect x="-20" y="-128" width="40" height="20" rx="7" fill="#A9B4C4" {stroke(5)}/></g>')
+
+
+def pencil():
+    # A short, fat pencil held point down, so the writing hand reaches the paper.
+    return (f'<g transform="rotate(24)"><rect x="-8" y="-50" width="16" height="62" rx="4" fill="#FFD25E" {stroke(5)}/>'
+            f'<rect x="-8" y="-58" width="16" height="12" rx="4" fill="#F7A1B5" {stroke(4)}/>'
+            f'<path d="M-8 12L0 32L8 12Z" fill="#F6D3A8" {stroke(4)}/>'
+            f'<path d="M-3 24L0 32L3 24Z" fill="{INK}"/></g>')
+
+
+def fan():
+    # A folding paper fan in the coach's colours, held by its handle, opening upwards.
+    ribs = "".join(f'<path d="M0 0L{f(96 * math.sin(math.radians(t)))} {f(-96 * math.cos(math.radians(t)))}" '
+                   f'stroke="#F2695C" stroke-width="3" stroke-linecap="round"/>' for t in range(-50, 51, 20))
+    return (f'<path d="M0 0L{f(-96 * math.sin(math.radians(60)))} {f(-96 * math.cos(math.radians(60)))}'
+            f'A96 96 0 0 1 {f(96 * math.sin(math.radians(60)))} {f(-96 * math.cos(math.radians(60)))}Z" '
+            f'fill="#FFE3EC" {stroke(6)}/>'
+            f'<path d="M{f(-64 * math.sin(math.radians(60)))} {f(-64 * math.cos(math.radians(60)))}'
+            f'A64 64 0 0 1 {f(64 * math.sin(math.radians(60)))} {f(-64 * math.cos(math.radians(60)))}" '
+            f'fill="none" stroke="#CDB8EE" stroke-width="10"/>' + ribs
+            + f'<rect x="-7" y="-8" width="14" height="34" rx="6" fill="#B98A66" {stroke(5)}/>')
+
+
+def big_fan():
+    # Drawn a size up, so that the fan reads from across the playground.
+    return f'<g transform="scale(1.3)">{fan()}</g>'
+
+
+# The circuit's things in hand and underfoot, on the slots of EXTRA_SLOTS (and `held`).
+CIRCUIT_PROPS = {
+    "scales": {"scales_rest": scales(-70), "scales_swing": scales(40), "scales_grief": scales(18),
+               "scales_happy": scales(0, True)},
+    "pencil": {"pencil": pencil()},
+}
+
+
+PROPS["fan"] = big_fan()
+PROPS["clipboard"] = clipboard()
+
+
 def write_props():
     svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="-150 -150 300 300">\n',
            "<!-- What a figure's hand holds, each about its grip. -->\n"]
     for key, inner in PROPS.items():
         svg.append(part(f"prop_{key}", (0, 0), inner))
-    for looks in slot_props().values():
+    for looks in list(slot_props().values()) + list(CIRCUIT_PROPS.values()):
         for key, inner in looks.items():
             svg.append(part(f"prop_{key}", (0, 0), inner))
     svg.append("</svg>\n")

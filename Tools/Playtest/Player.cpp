@@ -94,7 +94,7 @@ bool Player::Advance(float dt)
     std::string scene = Engine::SceneManager::GetActiveScene().Name();
     if (scene != scene_) EnterScene(scene);
     if (sinceProgress_ > patience_) {
-        std::string choice = route_.Choice(scene_);
+        std::string choice = Choice();
         if (!choiceMade_ && !choice.empty())
             failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
                                    scene_, choice, patience_);
@@ -103,18 +103,35 @@ bool Player::Advance(float dt)
         return false;
     }
     WatchIndicators(dt);
+    // A full-screen advert covers the game: the grown-up closes it by its button before the
+    // child goes on, whatever the child was doing.
+    if (Engine::GameObject* close = AdvertClose()) {
+        if (!closingAdvert_) {
+            closingAdvert_ = true;
+            plan_.clear();
+            Touch::Up();
+            Progress();
+        }
+        if (!Play(dt)) PlanTap(ScreenPointOf(*close));
+        return true;
+    }
+    if (closingAdvert_) {
+        closingAdvert_ = false;
+        ++advertsClosed_;
+        Progress();
+    }
     if (Play(dt)) return true;
     if (Qel::SceneLoaderBase::IsLoadingLevel()) {
         Touch::Up();
         return true;
     }
 
-    std::string choice = route_.Choice(scene_);
+    std::string choice = Choice();
     if (!choiceMade_ && !choice.empty()) {
         // The child's own choice comes before whatever the hint shows.
         Touch::Up();
         if (auto* target = FindByName(choice)) {
-            PlanTap(ScreenPointOf(*target));
+            PlanTap(TouchPointOf(*target));
             choiceMade_ = true;
         }
         return true;
@@ -176,9 +193,16 @@ bool Player::Advance(float dt)
     return true;
 }
 
+std::string Player::Choice() const
+{
+    auto it = visits_.find(scene_);
+    return route_.Choice(scene_, it == visits_.end() ? 0 : it->second - 1);
+}
+
 void Player::EnterScene(const std::string& scene)
 {
     scene_ = scene;
+    ++visits_[scene];
     plan_.clear();
     Touch::Up();
     choiceMade_ = false;
@@ -308,6 +332,16 @@ bool Player::Play(float dt)
         Step s = plan_.front();
         plan_.pop_front();
         stepClock_ -= s.after;
+        // A banner lies over the game: whatever the game asks to be touched must lie clear of it.
+        if ((s.kind == Step::Kind::Down || s.kind == Step::Kind::Up) && !closingAdvert_ && UnderBanner(s.at)) {
+            failure_ = fmt::format(
+                "in scene \"{}\" the player would have to touch the game under the banner, at "
+                "{:.2f} {:.2f}",
+                scene_, s.at.x, s.at.y);
+            plan_.clear();
+            Touch::Up();
+            return true;
+        }
         switch (s.kind) {
         case Step::Kind::Down: Touch::Down(s.at.x, s.at.y); break;
         case Step::Kind::Move: Touch::MoveTo(s.at.x, s.at.y); break;

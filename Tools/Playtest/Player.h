@@ -4,7 +4,8 @@
 // while the finger stays (five taps a second, unbroken circling), takes the route's choice where
 // the child chooses freely, and where the game gives no hint it looks at the scene for a done
 // button or a pulsing button. It gives up, saying why, when a hint points at nothing a child could
-// touch or when nothing new has happened for a while.
+// touch or when nothing new has happened for a while. On a phone a grown-up closes each full-screen
+// advert by its close button, and the player fails when the game would need a touch under a banner.
 
 #include <deque>
 #include <map>
@@ -36,6 +37,8 @@ public:
     // Something new happened (a scene, a line heard): the player is not stuck.
     void Progress() { sinceProgress_ = 0; }
     const std::string& Failure() const { return failure_; }
+    // How many full-screen adverts the player has closed by their close button.
+    int AdvertsClosed() const { return advertsClosed_; }
 
 private:
     struct Step {
@@ -45,6 +48,8 @@ private:
     };
 
     void EnterScene(const std::string& scene);
+    // The route's choice for this visit of the active scene.
+    std::string Choice() const;
     void Follow(const Hint& hint);
     bool LookAtScene();
     // Notes whether a bar (a slider, a filled image) moved this frame.
@@ -57,6 +62,8 @@ private:
     const Route& route_;
     float patience_;
     std::string scene_;
+    // How often each scene has become active, so that a route's choices can differ per visit.
+    std::map<std::string, int> visits_;
     std::string failure_;
     std::deque<Step> plan_;
     float stepClock_ = 0;
@@ -69,6 +76,8 @@ private:
     // The gesture last shown and made, kept up while an indicator moves with it.
     std::optional<Hint> followed_;
     std::map<const Engine::GameObject*, float> indicators_;
+    bool closingAdvert_ = false;
+    int advertsClosed_ = 0;
     std::vector<int> misses_;
     int fingers_ = 0;
     float sinceIndicatorMoved_ = 0;

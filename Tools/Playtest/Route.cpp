@@ -1,6 +1,7 @@
 #include "Route.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,12 +28,27 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
         std::istringstream words(line);
         std::string command, scene;
         if (!(words >> command)) continue;
+        if (command == "limit") {
+            float seconds = 0;
+            std::string extra;
+            if (!(words >> seconds) || seconds <= 0 || (words >> extra)) return fail("limit takes a number of seconds");
+            limit_ = seconds;
+            continue;
+        }
         if (!(words >> scene)) return fail(command + " takes a scene");
         std::vector<std::string> rest;
         for (std::string w; words >> w;) rest.push_back(w);
         if (command == "goal") {
-            if (!rest.empty()) return fail("goal takes one scene");
+            if (rest.size() > 1) return fail("goal takes a scene and how often it is reached");
+            int arrivals = 1;
+            if (rest.size() == 1) {
+                std::istringstream number(rest[0]);
+                char extra = 0;
+                if (!(number >> arrivals) || arrivals < 1 || (number >> extra))
+                    return fail("\"" + rest[0] + "\" is no number of arrivals");
+            }
             goal_ = scene;
+            goalArrivals_ = arrivals;
         } else if (command == "open") {
             if (!rest.empty()) return fail("open takes one scene");
             open_ = scene;
@@ -45,8 +61,11 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
             if (count < 1 || !rest.empty()) return fail("repeat takes a number of rounds, 1 or more");
             rounds_ = count;
         } else if (command == "choose") {
-            if (rest.size() != 1) return fail("choose takes a scene and an object");
-            choices_[scene] = rest[0];
+            if (rest.empty()) return fail("choose takes a scene and an object");
+            choices_[scene] = rest;
+        } else if (command == "via") {
+            if (!rest.empty()) return fail("via takes one scene");
+            via_.insert(scene);
         } else if (command == "next") {
             if (rest.empty()) return fail("next takes a scene and where it leads");
             auto& list = next_[scene];
@@ -67,10 +86,12 @@ bool Route::Parse(const std::string& text, const std::string& name, std::string&
     return true;
 }
 
-std::string Route::Choice(const std::string& scene) const
+std::string Route::Choice(const std::string& scene, int visit) const
 {
     auto it = choices_.find(scene);
-    return it == choices_.end() ? std::string() : it->second;
+    if (it == choices_.end()) return {};
+    auto index = static_cast<std::size_t>(std::max(visit, 0));
+    return it->second[std::min(index, it->second.size() - 1)];
 }
 
 const std::vector<NextScene>& Route::Next(const std::string& scene) const

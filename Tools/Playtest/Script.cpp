@@ -2,11 +2,18 @@
 #include "TextFile.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Scene.h"
+#include "Engine/World/SceneManager.h"
+#include "Framework/Scenes/SceneLoaderBase.h"
+#include "Sight.h"
 #include "Touch.h"
 
 namespace Playtest {
@@ -22,6 +29,7 @@ bool Script::Load(const std::filesystem::path& file, std::string& error)
 
 bool Script::Parse(const std::string& text, const std::string& name, std::string& error)
 {
+    name_ = name;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -67,6 +75,15 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
             s.kind = ScriptStep::Kind::Pause;
         } else if (command == "resume") {
             s.kind = ScriptStep::Kind::Resume;
+        } else if (command == "press" || command == "see" || command == "scene") {
+            s.kind = command == "press" ? ScriptStep::Kind::Press
+                     : command == "see" ? ScriptStep::Kind::See
+                                        : ScriptStep::Kind::Scene;
+            std::getline(words >> std::ws, s.file);
+            while (!s.file.empty() && std::isspace(static_cast<unsigned char>(s.file.back()))) s.file.pop_back();
+            if (s.file.empty()) return fail(command + " takes what it looks for");
+        } else if (command == "code") {
+            s.kind = ScriptStep::Kind::Code;
         } else if (command == "shot") {
             s.kind = ScriptStep::Kind::Shot;
             if (!(words >> s.file)) return fail("shot takes a file name");
@@ -78,6 +95,31 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
         steps_.push_back(s);
     }
     return true;
+}
+
+bool Script::TapAt(float x, float y, float& left)
+{
+    // Pressed one frame, released the next, and a frame at rest after, so that no release shares
+    // a frame with the next press.
+    left = 0;
+    switch (tapPhase_++) {
+    case 0:
+        Touch::Down(x, y);
+        lastX = x;
+        lastY = y;
+        return false;
+    case 1: Touch::Up(); return false;
+    default: tapPhase_ = 0; return true;
+    }
+}
+
+bool Script::Await(const ScriptStep& s, float& left, const std::string& what)
+{
+    constexpr float patience = 5;
+    progress_ += left;
+    left = 0;
+    if (progress_ > patience) failure_ = fmt::format("{}:{}: {} within {:.0f} s", name_, s.line, what, patience);
+    return false;
 }
 
 bool Script::PerformBasic(const ScriptStep& s, float& left)
@@ -131,6 +173,33 @@ bool Script::PerformBasic(const ScriptStep& s, float& left)
     case K::Pause: Touch::Pause(); return true;
     case K::Resume: Touch::Resume(); return true;
     case K::Shot: return true;
+    case K::Press: {
+        if (tapPhase_ > 0) return TapAt(lastX, lastY, left);
+        Engine::GameObject* button = ButtonLabelled(s.file);
+        if (!button) return Await(s, left, "no button reading \"" + s.file + "\" came to touch");
+        Engine::Vec2 at = ScreenPointOf(*button);
+        return TapAt(at.x, at.y, left);
+    }
+    case K::Code: {
+        if (accessCode_.empty()) {
+            failure_ = fmt::format("{}:{}: the run has no access code to type (--access-code)", name_, s.line);
+            return false;
+        }
+        if (tapPhase_ > 0) {
+            if (!TapAt(lastX, lastY, left)) return false;
+            if (++typed_ < accessCode_.size()) return false;
+            typed_ = 0;
+            return true;
+        }
+        Engine::GameObject* key = ButtonLabelled(std::string(1, accessCode_[typed_]));
+        if (!key) return Await(s, left, "no keypad came to type the access code on");
+        Engine::Vec2 at = ScreenPointOf(*key);
+        return TapAt(at.x, at.y, left);
+    }
+    case K::See: return TextShown(s.file) || Await(s, left, "no text reading \"" + s.file + "\" was shown");
+    case K::Scene:
+        return (Engine::SceneManager::GetActiveScene().Name() == s.file && !Qel::SceneLoaderBase::IsLoadingLevel()) ||
+               Await(s, left, "the scene \"" + s.file + "\" was not shown");
     }
     return true;
 }

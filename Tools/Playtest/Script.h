@@ -1,7 +1,10 @@
 #pragma once
 // A script of touches played instead of the player, one command a line:
 // `wait S`, `tap X Y`, `down X Y`, `move X Y S`, `up`, `key escape`, `pause`, `resume`,
-// `shot FILE`; X and Y run from 0 to 1 from the top left, S is in seconds.
+// `shot FILE`; X and Y run from 0 to 1 from the top left, S is in seconds. A grown-up's lines
+// read the screen: `press LABEL` taps the button that reads LABEL, `code` presses the digits of
+// the run's access code on the keypad shown, `see TEXT` wants a text reading TEXT on screen and
+// `scene NAME` wants that scene shown, each within a few seconds, or the script fails.
 
 #include <filesystem>
 #include <string>
@@ -10,10 +13,10 @@
 namespace Playtest {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot } kind;
+    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot, Press, Code, See, Scene } kind;
     float x = 0, y = 0, seconds = 0;
     int key = 0;
-    std::string file;
+    std::string file;  // the picture's file, or the label, text or scene looked for
     int line = 0;
 };
 
@@ -28,19 +31,33 @@ public:
     void Advance(float dt, Shot&& shot)
     {
         float left = dt;
-        while (next_ < steps_.size()) {
+        while (next_ < steps_.size() && failure_.empty()) {
             if (!Perform(steps_[next_], left, [&](const std::string& f) { shot(f); })) return;
             ++next_;
             progress_ = 0;
         }
     }
     bool Finished() const { return next_ >= steps_.size(); }
+    // Why the script could not go on, "file:line: ..."; empty while it can.
+    const std::string& Failure() const { return failure_; }
+    // What `code` types: the access code the device was given for this run.
+    void SetAccessCode(std::string code) { accessCode_ = std::move(code); }
     std::size_t Size() const { return steps_.size(); }
 
 private:
     template <class Shot>
     bool Perform(const ScriptStep& s, float& left, Shot&& shot);
     bool PerformBasic(const ScriptStep& s, float& left);
+    // Presses and releases at a screen point over three frames; true once done.
+    bool TapAt(float x, float y, float& left);
+    // Waits for what the step looks for; false, failing the script once the wait is over.
+    bool Await(const ScriptStep& s, float& left, const std::string& what);
+
+    std::string name_;
+    std::string failure_;
+    std::string accessCode_;
+    std::size_t typed_ = 0;  // digits of the code pressed so far
+    int tapPhase_ = 0;       // of the tap in progress: 0 none, 1 pressed, 2 released
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;

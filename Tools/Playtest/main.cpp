@@ -3,6 +3,7 @@
 // when its goal was reached with no error logged and no asset missing.
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,6 +20,13 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Device/Ads/BannerView.h"
+#include "Engine/Device/Ads/SimulatedAds.h"
+#include "Engine/Device/Ads/TestAdCard.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Device/Phone/SimulatedPhone.h"
+#include "Engine/Device/Services/AnalyticsService.h"
+#include "Engine/Network/Network.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Storage/Folders.h"
 #include "Engine/Storage/Preferences.h"
@@ -25,6 +34,7 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
+#include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
 #include "Framework/Languages/Languages.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
@@ -58,6 +68,7 @@ struct Options {
     std::string scene;
     int patient = 0;
     float patience = 60;
+    bool accessCode = false;
     std::vector<int> misses;
 };
 
@@ -76,6 +87,24 @@ double Percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
+}
+
+// A code for this run alone, from the system's entropy: it is in no file, no option and no log.
+std::string DrawAccessCode()
+{
+    std::random_device entropy;
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string code;
+    for (int i = 0; i < 6; ++i) code += static_cast<char>('0' + digit(entropy));
+    return code;
+}
+
+// The screen name a back end recorded, without the quotes its records put round a text.
+std::string ScreenOf(const Engine::AnalyticsRecord& record, std::string_view key)
+{
+    for (auto& [k, v] : record.values)
+        if (k == key) return v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
+    return {};
 }
 
 std::string MakeHome()
@@ -105,8 +134,11 @@ int main(int argc, char** argv)
     cli.add_option("--shots", o.shots, "Folder for pictures");
     cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
     cli.add_option("--trace", o.trace, "One JSON object a line");
-    cli.add_option("--limit", o.limit, "Give up after this many seconds of game time (default 900)");
+    auto* limit = cli.add_option("--limit", o.limit,
+                                 "Give up after this many seconds of game time (default 900, or the route's own)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
+    cli.add_flag("--access-code", o.accessCode,
+                 "Give the device an access code drawn for this run, which a script's `code` types");
     cli.add_option("--miss", o.misses, "Tap beside these fingers, counted from 1 over the run, as a slip")
         ->delimiter(',');
     cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
@@ -133,6 +165,8 @@ int main(int argc, char** argv)
     app.seed = o.seed;
     app.home = o.home.empty() ? MakeHome() : o.home;
     app.contentRoots = Engine::Application::DefaultContentRoots();
+    std::string accessCode = o.accessCode ? DrawAccessCode() : std::string();
+    if (o.accessCode) app.deviceValues["accessCode"] = accessCode;
 
     // The language is the player's saved choice, as if chosen in an earlier run.
     auto language = Qel::EnumFromName<Languages::Language>(o.language, true);
@@ -166,6 +200,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "playtest: %s\n", error.c_str());
             return 2;
         }
+        if (route.Limit() > 0 && limit->count() == 0) o.limit = route.Limit();
         if (!o.route.empty() && route.Goal().empty()) {
             std::fprintf(stderr, "playtest: the route \"%s\" has no goal\n", o.route.c_str());
             return 2;
@@ -184,6 +219,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 2;
     }
+    script.SetAccessCode(accessCode);
     Playtest::Trace trace;
     if (!o.trace.empty() && !trace.Open(o.trace)) {
         std::fprintf(stderr, "playtest: cannot write %s\n", o.trace.c_str());
@@ -212,8 +248,15 @@ int main(int argc, char** argv)
     int shotNumber = 0;
     bool shotWanted = false;
     std::string currentScene;
+    int goalArrivals = 0;                      // how often the route's goal scene has become active
     std::set<std::string, std::less<>> heard;  // the clips started in the current scene
-    auto takeShot = [&](const std::string& file) { Engine::Application::RequestScreenshot(file); };
+    std::vector<std::string> scenesShown;      // every scene that became active, in order
+    auto takeShot = [&](const std::string& file) {
+        // A script's picture may go to a folder of its own.
+        if (auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
+        Engine::Application::RequestScreenshot(file);
+    };
     auto nextShotFile = [&] {
         char name[32];
         std::snprintf(name, sizeof name, "%04d-", ++shotNumber);
@@ -222,6 +265,8 @@ int main(int argc, char** argv)
     auto becameActive = [&](Engine::Scene& scene) {
         if (scene.Name() == currentScene) return;
         currentScene = scene.Name();
+        if (currentScene == route.Goal()) ++goalArrivals;
+        scenesShown.push_back(currentScene);
         heard.clear();
         trace.Write(now(), "scene", {{"name", scene.Name()}});
         shotWanted = true;
@@ -256,6 +301,37 @@ int main(int argc, char** argv)
         shownScene = scene;
     });
 
+    // The phone's banners as they come and go, where they lie on the screen (0 to 1 from the top left).
+    auto* ads = dynamic_cast<Engine::SimulatedAds*>(Engine::Device::Ads());
+    std::vector<Engine::Rect> bannersShown;
+    auto traceBanners = [&] {
+        std::vector<Engine::Rect> shownNow;
+        if (ads)
+            for (auto& banner : ads->ShownBanners()) shownNow.push_back(banner->PixelRect());
+        bool same =
+            shownNow.size() == bannersShown.size() &&
+            std::equal(shownNow.begin(), shownNow.end(), bannersShown.begin(), [](const auto& a, const auto& b) {
+                return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+            });
+        if (same) return;
+        bannersShown = shownNow;
+        float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+        nlohmann::json rects = nlohmann::json::array();
+        for (auto& r : shownNow) rects.push_back({r.x / w, r.y / h, r.width / w, r.height / h});
+        trace.Write(now(), "banner", {{"scene", currentScene}, {"rects", rects}});
+    };
+    // A full-screen advert as it opens: in the trace and in a picture.
+    bool advertOpen = false;
+    auto traceAdvert = [&] {
+        Engine::TestAdCard* card = ads ? ads->ActiveCard() : nullptr;
+        bool open = card && card->IsOpen();
+        if (open && !advertOpen) {
+            trace.Write(now(), "advert", {{"scene", currentScene}, {"label", card->Label()}});
+            shotWanted = true;
+        }
+        advertOpen = open;
+    };
+
     Playtest::Monkey monkey(o.seed, o.monkey);
     bool monkeying = o.monkey > 0;
     const float dt = 1.f / static_cast<float>(o.fps);
@@ -286,10 +362,11 @@ int main(int argc, char** argv)
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return arrived(route.Goal());
+        if (o.scene.empty()) return goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
+            if (route.IsVia(name)) continue;
             if (name == asked && Engine::SceneManager::SceneExists(name)) continue;  // judged once it is active
             if (leadsTo(name)) return name != active || arrived(name);
             why = "the scene \"" + o.scene + "\" led to \"" + name + "\"";
@@ -327,6 +404,12 @@ int main(int argc, char** argv)
         bool playing = phase == Phase::Playing;
         if (playing && monkeying) monkeying = monkey.Advance(dt);
         if (playing && !o.script.empty()) script.Advance(dt, takeShot);
+        if (!script.Failure().empty()) {
+            stuck = script.Failure();
+            break;
+        }
+        traceBanners();
+        traceAdvert();
         bool scriptDone = playing && !o.script.empty() && script.Finished();
         bool timeDone = playing && o.seconds > 0 && t - playStart >= o.seconds;
         bool monkeyDone = playing && o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0 && !playerPlays;
@@ -392,6 +475,37 @@ int main(int argc, char** argv)
     }
     // Pictures asked for in the last frame are taken by one more.
     Engine::Application::Frame(dt, false);
+    // What the game asked of the device, judged once the run has reached its goal.
+    std::string deviceFault;
+    int requests = Engine::Network::StartedRequests();
+    if (!Engine::Device::IsMobile() && requests > 0)
+        deviceFault = fmt::format("on the desktop the game sent {} web requests; it must open no connection", requests);
+    if (auto* phone = Engine::Device::Phone()) {
+        std::set<std::string, std::less<>> mobile, engine;
+        for (auto& record : phone->AnalyticsEvents()) {
+            bool mobileView = record.backEnd == "mobile" && record.name == Engine::AnalyticsService::screenViewEvent;
+            bool engineView = record.backEnd == "engine" && record.name == "LogScreen";
+            std::string screen = mobileView   ? ScreenOf(record, Engine::AnalyticsService::screenNameParameter)
+                                 : engineView ? ScreenOf(record, "screen")
+                                              : std::string();
+            if (mobileView) mobile.insert(screen);
+            if (engineView) engine.insert(screen);
+            trace.Write(now(), "analytics", {{"backend", record.backEnd}, {"name", record.name}, {"screen", screen}});
+        }
+        // Every scene of the game that was shown is a screen view, in both back ends.
+        for (const std::string& scene : scenesShown) {
+            if (!deviceFault.empty()) break;
+            if (Game::SceneFromName(scene) == Game::Scenes::None || scene == Qel::SceneLoaderBase::first_scene())
+                continue;
+            if (!mobile.contains(scene) || !engine.contains(scene))
+                deviceFault = fmt::format("the screen view of \"{}\" did not reach the {} analytics", scene,
+                                          mobile.contains(scene) ? "engine's" : "mobile");
+        }
+    }
+    if (goal && !deviceFault.empty()) {
+        goal = false;
+        stuck = deviceFault;
+    }
     if (!stuck.empty()) {
         std::fprintf(stderr, "playtest: %s\n", stuck.c_str());
         // The picture of where it stuck goes with the others, or beside the run without --shots.
@@ -404,6 +518,8 @@ int main(int argc, char** argv)
     trace.Write(now(), "end",
                 {{"ok", ok},
                  {"frames", frames},
+                 {"requests", requests},
+                 {"adverts_closed", player.AdvertsClosed()},
                  {"update_ms_p99", Percentile(updates, 0.99)},
                  {"draw_ms_p99", Percentile(draws, 0.99)},
                  {"load_ms_max", loadMax},

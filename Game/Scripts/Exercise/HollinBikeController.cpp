@@ -6,7 +6,6 @@
 #include "Framework/Audio/AudioController.h"
 #include "Game/Scripts/Exercise/BikeController.h"
 #include "Game/Scripts/Exercise/CircleGestureDetection.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 
 namespace Game {
 
@@ -24,37 +23,21 @@ ExerciseFillSettings HollinBikeController::Constants()
     return s;
 }
 
-void HollinBikeController::Reflect(Engine::Schema<HollinBikeController>& s)
+void HollinBikeController::WireFill()
 {
-    s.Field("bikeController", &Self::bikeController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("dragPoses", &Self::dragPoses);
-}
-
-void HollinBikeController::Awake()
-{
-    fill.announce = [](float v) { filledValueChanged.Raise(v); };
-    fill.decayed = [this] {
-        if (auto* figure = bikeController.Get()) figure->BackAction();
-    };
+    ExerciseSceneController::WireFill();
+    // The bike's ending also marks the scene finished, so later circles change nothing, and stops
+    // the flywheel.
     fill.finishing = [this] {
         finished = true;
-        if (auto* figure = bikeController.Get()) figure->OnFinish();
+        if (auto* bike = bikeController.Get()) bike->OnFinish();
         Qel::AudioController::StopSound(BikeController::loopSound, Qel::StreamGroup::FX);
     };
-    fill.idleHint = [this] { ExerciseHints::DragPath(dragPosesPositions); };
 }
 
 void HollinBikeController::OnEnable()
 {
     ListenWhileEnabled(CircleGestureDetection::correctMovement, &Self::OnCircle);
-}
-
-void HollinBikeController::Start()
-{
-    dragPosesPositions = ExerciseHints::Positions(dragPoses);
-    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
 }
 
 void HollinBikeController::OnCircle()

@@ -3,7 +3,6 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 #include "Game/Scripts/Exercise/HoopController.h"
 
 namespace Game {
@@ -22,29 +21,9 @@ ExerciseFillSettings HollinHoopController::Constants()
     return s;
 }
 
-void HollinHoopController::Reflect(Engine::Schema<HollinHoopController>& s)
-{
-    s.Field("hoopController", &Self::hoopController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("dragPoses", &Self::dragPoses);
-}
-
-void HollinHoopController::Awake()
-{
-    fill.Follow(filledValueChanged, hoopController);
-    fill.idleHint = [this] { ExerciseHints::DragPath(dragPosesPositions); };
-}
-
 void HollinHoopController::OnEnable()
 {
     ListenWhileEnabled(HoopController::tapOn, &Self::OnFigureTap);
-}
-
-void HollinHoopController::Start()
-{
-    dragPosesPositions = ExerciseHints::Positions(dragPoses);
-    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
 }
 
 ENGINE_REGISTER_COMPONENT(HollinHoopController);

@@ -3,7 +3,6 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 #include "Game/Scripts/Exercise/JumpBallController.h"
 
 namespace Game {
@@ -23,29 +22,10 @@ ExerciseFillSettings HollinJumpBallController::Constants()
     return s;
 }
 
-void HollinJumpBallController::Reflect(Engine::Schema<HollinJumpBallController>& s)
-{
-    s.Field("jumpBallController", &Self::jumpBallController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("tappedGesture", &Self::tappedGesture);
-}
-
-void HollinJumpBallController::Awake()
-{
-    fill.Follow(filledValueChanged, jumpBallController);
-    fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
-}
-
 void HollinJumpBallController::OnEnable()
 {
     ListenWhileEnabled(JumpBallController::tapOn, &Self::OnFigureTap);
     ListenWhileEnabled(JumpBallController::finished, &Self::OnFigureFinished);
-}
-
-void HollinJumpBallController::Start()
-{
-    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
 }
 
 ENGINE_REGISTER_COMPONENT(HollinJumpBallController);

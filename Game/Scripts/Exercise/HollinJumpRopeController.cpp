@@ -3,7 +3,6 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 #include "Game/Scripts/Exercise/JumpRopeController.h"
 
 namespace Game {
@@ -22,28 +21,9 @@ ExerciseFillSettings HollinJumpRopeController::Constants()
     return s;
 }
 
-void HollinJumpRopeController::Reflect(Engine::Schema<HollinJumpRopeController>& s)
-{
-    s.Field("jumpRopeController", &Self::jumpRopeController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("tappedGesture", &Self::tappedGesture);
-}
-
-void HollinJumpRopeController::Awake()
-{
-    fill.Follow(filledValueChanged, jumpRopeController);
-    fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
-}
-
 void HollinJumpRopeController::OnEnable()
 {
     ListenWhileEnabled(JumpRopeController::tapOn, &Self::OnTap);
-}
-
-void HollinJumpRopeController::Start()
-{
-    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
 }
 
 ENGINE_REGISTER_COMPONENT(HollinJumpRopeController);

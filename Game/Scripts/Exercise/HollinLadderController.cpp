@@ -5,7 +5,6 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Framework/Audio/AudioController.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 #include "Game/Scripts/Exercise/LadderController.h"
 
 namespace Game {
@@ -27,28 +26,15 @@ ExerciseFillSettings HollinLadderController::Constants()
 
 void HollinLadderController::Reflect(Engine::Schema<HollinLadderController>& s)
 {
-    s.Field("ladderController", &Self::ladderController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("tappedGesture", &Self::tappedGesture)
-        .Field("orangeIndicator", &Self::orangeIndicator)
+    ExerciseSceneController::Reflect(s);
+    s.Field("orangeIndicator", &Self::orangeIndicator)
         .Field("yellowIndicator", &Self::yellowIndicator)
         .Field("greenIndicator", &Self::greenIndicator);
-}
-
-void HollinLadderController::Awake()
-{
-    fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
 }
 
 void HollinLadderController::OnEnable()
 {
     ListenWhileEnabled(LadderController::tapOn, &Self::OnLadderControllerTap);
-}
-
-void HollinLadderController::Start()
-{
-    fill.Begin(*this, indicatorPanel.Get(), nullptr);
 }
 
 float HollinLadderController::FillAmount() const
@@ -83,21 +69,21 @@ void HollinLadderController::OnLadderControllerTap()
     SetFill(FillAmount() - step);
     filledValueIncreases.Raise();
     float f = FillAmount();
-    auto* figure = ladderController.Get();
+    auto* ladder = ladderController.Get();
     if (f <= 0) {
         Burst(greenIndicator);
         StopAllRoutines();
         SetFill(0);
-        if (figure) figure->OnFinish();
+        if (ladder) ladder->OnFinish();
         fill.Finish();
         return;
     }
     if (f <= secondCheckpoint && freezedValue >= firstCheckpoint) {
-        if (figure) figure->ResetLegs();
+        if (ladder) ladder->ResetLegs();
         Burst(yellowIndicator);
         freezedValue = secondCheckpoint;
     } else if (f <= firstCheckpoint && freezedValue >= 1) {
-        if (figure) figure->ResetLegs();
+        if (ladder) ladder->ResetLegs();
         Burst(orangeIndicator);
         freezedValue = firstCheckpoint;
         if (!fill.HintPlayed()) {

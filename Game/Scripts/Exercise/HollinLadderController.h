@@ -3,11 +3,7 @@
 // the checkpoints at two thirds, one third and empty each burst with colour. A pause lets the
 // indicator climb back, but never above the last checkpoint reached.
 
-#include "Engine/World/Component.h"
-#include "Engine/World/Event.h"
-#include "Engine/World/Ref.h"
-#include "Engine/World/Schema.h"
-#include "Game/Scripts/Exercise/ExerciseFill.h"
+#include "Game/Scripts/Exercise/ExerciseSceneController.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -20,15 +16,16 @@ namespace Game {
 
 class LadderController;
 
-class HollinLadderController : public Engine::Component {
+class HollinLadderController final
+    : public ExerciseSceneController<HollinLadderController, LadderController, ExerciseTapHint, Engine::UI::Image> {
     ENGINE_COMPONENT(HollinLadderController, Engine::Component)
 public:
     // Each accepted pull-up: the exercise's progress grows.
     static inline Engine::Event<> filledValueIncreases;
     // Each step the indicator climbs back.
     static inline Engine::Event<> filledValueDecreases;
-    // Declared for listeners; the crossbar tells its progress through the two events above.
-    static inline Engine::Event<float> filledValueChanged;
+    // Declared for listeners, as `filledValueChanged` is; the crossbar tells its progress through
+    // the two events above.
     static inline Engine::Event<> valueFreezed;
 
     static constexpr float step = 0.01f;
@@ -41,9 +38,8 @@ public:
     static ExerciseFillSettings Constants();
 
     Engine::Ref<LadderController> ladderController;
-    Engine::Ref<Engine::UI::RectTransform> indicatorPanel;
-    Engine::Ref<Engine::UI::Image> filledIndicatorPanel;
-    Engine::Ref<Engine::GameObject> tappedGesture;
+    static constexpr const char* figureField = "ladderController";
+    static constexpr auto figure = &HollinLadderController::ladderController;
     Engine::Ref<Engine::ParticleSystem> orangeIndicator;
     Engine::Ref<Engine::ParticleSystem> yellowIndicator;
     Engine::Ref<Engine::ParticleSystem> greenIndicator;
@@ -52,20 +48,17 @@ public:
     static void Reflect(Engine::Schema<HollinLadderController>& s);
 
     float FillAmount() const;
-    const ExerciseFill& Fill() const { return fill; }
+    // The crossbar fills its own way: only the hint is wired to the shared fill.
+    void WireFill() { WireHint(); }
 
 protected:
-    void Awake() override;
     void OnEnable() override;
-    void Start() override;
 
 private:
     void OnLadderControllerTap();
     void SetFill(float amount);
     void Burst(const Engine::Ref<Engine::ParticleSystem>& particles);
     Engine::Routine BackAction();
-
-    ExerciseFill fill{Constants()};
 };
 
 }  // namespace Game

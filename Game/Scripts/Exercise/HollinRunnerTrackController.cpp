@@ -3,7 +3,6 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/World/GameObject.h"
-#include "Game/Scripts/Exercise/ExerciseHints.h"
 #include "Game/Scripts/Exercise/RunnerTrackController.h"
 
 namespace Game {
@@ -23,32 +22,10 @@ ExerciseFillSettings HollinRunnerTrackController::Constants()
     return s;
 }
 
-void HollinRunnerTrackController::Reflect(Engine::Schema<HollinRunnerTrackController>& s)
-{
-    s.Field("runnerTrackController", &Self::runnerTrackController)
-        .Field("indicatorPanel", &Self::indicatorPanel)
-        .Field("filledIndicatorPanel", &Self::filledIndicatorPanel)
-        .Field("tappedGesture", &Self::tappedGesture);
-}
-
-void HollinRunnerTrackController::Awake()
-{
-    fill.announce = [](float v) { filledValueChanged.Raise(v); };
-    fill.decayed = [this] {
-        if (auto* figure = runnerTrackController.Get()) figure->BackAction();
-    };
-    fill.idleHint = [this] { ExerciseHints::Tap(tappedGesture); };
-}
-
 void HollinRunnerTrackController::OnEnable()
 {
     ListenWhileEnabled(RunnerTrackController::tapOn, &Self::OnFigureTap);
     ListenWhileEnabled(RunnerTrackController::finished, &Self::OnFigureFinished);
-}
-
-void HollinRunnerTrackController::Start()
-{
-    fill.Begin(*this, indicatorPanel.Get(), filledIndicatorPanel.Get());
 }
 
 ENGINE_REGISTER_COMPONENT(HollinRunnerTrackController);

@@ -346,7 +346,8 @@ void ReceptionSceneController::SkipHollinTalk()
     StopAllRoutines();
     StopBlusetteSteps();
     if (auto* skip = skipHollinBtn.Get()) skip->SetActive(false);
-    SceneLoader::SwitchToScene(Scenes::HollinMap, -1);
+    // Skipping the talk skips only the talk: the circuit still opens with the weighing.
+    SceneLoader::SwitchToScene(Scenes::HollinStartCutScene, -1);
 }
 
 void ReceptionSceneController::OnUrgentCallTap()

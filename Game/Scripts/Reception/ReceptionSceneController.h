@@ -86,7 +86,7 @@ public:
 
     // Points the clock, the receptionist's cloud and the finger at the patient whose turn it is.
     void SetTargetCharacter();
-    // The exercise talk's skip: straight on to the exercises.
+    // The exercise talk's skip: straight on to the circuit's start cut-scene.
     void SkipHollinTalk();
     // A patient, the exercise character or the telephone has been picked.
     bool ChoiceMade() const { return choiceMade_; }

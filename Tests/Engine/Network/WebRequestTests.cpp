@@ -58,6 +58,21 @@ protected:
 
 }  // namespace
 
+// The count that lets a run prove it stayed offline: every request that went out, finished or not.
+TEST_F(WebRequestTest, CountsTheRequestsSentSinceTheRunBegan)
+{
+    EXPECT_EQ(Network::StartedRequests(), 0);
+    WebRequest first(server->Url("/hello")), second(server->Url("/missing"));
+    first.Send();
+    second.Send();
+    RunUntilDone(first);
+    RunUntilDone(second);
+    EXPECT_EQ(Network::RunningRequests(), 0);
+    EXPECT_EQ(Network::StartedRequests(), 2);
+    Network::Reset();
+    EXPECT_EQ(Network::StartedRequests(), 0);
+}
+
 TEST_F(WebRequestTest, GetsTextHeadersAndCode)
 {
     WebRequest request(server->Url("/hello"));

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,4 +122,26 @@ TEST_F(ContentCheck, EverySoundIsHeardAndNotClippedAndEveryLineHasEveryLanguage)
     }
     EXPECT_FALSE(english.empty());
     EXPECT_EQ(english, russian);
+}
+
+// The chosen cart skin shows in every scene only when every cart carries the component that wears it.
+TEST_F(ContentCheck, EveryCartWearsTheChosenSkin)
+{
+    const std::string cart = "skeleton=\"Figures/Telega\"";
+    int carts = 0;
+    for (auto& file : Files("Scenes", ".xml")) {
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto at = text.find(cart); at != std::string::npos; at = text.find(cart, at + 1)) {
+            ++carts;
+            // The cart's own object: from its opening tag to the first child or its end.
+            auto begin = text.rfind("<object", at);
+            auto end = std::min(text.find("<object", at), text.find("</object>", at));
+            ASSERT_NE(begin, std::string::npos);
+            EXPECT_NE(text.substr(begin, end - begin).find("<TelegaController"), std::string::npos)
+                << "a cart at offset " << at << " has no TelegaController";
+        }
+    }
+    EXPECT_GE(carts, 7);
 }

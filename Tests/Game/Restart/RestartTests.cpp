@@ -1,5 +1,5 @@
 // What a child's game keeps when it is closed and opened again: the next patient the reception
-// points at and the language chosen. The real game runs on its own content, offscreen.
+// points at, the language and the cart chosen. The real game runs on its own content, offscreen.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,16 @@
 
 #include <filesystem>
 
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Interface/Button.h"
 #include "Engine/Runtime/Application.h"
+#include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Framework/Localization/Languages.h"
 #include "Framework/Localization/LocalizationManager.h"
+#include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/CustomSettings/Scenes.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
 #include "Game/Scripts/State/MainGameController.h"
 
@@ -51,6 +56,22 @@ protected:
         ASSERT_NE(MainGameController::Instance(), nullptr);
     }
     static bool InMenu() { return Engine::SceneManager::GetActiveScene().Name() == "MainMenu"; }
+    // Asks for a scene as the game does and plays until it has been active for a while.
+    static void OpenScene(Game::Scenes scene)
+    {
+        Game::SceneLoader::SwitchToScene(scene);
+        const std::string name(Game::SceneName(scene));
+        for (int i = 0; i < 60 * 10 && Engine::SceneManager::GetActiveScene().Name() != name; ++i)
+            Engine::Application::Frame(1.f / 60, false);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene().Name(), name);
+        for (int i = 0; i < 60 * 2; ++i) Engine::Application::Frame(1.f / 60, false);
+    }
+    static std::string CartSkin(const char* cartObject)
+    {
+        auto* cart = Engine::GameObject::FindByName(cartObject);
+        auto* skeleton = cart ? cart->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+        return skeleton ? skeleton->GetSkeleton().SkinName() : "no cart named " + std::string(cartObject);
+    }
 
     std::filesystem::path home;
 };
@@ -87,6 +108,26 @@ TEST_F(RestartTest, TheNextPatientAndTheLanguageSurviveClosingTheGame)
     EXPECT_EQ(state->IndexVariant(), 0);
     // The panels have measured the screen before any scene slides one.
     EXPECT_NE(Game::PanelsShowController::Aspect(), Game::PanelsShowController::CamAspect::NONE);
+}
+
+TEST_F(RestartTest, TheCartChosenBeforeARideIsTheCartOfTheNextRunToo)
+{
+    StartToTheMenu();
+    auto* state = MainGameController::Instance();
+    EXPECT_EQ(state->indexTelega, 1) << "a fresh install rides the first cart";
+    state->targetCharacterIndex = 0;
+    OpenScene(Game::Scenes::TelegaChoose);
+    auto* skin = Engine::GameObject::FindByName("Skin3");
+    ASSERT_TRUE(skin);
+    skin->GetComponent<Engine::UI::Button>()->Press();
+    for (int i = 0; i < 10; ++i) Engine::Application::Frame(1.f / 60, false);
+    EXPECT_EQ(CartSkin("Cart"), "Telega_3");
+    Engine::Application::Stop();
+
+    StartToTheMenu();
+    EXPECT_EQ(MainGameController::Instance()->indexTelega, 3);
+    OpenScene(Game::Scenes::RunnerHouse);
+    EXPECT_EQ(CartSkin("Telega"), "Telega_3") << "the house run shows the cart chosen in the last run";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Animation/Tweens.h"
+#include "Engine/World/Probe.h"
 #include "Game/Scripts/Activities/Runner/AnimatedObstacleController.h"
 #include "Game/Scripts/Activities/Runner/HalatObstacleController.h"
 #include "Game/Scripts/Activities/Runner/LeavesObstacleController.h"
@@ -146,6 +147,51 @@ TEST_F(ObstacleTest, TheWallTellsWalkersAndLogsWhatHasNoObstacle)
     auto& stray = GameObject::Create("Stray");
     controller.OnTriggerEnter2D(Box(stray));
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "Stray met the wall without an obstacle component"));
+}
+
+TEST_F(ObstacleTest, AWalkerBumpsIntoTheBackWallOnceALifeAndStepsToTheMiddleLaneOnlyOnItsFirstWalk)
+{
+    // As in the house run: a wall across the road behind the cart, met by walking into it.
+    PoolManager::Initialize({{"ObstacleBexo", Template<BexoObstacleController>("ObstacleBexo"), 1}});
+    auto& wall = GameObject::Create("BackWall");
+    wall.SetTag("Wall");
+    wall.SetPosition({-6.4f, -2.5f, 0});
+    Box(wall).size = {0.3f, 3.2f};
+    wall.AddComponent<WallController>();
+    int bumps = 0;
+    auto bumpsSeen =
+        Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
+            if (name == "bounce" && object.find("ObstacleBexo") != std::string::npos) ++bumps;
+        });
+    auto walk = [&](float y) -> BexoObstacleController& {
+        auto& walker = Take<BexoObstacleController>("ObstacleBexo", {-3, y, 0});
+        walker.animator = walker.gameObject().GetComponent<Engine::SkeletonAnimation>();
+        return walker;
+    };
+
+    // The first walk, on the lowest lane: one bump, then the middle lane, then on to retire.
+    auto& first = walk(-3.5f);
+    RunFor(0.4f);
+    EXPECT_EQ(bumps, 0) << "still on its way to the wall";
+    RunFor(0.5f);
+    EXPECT_EQ(bumps, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(first.currentLineNumber, 1);
+    EXPECT_NEAR(first.gameObject().Position().y, -2.5f, 1e-3f);
+    EXPECT_LT(first.gameObject().Position().x, -6.4f) << "it walks on through the wall";
+    RunFor(1.5f);
+    EXPECT_FALSE(first.gameObject().ActiveSelf()) << "retired past the left edge";
+
+    // The same copy walks again, on the top lane: it bumps once more but keeps its lane.
+    auto& again = walk(-1.5f);
+    EXPECT_EQ(&again, &first);
+    RunFor(3.5f);
+    EXPECT_EQ(bumps, 2) << "one bump a life, however long it stands at the wall";
+    EXPECT_EQ(again.currentLineNumber, 1);
+    EXPECT_FALSE(again.gameObject().ActiveSelf()) << "it got past the wall and retired";
+    EXPECT_NEAR(again.gameObject().Position().y, -1.5f, 0.05f) << "a later bump leaves its lane alone";
+    EXPECT_EQ(PoolManager::Pools()[0].ferula->Objects().size(), 1u);
+    bumpsSeen.Disconnect();
 }
 
 TEST_F(ObstacleTest, TheGownRidesOnTheCartUntilItSlipsOff)

@@ -60,10 +60,10 @@ protected:
                                  "idel_hat"}) {
             animations += fmt::format(R"("{}": {{"duration": {}}},)", name, seconds);
         }
-        for (int i = 0; i <= 9; ++i)
+        for (int i = 0; i <= 10; ++i)
             for (const char* who : {"tibbo", "wendel", "bexo", "ulmish"})
                 animations += fmt::format(R"("run_telega_{}_{}": {{"duration": {}}},)", i, who, seconds);
-        for (int i = 0; i <= 9; ++i) {
+        for (int i = 0; i <= 10; ++i) {
             animations += fmt::format(R"("run_telega_{}": {{"duration": {}}},)", i, seconds);
             animations += fmt::format(R"("run_telega_blusette_{}": {{"duration": {}}},)", i, seconds);
         }

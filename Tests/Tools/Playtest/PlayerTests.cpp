@@ -1,6 +1,7 @@
 // The player on a small scene of its own: it taps what the hint finger points at, fails with a
 // clear line when the finger points at nothing, takes the route's choice over the hint, and gives
-// up when nothing happens; and the route files it reads.
+// up when nothing happens; on a phone it closes adverts by their button and fails when it would
+// have to touch under a banner; and the route files it reads.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,12 @@
 #include <numbers>
 #include <set>
 
+#include "Engine/Device/Ads/AdManager.h"
+#include "Engine/Device/Ads/AdManagerBuilder.h"
+#include "Engine/Device/Ads/AdsService.h"
+#include "Engine/Device/Ads/BannerView.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Device/DeviceSettings.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Button.h"
@@ -21,6 +28,7 @@
 #include "Tests/Framework/FrameworkFixture.h"
 #include "Tools/Playtest/Player.h"
 #include "Tools/Playtest/Route.h"
+#include "Tools/Playtest/Sight.h"
 #include "Tools/Playtest/Touch.h"
 
 namespace {
@@ -32,6 +40,7 @@ constexpr const char* scene = R"xml(<scene>
     <BoxCollider2D size="1.5 1.5"/>
     <DragNDrop2D m_BackToDefaultPosition="false"/>
   </object>
+  <object name="Standing" position="4 -3 0"><BoxCollider2D size="1 2" offset="0 1.2"/></object>
   <object name="Hints"><FingerHintController time="0.5"/></object>
   <object name="MarkerA" id="a"/>
   <object name="MarkerB" id="b"/>
@@ -252,6 +261,17 @@ TEST_F(PlayerTest, TheRoutesChoiceComesBeforeTheHint)
     EXPECT_TRUE(markerB->ActiveSelf());
 }
 
+TEST_F(PlayerTest, AFigureIsChosenOnItsBodyNotBetweenItsFeet)
+{
+    // Its place is below its collider, as a figure's is.
+    auto* standing = Playtest::FindByName("Standing");
+    ASSERT_NE(standing, nullptr) << "a touch at the collider's middle reaches it";
+    Engine::Vec2 at = Playtest::TouchPointOf(*standing);
+    Engine::Vec2 middle = Playtest::ToScreen({4, -1.8f, 0});
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y, middle.y, 1e-3f);
+}
+
 TEST_F(PlayerTest, NothingNewForItsPatienceIsStuck)
 {
     Playtest::Player player(route, 2);
@@ -270,6 +290,59 @@ TEST_F(PlayerTest, AChoiceThatIsNotThereIsNamedWhenStuck)
               "stuck in scene \"PlayerTest\": the route's choice \"Nowhere\" was not there to tap for 2 s");
 }
 
+class PhonePlayerTest : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(Engine::Device::Init("phone", Engine::DeviceSettings{}, error)) << error;
+        auto builder = Engine::Device::Ads()->DefaultPreset();
+        builder->WithFormats(Engine::allAdFormats);
+        manager = builder->Initialize();
+        ASSERT_NE(manager, nullptr);
+    }
+    std::shared_ptr<Engine::AdManager> manager;
+};
+
+TEST_F(PhonePlayerTest, ClosesTheAdvertByItsButtonBeforeFollowingTheHint)
+{
+    int clicks = 0, closes = 0;
+    manager->clicked.Add(nullptr, [&](Engine::AdKind) { ++clicks; });
+    manager->closed.Add(nullptr, [&](Engine::AdKind) { ++closes; });
+    manager->Show(Engine::AdKind::Interstitial);
+    host->StartTap(PlaceOf("ButtonB"), 1);
+    Playtest::Player player(route, 30);
+    EXPECT_TRUE(Play(player, 3)) << player.Failure();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 0) << "the card itself is never touched";
+    EXPECT_EQ(player.AdvertsClosed(), 1);
+    EXPECT_FALSE(markerB->ActiveSelf()) << "the hint is followed once the card is gone";
+}
+
+TEST_F(PhonePlayerTest, ATouchTheGameWantsUnderTheBannerFails)
+{
+    auto banner = manager->GetBannerView(Engine::BannerSize::Banner);
+    banner->SetPosition(Engine::BannerPosition::BottomCenter);
+    banner->SetActive(true);
+    Engine::GameObject* parcel = Engine::GameObject::FindByName("Parcel");
+    // From above the banner's strip to the middle of the bottom edge, under it.
+    host->StartDragNDrop(parcel->Position(), {0, -4.9f, 0}, 1);
+    Playtest::Player player(route, 30);
+    EXPECT_FALSE(Play(player, 4));
+    EXPECT_NE(player.Failure().find("in scene \"PlayerTest\" the player would have to touch the game under the banner"),
+              std::string::npos)
+        << player.Failure();
+
+    // The same drag, from where the parcel was left, is clear of a banner on top.
+    banner->SetPosition(Engine::BannerPosition::TopCenter);
+    Playtest::Touch::Up();
+    host->StartDragNDrop(parcel->Position(), {0, -4.9f, 0}, 1);
+    Playtest::Player again(route, 30);
+    EXPECT_TRUE(Play(again, 4)) << again.Failure();
+    EXPECT_NEAR(parcel->Position().y, -4.9f, 0.3f);
+}
+
 TEST(Route, ReadsGoalsChoicesAndNextScenes)
 {
     Playtest::Route route;
@@ -280,7 +353,9 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
                     "r", error))
         << error;
     EXPECT_EQ(route.Goal(), "Reception");
+    EXPECT_EQ(route.GoalArrivals(), 1);
     EXPECT_EQ(route.Choice("MainMenu"), "PlayButton");
+    EXPECT_EQ(route.Choice("MainMenu", 3), "PlayButton") << "one choice serves every visit";
     EXPECT_EQ(route.Choice("Reception"), "");
     ASSERT_EQ(route.Next("TestingVision").size(), 2u);
     EXPECT_EQ(route.Next("TestingVision")[1].scene, "MeasurementTemperature");
@@ -295,6 +370,31 @@ TEST(Route, ReadsGoalsChoicesAndNextScenes)
     EXPECT_EQ(rounds.Rounds(), 2);
 }
 
+TEST(Route, AGoalCanBeReachedSeveralTimesAndChoicesGoByVisit)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 5\nlimit 2400\nchoose Reception Bexo Ulmish Mabble\n", "r", error))
+        << error;
+    EXPECT_EQ(route.GoalArrivals(), 5);
+    EXPECT_EQ(route.Limit(), 2400);
+    EXPECT_EQ(route.Choice("Reception", 0), "Bexo");
+    EXPECT_EQ(route.Choice("Reception", 1), "Ulmish");
+    EXPECT_EQ(route.Choice("Reception", 2), "Mabble");
+    EXPECT_EQ(route.Choice("Reception", 7), "Mabble") << "the last choice stays";
+}
+
+TEST(Route, AGoalCanWaitForALaterVisitAndChoicesGoInTurn)
+{
+    Playtest::Route route;
+    std::string error;
+    ASSERT_TRUE(route.Parse("goal Reception 4\nchoose HollinMap RopeBtn BallBtn TrackBtn\n", "r", error)) << error;
+    EXPECT_EQ(route.GoalArrivals(), 4);
+    EXPECT_EQ(route.Choice("HollinMap", 0), "RopeBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 2), "TrackBtn");
+    EXPECT_EQ(route.Choice("HollinMap", 7), "TrackBtn") << "the last choice stays";
+}
+
 TEST(Route, BadLinesSayWhereAndWhy)
 {
     struct Case {
@@ -302,7 +402,10 @@ TEST(Route, BadLinesSayWhereAndWhy)
         const char* message;
     };
     for (auto [text, message] :
-         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: goal takes one scene"},
+         {Case{"goal\n", "r:1: goal takes a scene"}, Case{"\ngoal A B\n", "r:2: \"B\" is no number of arrivals"},
+          Case{"goal A 0\n", "r:1: \"0\" is no number of arrivals"},
+          Case{"goal A 2 3\n", "r:1: goal takes a scene and how often it is reached"},
+          Case{"limit soon\n", "r:1: limit takes a number of seconds"},
           Case{"choose MainMenu\n", "r:1: choose takes a scene and an object"},
           Case{"next Sofa\n", "r:1: next takes a scene and where it leads"},
           Case{"next Sofa :Reception\n", "r:1: \":Reception\" is no EXAMINATION:SCENE"},

@@ -106,19 +106,20 @@ void ACartGroupController::AutoChangeLine()
 void ACartGroupController::Stop()
 {
     stopped = true;
+    if (ReactsWhenStopped()) return;
     if (auto* c = collider.Get()) c->SetEnabled(false);
 }
 
 void ACartGroupController::OnTriggerEnter2D(Engine::Collider2D& other)
 {
-    if (stopped) return;
+    if (stopped && !ReactsWhenStopped()) return;
     if (React(other.gameObject(), other.gameObject().Tag())) AutoChangeLine();
 }
 
 void ACartGroupController::OnCollisionEnter2D(Engine::Collision2D& collision)
 {
     auto* other = collision.gameObject.Get();
-    if (stopped || !other) return;
+    if ((stopped && !ReactsWhenStopped()) || !other) return;
     React(*other, other->Tag());
     AutoChangeLine();
 }

@@ -42,8 +42,8 @@ public:
     void LineControll(bool isIncreasing);
     // The cart is shoved onto a neighbouring lane.
     void AutoChangeLine();
-    // No more lane changes or contacts.
-    void Stop();
+    // No more lane changes; contacts end too unless the cart reacts while stopped.
+    virtual void Stop();
     bool Stopped() const { return stopped; }
     Engine::GameObject* GetPosition() const { return positionController.Get(); }
     // All four skeletons back on their run loops.
@@ -63,6 +63,9 @@ protected:
         (void)tag;
         return false;
     }
+
+    // The street cart still reacts to what it touches while it rolls up to the house.
+    virtual bool ReactsWhenStopped() const { return false; }
 
     Engine::TrackEntryRef Once(Engine::SkeletonAnimation* skeleton, const std::string& name);
     Engine::TrackEntryRef Looping(Engine::SkeletonAnimation* skeleton, const std::string& name);

@@ -38,6 +38,7 @@ void ACharObstacleController::ExtentionEnableActions()
 
 void ACharObstacleController::OnOnEnable()
 {
+    wallMetThisLife_ = false;
     ExtentionEnableActions();
     EnableCollider(true);
     Engine::Tweens::Kill(gameObject());
@@ -65,6 +66,12 @@ void ACharObstacleController::SayBounceLine() const
 
 void ACharObstacleController::OnOnCollisionReaction(const std::string& collidedTag)
 {
+    // Its collider comes back on after a wall, on the wall or just before it: bumping again would
+    // hold the walker there for good, and it would never retire to its pool.
+    if (collidedTag == "Wall") {
+        if (wallMetThisLife_) return;
+        wallMetThisLife_ = true;
+    }
     ExtentionCollisionActions();
     EnableCollider(false);
     Engine::Tweens::Kill(gameObject());

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the characters who walk across the cart's road. A walker walks left on its own at
 // five units a second; bumped by the cart it hops back, says something and walks on without a
-// collider; meeting a wall it hops, steps onto the middle lane and walks on. The figures differ in
+// collider; meeting a wall it hops, steps onto the middle lane and walks on through it, once a
+// life. The figures differ in
 // what they say and in a few steps of their own, which subclasses replace.
 
 #include <string>
@@ -66,6 +67,8 @@ protected:
 private:
     void WalkOn();
     void Bounce(bool fromWall);
+
+    bool wallMetThisLife_ = false;
 };
 
 }  // namespace Game

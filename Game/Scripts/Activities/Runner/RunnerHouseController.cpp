@@ -3,12 +3,8 @@
 #include <cmath>
 
 #include "Engine/Animation/Tween.h"
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Input/EventSystem.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Physics/Physics2D.h"
 #include "Engine/World/GameObject.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
@@ -16,6 +12,7 @@
 #include "Game/Scripts/Activities/Runner/CartGroupControllerHouse.h"
 #include "Game/Scripts/Activities/Runner/HouseObstaclesController.h"
 #include "Game/Scripts/Activities/Runner/InputController.h"
+#include "Game/Scripts/Activities/Runner/RoadTap.h"
 #include "Game/Scripts/Activities/Runner/RunnerScreen.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
@@ -108,19 +105,14 @@ void RunnerHouseController::DownButton()
 void RunnerHouseController::Update()
 {
     auto* reader = InputController::Instance();
-    if (finished || (reader && reader->IsSwipe) || !Engine::Input::GetMouseButtonDown(0)) return;
-    OnRoadTap();
+    if (finished || (reader && reader->IsSwipe)) return;
+    if (auto tap = RoadTap::ThisFrame()) OnRoadTap(*tap);
 }
 
-void RunnerHouseController::OnRoadTap()
+void RunnerHouseController::OnRoadTap(Engine::Vec2 world)
 {
-    auto* camera = Engine::Camera::Main();
     auto* cart = cartGroupController.Get();
-    // A press on the buttons reaches nothing beneath them, the road included.
-    if (!camera || !cart || !cart->GetPosition() || Engine::EventSystem::IsPointerOverInterface()) return;
-    auto world = camera->ScreenToWorld(Engine::Input::MousePosition());
-    auto* hit = Engine::Physics2D::OverlapPoint(world, 1);
-    if (!hit || !hit->gameObject().CompareTag("Road")) return;
+    if (!cart || !cart->GetPosition()) return;
     float cartY = cart->GetPosition()->Position().y;
     if (world.y <= lowestTap || std::abs(world.y - cartY) <= tapDeadZone) return;
     roadPlayed = true;

@@ -3,6 +3,7 @@
 // seconds while the child moves it between three lanes, by the up and down buttons or by tapping
 // the road above or below it; then it leaves to the right and the visit goes on to the roll-in.
 
+#include "Engine/Core/Vector.h"
 #include "Engine/World/Event.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Routine.h"
@@ -66,7 +67,7 @@ protected:
 private:
     void Steer(bool up);
     void Hint(const Engine::Ref<Engine::GameObject>& at);
-    void OnRoadTap();
+    void OnRoadTap(Engine::Vec2 world);
     Engine::Routine EndCheck();
     void Final();
 

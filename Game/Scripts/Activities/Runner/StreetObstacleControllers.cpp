@@ -2,6 +2,7 @@
 #include "Game/Scripts/Activities/Runner/PuddleObstacleController.h"
 #include "Game/Scripts/Activities/Runner/StonesObstacleController.h"
 
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/World/GameObject.h"
 #include "Game/Scripts/Activities/Runner/LeavesParticleController.h"
 #include "Game/Scripts/Pool/PoolManager.h"
@@ -18,6 +19,15 @@ void LeavesObstacleController::OnOnCollisionReaction(Engine::GameObject& collide
 {
     auto at = collided.Position();
     particle = Engine::Ref<Engine::GameObject>(PoolManager::GetObject(burstPool, {at.x + 1, at.y, 0}, nullptr));
+}
+
+void LeavesParticleController::OnOnEnable()
+{
+    if (auto* burst = gameObject().GetComponent<Engine::ParticleSystem>()) {
+        burst->Clear();
+        burst->Play();
+    }
+    ReturnToPoolAfter(lifetime);
 }
 
 ENGINE_REGISTER_COMPONENT(PuddleObstacleController);

@@ -7,6 +7,7 @@
 #include "Engine/World/Random.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Screen.h"
+#include "Framework/Ads/AdsManager.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Audio/AudioHandler.h"
 #include "Framework/Timing/DelayedCallHandler.h"
@@ -216,6 +217,9 @@ void MeasurementTemperatureController::OnSkinTap(TermometrType type)
     AudioController::PlayVoice(type == TermometrType::LISER ? "6wj-145" : "6wj-144", 1, false);
     auto* done = DoneButton(type);
     if (!done) return;
+    // The done button lands on the floor at the bottom edge of the screen, where the banner
+    // would cover it: the banner stays away for the rest of the scene.
+    Qel::ADS::Core::AdsManager::HideSmallBanner();
     done->gameObject().SetActive(true);
     done->Fall();
     auto lift = type == TermometrType::ELECTRO ? Engine::Vec3{} : doneHintLift;

@@ -119,6 +119,8 @@ void RavavevovoController::Reflect(Engine::Schema<RavavevovoController>& s)
         .Field("cameraInScale", &Self::cameraInScale)
         .Field("cameraFinalPosition", &Self::cameraFinalPosition)
         .Field("cameraFinalSize", &Self::cameraFinalSize)
+        .Field("bottleCameraPosition", &Self::bottleCameraPosition)
+        .Field("bottleCameraSize", &Self::bottleCameraSize)
         .Method("Final", &Self::Final);
 }
 
@@ -342,6 +344,7 @@ void RavavevovoController::OnDocDemonstarateFinished()
     StopHint();
     EnableMovableInstrumentCollider(Op::INJECTION, false);
     ActivateMovableInstrument(Op::INJECTION);
+    if (bottleCameraSize > 0) MoveCameras(bottleCameraSize, bottleCameraPosition, true);
     if (auto* tray = trayWithBottles.Get()) {
         tray->SetActive(true);
         tray->SetLocalScale({0, 0, 1});
@@ -381,6 +384,8 @@ void RavavevovoController::OnInjectorInBottle()
 void RavavevovoController::OnInjectorFilled()
 {
     StopHint();
+    // Back to the whole room: the toys that calm the patient stand in the bookcase.
+    if (bottleCameraSize > 0) MoveCameras(startOrtoSize, {0, 0, -10}, true);
     auto* tray = trayWithBottles.Get();
     if (!tray) {
         StartCalming();

@@ -80,6 +80,10 @@ public:
     float cameraInScale = 0.7f;
     Engine::Vec3 cameraFinalPosition{-0.7f, -1.65f, -10};
     float cameraFinalSize = 2.7f;
+    // The view on the tray and the syringe while the syringe is filled, close enough that each
+    // bottle is a finger wide; a size of 0 leaves the cameras where they are.
+    Engine::Vec3 bottleCameraPosition{0, 0, -10};
+    float bottleCameraSize = 0;
 
     static void Reflect(Engine::Schema<RavavevovoController>& s);
 

@@ -18,13 +18,14 @@
 #include "Framework/Ads/AdsManager.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
-#include "Game/Scripts/Examinations/Shared/CameraZoom.h"
 #include "Game/Scripts/Examinations/Stethoscope/MovableStethoscope.h"
 #include "Game/Scripts/Examinations/Stethoscope/MovableStethoscopePill.h"
 #include "Game/Scripts/Examinations/Stethoscope/StethoscopeCharacter.h"
+#include "Game/Scripts/Examinations/Stethoscope/StethoscopeTray.h"
 #include "Game/Scripts/Examinations/Stethoscope/ZoneController.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
 #include "Game/Scripts/Rope/TubeRopeLine.h"
 
@@ -173,6 +174,9 @@ void StethoscopeController::CloseChoice()
     if (auto* done = buttonChoosingDone.Get()) done->gameObject().SetActive(false);
     // The head is used from now on: it hangs on its tube.
     if (auto* tube = tubeRopeLine.Get()) tube->SetEnableDisable(true);
+    // The heel, listened to and then scratched, lies at the bottom edge of the screen, where the
+    // banner would cover it: the banner stays away for the rest of the examination.
+    Qel::ADS::Core::AdsManager::HideSmallBanner();
 }
 
 void StethoscopeController::OnButtonChoosingDoneClick()
@@ -353,29 +357,43 @@ void StethoscopeController::RemedyStep(StethoscopeZones zone)
 
 float StethoscopeController::TrayX(Engine::GameObject& tray) const
 {
-    // On a wide screen the tray sits near the edge, well clear of the patient; on a narrow one the
-    // room between the patient's right side and the edge is less than the tray, so the tray is made
-    // smaller to fit there rather than covering the body.
-    float width = 2 * trayInset;
-    if (auto* sprite = tray.GetComponent<Engine::SpriteRenderer>())
-        width = sprite->Bounds().width / std::max(tray.LocalScale().x, 1e-3f);
+    // The tray sits near the screen's right edge, clear of the patient. Where that leaves less room
+    // than its row of remedies needs, it takes its narrower way; only when even that is too wide is
+    // it made smaller, rather than covering the body.
+    tray.SetLocalScale({1, 1, 1});
     float right = ScreenRight();
     float edge = right - trayEdgeMargin;
     float x = right - trayInset;
-    float scale = 1;
-    if (auto* patient = charController.Get()) {
-        float body = -std::numeric_limits<float>::infinity();
-        for (auto& z : patient->zones)
-            if (auto* zone = z.Get(); zone && zone->collider) body = std::max(body, zone->collider->Bounds().xMax());
-        if (patient->colliderHint) body = std::max(body, patient->colliderHint->Bounds().xMax());
-        if (std::isfinite(body)) {
-            float clear = body + trayClearance;
-            scale = std::clamp((edge - clear) / width, trayMinScale, 1.f);
-            x = std::max(x, clear + width * scale / 2);
-        }
-    }
+    float clear = BodyRight() + trayClearance;
+    float room = std::isfinite(clear) ? edge - clear : std::numeric_limits<float>::infinity();
+    float width = 2 * trayInset;
+    if (auto* layouts = tray.GetComponent<StethoscopeTray>())
+        width = layouts->Arrange(room);
+    else if (auto* sprite = tray.GetComponent<Engine::SpriteRenderer>())
+        width = sprite->Bounds().width;
+    float scale = std::clamp(room / std::max(width, 1e-3f), trayMinScale, 1.f);
+    float half = width * scale / 2;
+    // Too near the patient where it would stop, it goes on to the edge: a tail or a paw reaches
+    // further than the listening zones do.
+    if (x - half < clear) x = edge - half;
     tray.SetLocalScale({scale, scale, 1});
-    return std::min(x, edge - width * scale / 2);
+    return std::min(x, edge - half);
+}
+
+float StethoscopeController::BodyRight() const
+{
+    // Measured by the marks, which keep their size switched off; the zones' colliders are off by
+    // the time the tray comes, and an off collider has no extent.
+    float right = -std::numeric_limits<float>::infinity();
+    auto reach = [&right](const Engine::SpriteRenderer* mark) {
+        if (mark) right = std::max(right, mark->Bounds().xMax());
+    };
+    if (auto* patient = charController.Get()) {
+        for (auto& z : patient->zones)
+            if (auto* zone = z.Get()) reach(zone->spriteRenderer.Get());
+        for (auto* hint : {&patient->pillHeartHint, &patient->mintPillHint, &patient->candieHint}) reach(hint->Get());
+    }
+    return right;
 }
 
 void StethoscopeController::OnOperationPillFinished()

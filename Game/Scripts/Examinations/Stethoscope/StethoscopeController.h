@@ -52,10 +52,12 @@ public:
     static constexpr float nextSceneDelay = 4;
     static constexpr float trayInset = 2.5f;
     static constexpr float trayOutside = 1.5f;
-    // The gap kept between the patient's listening zones and the tray, and between tray and edge.
-    static constexpr float trayClearance = 0.9f;
+    // The gap kept between the patient's listening zones and the tray, wide enough for the tails
+    // that reach out behind, and the gap between tray and edge.
+    static constexpr float trayClearance = 1.4f;
     static constexpr float trayEdgeMargin = 0.1f;
-    // Smaller than this the remedies get too small for a child's finger.
+    // A tray whose narrowest way is still too wide is made smaller, but never below this: on the
+    // screens the game meets, from 4:3 to 21:9, one of its ways fits at full size.
     static constexpr float trayMinScale = 0.6f;
 
     Engine::Ref<Engine::Camera> UICamera;
@@ -121,9 +123,12 @@ private:
     // Ends the choosing of the look, by the done button or by the first drag.
     void CloseChoice();
     void MoveCameraIn();
-    // Where the tray stops, near the screen's right edge and clear of the patient; sizes it to fit.
+    // Where the tray stops, near the screen's right edge and clear of the patient; picks the way
+    // it holds the remedies, and sizes it to fit when none does.
     float TrayX(Engine::GameObject& tray) const;
     void MoveCameraOut();
+    // The right edge of the patient's listening zones and mouth, in world units.
+    float BodyRight() const;
     // Both cameras; gives the main camera's move.
     Engine::Tween MoveCameras(Engine::Vec3 position, float size);
     void NextZoneHint();

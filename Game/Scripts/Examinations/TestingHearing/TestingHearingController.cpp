@@ -5,9 +5,9 @@
 #include "Engine/World/Random.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
-#include "Game/Scripts/Examinations/Shared/CameraZoom.h"
 #include "Game/Scripts/Examinations/TestingHearing/ToyHearingController.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {

@@ -13,7 +13,6 @@
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Framework/UI/GetScreen.h"
-#include "Game/Scripts/Examinations/Shared/CameraZoom.h"
 #include "Game/Scripts/Examinations/TestingVision/ButtonSymbol.h"
 #include "Game/Scripts/Examinations/TestingVision/CircleRotation.h"
 #include "Game/Scripts/Examinations/TestingVision/DaltonismElement.h"
@@ -22,6 +21,7 @@
 #include "Game/Scripts/Examinations/TestingVision/Table.h"
 #include "Game/Scripts/Examinations/TestingVision/TableOnWall.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {

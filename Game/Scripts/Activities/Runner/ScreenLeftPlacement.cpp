@@ -1,0 +1,16 @@
+#include "Game/Scripts/Activities/Runner/ScreenLeftPlacement.h"
+
+#include "Engine/World/GameObject.h"
+#include "Game/Scripts/Activities/Runner/RunnerScreen.h"
+
+namespace Game {
+
+void ScreenLeftPlacement::Update()
+{
+    auto p = gameObject().Position();
+    gameObject().SetPosition({RunnerScreen::Left() + distance, p.y, p.z});
+}
+
+ENGINE_REGISTER_COMPONENT(ScreenLeftPlacement);
+
+}  // namespace Game
