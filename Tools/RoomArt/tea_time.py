@@ -13,7 +13,7 @@ DIR = os.path.join(os.path.dirname(__file__), "..", "..", "Game", "Assets", "Art
 # ink, so that the tea things are what a child sees first.
 W0, W1 = -380, 2300
 RAIL, FLOOR = 600, 760
-TABLE_TOP = 700  # world y -1.6
+TABLE_TOP = 600  # world y -0.6, the table's far edge
 b = []
 for name, x0, x1 in (("tt_wall_l", W0, 960), ("tt_wall_r", 960, W1)):
     inner = rect(x0, 0, x1 - x0, RAIL, "#FFF1D6") + stripes(x0, x1, 0, RAIL, 120, 44, "#FCE7C2")
@@ -63,23 +63,40 @@ b.append(room("tt_picture", pic))
 lamp = (rect(1196, 0, 8, 90, "#E9C9A0") + '<path d="M1120 150q80-90 160 0Z" fill="#FFE39A"/>'
         + '<ellipse cx="1200" cy="150" rx="80" ry="12" fill="#FFF3C8"/>')
 b.append(room("tt_lamp", lamp))
-# The chair behind the patient and the table with its checked cloth.
-chair = (rect(1000, 420, 180, 300, "#EBCB9E", 40) + rect(1026, 450, 128, 230, "#F3DBB6", 30)
-         + rect(1010, 600, 160, 24, "#E2BD8C", 10))
+# The chair behind the patient, and the table: its checked top fills the lower part of the screen,
+# so that the tea things stand large and near on it, and its ends show only at the widest screens.
+chair = (rect(330, 340, 180, 300, "#EBCB9E", 40) + rect(356, 370, 128, 230, "#F3DBB6", 30)
+         + rect(340, 520, 160, 24, "#E2BD8C", 10))
 b.append(room("tt_chair", chair))
-CLOTH = f"M140 {TABLE_TOP}h1640l40 250q-860 40-1720 0Z"
-checks = ""
-for i in range(0, 21):
-    x = 150 + i * 80
-    checks += f'<path d="M{x} {TABLE_TOP}h40l{(i - 10) * 4} 290h-40Z" fill="#F7CDD6" fill-opacity="0.75"/>'
-for y in (760, 840, 920):
-    checks += rect(80, y, 1760, 36, "#F7CDD6", 0, 'fill-opacity="0.55"')
-cloth = (f'<clipPath id="tt_cloth_clip"><path d="{CLOTH}"/></clipPath><path d="{CLOTH}" fill="#FBE3E8"/>'
-         f'<g clip-path="url(#tt_cloth_clip)">{checks}</g>')
-table = (rect(260, 940, 40, 140, "#E2BD8C", 12) + rect(1620, 940, 40, 140, "#E2BD8C", 12) + cloth
-         + f'<ellipse cx="960" cy="{TABLE_TOP}" rx="830" ry="16" fill="#FFF3F5"/>'
-         + '<path d="M100 950q860 50 1720 0l0 8q-860 56-1720 0Z" fill="#EDB9C4"/>')
-b.append(room("tt_table", table))
+BACK_L, BACK_R, FRONT_L, FRONT_R, FRONT, STRIPES = -170, 2090, -240, 2160, 1010, 28
+
+
+def table_half(name, x0, x1):
+    # Too wide for one page, the table is baked in two halves that meet at the middle; each half
+    # draws only its own part, stripes included, so that nothing is drawn twice where they meet.
+    left = x0 == FRONT_L
+    bl, br = (BACK_L, 960) if left else (960, BACK_R)
+    fl, fr = (FRONT_L, 960) if left else (960, FRONT_R)
+    top = f"M{bl} {TABLE_TOP}H{br}L{fr} {FRONT}H{fl}Z"
+    checks = ""
+    for i in range(STRIPES):
+        u = (i + 0.5) / STRIPES
+        xb, xf = BACK_L + u * (BACK_R - BACK_L), FRONT_L + u * (FRONT_R - FRONT_L)
+        if (xb < 960) == left:
+            checks += f'<path d="M{xb - 22:.0f} {TABLE_TOP}h44L{xf + 26:.0f} {FRONT}h-52Z" fill="#F7CDD6" fill-opacity="0.75"/>'
+    for y, h in ((650, 34), (740, 40), (845, 46), (960, 50)):
+        checks += rect(fl, y, fr - fl, h, "#F7CDD6", 0, 'fill-opacity="0.55"')
+    # The cloth hangs over the front edge in soft scallops, and the far edge catches the light.
+    hem = f"M{fl} {FRONT}H{fr}V1060" + "q-40 34-80 0" * ((fr - fl) // 80) + "Z"
+    leg = rect(FRONT_L + 40, 980, 40, 100, "#E2BD8C", 12) if left else rect(FRONT_R - 80, 980, 40, 100, "#E2BD8C", 12)
+    return room(name, leg + f'<clipPath id="{name}_clip"><path d="{top}"/></clipPath><path d="{top}" fill="#FBE3E8"/>'
+                f'<g clip-path="url(#{name}_clip)">{checks}</g>'
+                f'<path d="M{bl} {TABLE_TOP}H{br}l{4 if not left else 0} 10H{bl - (4 if left else 0)}Z" fill="#FFF3F5"/>'
+                f'<path d="{hem}" fill="#EDB9C4"/>' + rect(fl, FRONT, fr - fl, 8, "#E3A8B5"))
+
+
+b.append(table_half("tt_table_l", FRONT_L, 960))
+b.append(table_half("tt_table_r", 960, FRONT_R))
 open(os.path.join(DIR, "tea_room.svg"), "w").write(fix_lines(svg(f"{W0} 0 {W1 - W0} 1080", b)))
 
 # The tea things, with the ink outline and full colour. Each is drawn about its own origin and

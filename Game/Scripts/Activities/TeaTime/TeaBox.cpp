@@ -6,14 +6,20 @@
 
 namespace Game {
 
+void TeaBox::Awake()
+{
+    restScale = gameObject().LocalScale();
+}
+
 void TeaBox::SetInteractable(bool value)
 {
     Base::SetInteractable(value);
     // The lid wobbles while the box waits, so a child sees where to start.
     auto& object = gameObject();
     Engine::Tweens::Kill(object);
-    object.SetLocalScale({1, 1, 1});
-    if (value) Engine::Tween::PunchScale(object, {0.06f, 0.06f, 0}, 1.2f, 2, 1).SetLoops(-1);
+    object.SetLocalScale(restScale);
+    if (value)
+        Engine::Tween::PunchScale(object, {0.06f * restScale.x, 0.06f * restScale.y, 0}, 1.2f, 2, 1).SetLoops(-1);
 }
 
 void TeaBox::OnPress()

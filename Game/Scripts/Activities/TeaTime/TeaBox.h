@@ -17,6 +17,13 @@ public:
     void OnPress() override;
     // As a tap, but whether or not it is the box's turn, and without telling the hint.
     void PickTea();
+
+protected:
+    void Awake() override;
+
+private:
+    // The size the scene gave the box, which the wobble returns to.
+    Engine::Vec3 restScale{1, 1, 1};
 };
 
 }  // namespace Game
