@@ -15,6 +15,7 @@
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Screen.h"
+#include "MouseEvents.h"
 
 class InputTest : public WorldTest {
 protected:
@@ -36,20 +37,7 @@ protected:
         Engine::World::Step(1.f / 60, false);
     }
     static void Send(const SDL_Event& e) { Engine::Input::HandleEvent(e); }
-    static void Mouse(Uint32 type, float x, float y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(x);
-            e.motion.y = static_cast<Sint32>(y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(x);
-            e.button.y = static_cast<Sint32>(y);
-        }
-        Send(e);
-    }
+    static void Mouse(Uint32 type, float x, float y) { TestInput::Mouse(type, x, y); }
     static void MouseDown(float x, float y) { Mouse(SDL_MOUSEBUTTONDOWN, x, y); }
     static void MouseUp(float x, float y) { Mouse(SDL_MOUSEBUTTONUP, x, y); }
     static void MouseMove(float x, float y) { Mouse(SDL_MOUSEMOTION, x, y); }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "../../Engine/Input/MouseEvents.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/HingeJoint2D.h"
@@ -55,15 +56,7 @@ protected:
         Engine::Input::Reset();
         FrameworkTest::TearDown();
     }
-    static void Mouse(Uint32 type, float x, float y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Sint32>(x);
-        e.button.y = static_cast<Sint32>(y);
-        Engine::Input::HandleEvent(e);
-    }
+    static void Mouse(Uint32 type, float x, float y) { TestInput::Mouse(type, x, y); }
     static void InputFrames(int n)
     {
         for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../../Engine/Input/MouseEvents.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Graphics/Camera.h"
@@ -91,20 +92,7 @@ protected:
         box.isTrigger = true;
         return box;
     }
-    static void Mouse(Uint32 type, float x, float y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(x);
-            e.motion.y = static_cast<Sint32>(y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(x);
-            e.button.y = static_cast<Sint32>(y);
-        }
-        Engine::Input::HandleEvent(e);
-    }
+    static void Mouse(Uint32 type, float x, float y) { TestInput::Mouse(type, x, y); }
     static void InputFrames(int n)
     {
         for (int i = 0; i < n; ++i) {
