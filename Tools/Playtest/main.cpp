@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BundleServer.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Ads/BannerView.h"
@@ -36,8 +37,12 @@
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
+#include "Framework/AssetBundles/BundlesSettingsData.h"
 #include "Framework/Languages/Languages.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/LocalizationStorage.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
+#include "Framework/Startup/QelSettings.h"
 #include "Framework/Utils/EnumNames.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/State/MainGameController.h"
@@ -70,6 +75,10 @@ struct Options {
     float patience = 60;
     bool accessCode = false;
     std::vector<int> misses;
+    std::string bundleServer;
+    bool bundleServerDown = false;
+    bool bundleServerFails = false;
+    bool freshHome = false;
 };
 
 // The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
@@ -105,6 +114,24 @@ std::string ScreenOf(const Engine::AnalyticsRecord& record, std::string_view key
     for (auto& [k, v] : record.values)
         if (k == key) return v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
     return {};
+}
+
+// Marks a folder as a playtest's home, so that a later run may empty it.
+constexpr const char* homeMark = ".acorn-playtest-home";
+
+// Empties a home as on a first install; only a folder that is empty or was a playtest's home.
+bool EmptyHome(const std::filesystem::path& home, std::string& error)
+{
+    std::error_code failed;
+    if (!std::filesystem::exists(home)) return true;
+    bool empty = std::filesystem::is_directory(home) && std::filesystem::is_empty(home);
+    if (!empty && !std::filesystem::exists(home / homeMark)) {
+        error = "--fresh-home empties only a folder a playtest made its home, not " + home.string();
+        return false;
+    }
+    for (auto& entry : std::filesystem::directory_iterator(home)) std::filesystem::remove_all(entry.path(), failed);
+    if (failed) error = "cannot empty " + home.string() + ": " + failed.message();
+    return !failed;
 }
 
 std::string MakeHome()
@@ -145,6 +172,18 @@ int main(int argc, char** argv)
     cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
     cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
         ->check(CLI::Range(0, 6));
+    auto* served = cli.add_option("--bundle-server", o.bundleServer,
+                                  "Bundles on: serve this folder of packed bundles over HTTPS on loopback; the "
+                                  "voices must come from it");
+    auto* down = cli.add_flag("--bundle-server-down", o.bundleServerDown,
+                              "Bundles on, with no server answering: the voices must come from the cache of --home");
+    auto* fails = cli.add_flag("--bundle-server-fails", o.bundleServerFails,
+                               "Bundles on, with a server that answers every request with an error: the game must "
+                               "play on silently");
+    served->excludes(down)->excludes(fails);
+    down->excludes(fails)->needs(cli.get_option("--home"));
+    cli.add_flag("--fresh-home", o.freshHome, "Empty the --home a playtest used before, as on a first install")
+        ->needs(cli.get_option("--home"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -164,6 +203,19 @@ int main(int argc, char** argv)
     app.device = o.device;
     app.seed = o.seed;
     app.home = o.home.empty() ? MakeHome() : o.home;
+    std::string homeError;
+    if (o.freshHome && !EmptyHome(app.home, homeError)) {
+        std::fprintf(stderr, "playtest: %s\n", homeError.c_str());
+        return 2;
+    }
+    std::error_code homeFailed;
+    if (!app.home.empty()) std::filesystem::create_directories(app.home, homeFailed);
+    if (app.home.empty() || homeFailed) {
+        std::fprintf(stderr, "playtest: no home folder for the run\n");
+        return 2;
+    }
+    std::FILE* mark = std::fopen((app.home / homeMark).c_str(), "w");
+    if (mark) std::fclose(mark);
     app.contentRoots = Engine::Application::DefaultContentRoots();
     std::string accessCode = o.accessCode ? DrawAccessCode() : std::string();
     if (o.accessCode) app.deviceValues["accessCode"] = accessCode;
@@ -177,6 +229,38 @@ int main(int argc, char** argv)
     Engine::Folders::SetHome(app.home.string());
     Engine::Preferences::SetInt(Languages::currentLanguagePref, static_cast<int>(*language));
     Engine::Preferences::Save();
+
+    // With bundles on, the game's own settings are given the switch and the storage root for this
+    // run, and the run trusts the certificate its server was made with.
+    enum class Bundles { Off, Served, Down, Failing };
+    const Bundles bundles = !o.bundleServer.empty() ? Bundles::Served
+                            : o.bundleServerDown    ? Bundles::Down
+                            : o.bundleServerFails   ? Bundles::Failing
+                                                    : Bundles::Off;
+    Playtest::BundleServer bundleServer;
+    Playtest::DeadAddress deadAddress;
+    if (bundles != Bundles::Off) {
+        std::string bundleRoot = deadAddress.Root();
+        if (bundles != Bundles::Down) {
+            auto answer = bundles == Bundles::Served ? Playtest::BundleServer::Answer::Files
+                                                     : Playtest::BundleServer::Answer::ServerError;
+            std::string problem;
+            if (!bundleServer.Start(o.bundleServer, answer, app.home / "bundle-server", problem)) {
+                std::fprintf(stderr, "playtest: %s\n", problem.c_str());
+                return 2;
+            }
+            Engine::Network::SetExtraCaFile(bundleServer.CertificateFile());
+            bundleRoot = bundleServer.Root();
+        }
+        if (bundleRoot.empty()) {
+            std::fprintf(stderr, "playtest: no loopback port can be held for the absent server\n");
+            return 2;
+        }
+        Engine::Resources::SetRoots(app.contentRoots);
+        auto& settings = Qel::QelSettings::Settings();
+        settings.asset_bundle_storage_enabled = true;
+        settings.global_bundle_storage_path = bundleRoot;
+    }
 
     if (!o.scene.empty() && Game::SceneFromName(o.scene) == Game::Scenes::None) {
         std::fprintf(stderr, "playtest: there is no scene \"%s\" in the game\n", o.scene.c_str());
@@ -233,6 +317,13 @@ int main(int argc, char** argv)
     Engine::Log::SetEchoInfo(false);
     Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
         if (level == Engine::LogLevel::Info) return;
+        // The failing server's answers are what the run provokes: the game reports each and plays on.
+        static constexpr std::string_view provoked[] = {"Load error: HTTP error 500", "failure - AssetBundle is null"};
+        auto isProvoked = [&](std::string_view p) { return text.find(p) != std::string_view::npos; };
+        if (bundles == Bundles::Failing && std::any_of(std::begin(provoked), std::end(provoked), isProvoked)) {
+            trace.Write(now(), "provoked", {{"text", std::string(text)}});
+            return;
+        }
         ++problems;
         static const char* names[] = {"info", "warning", "error", "exception"};
         if (firstProblem.empty())
@@ -281,8 +372,13 @@ int main(int argc, char** argv)
         if (firstProblem.empty()) firstProblem = "missing " + kind + " \"" + name + "\"";
         trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
     });
+    int voicesHeard = 0;  // lines of the current language, from the storage the game loaded them into
     Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
-        trace.Write(now(), "sound", {{"name", std::string(name)}});
+        Qel::Localization::LocalizationStorage::Clip clip;
+        auto* voices = Qel::LocalizationManager::Storage();
+        bool voice = voices && voices->TryGetSoundLang(name, clip);
+        if (voice) ++voicesHeard;
+        trace.Write(now(), "sound", {{"name", std::string(name)}, {"voice", voice}});
         // A line not yet heard in this scene means the scene goes on; a repeated one need not.
         if (heard.insert(std::string(name)).second) player.Progress();
     });
@@ -501,6 +597,23 @@ int main(int argc, char** argv)
                 deviceFault = fmt::format("the screen view of \"{}\" did not reach the {} analytics", scene,
                                           mobile.contains(scene) ? "engine's" : "mobile");
         }
+    }
+    // Where the voices came from, judged on a phone, where bundles are used.
+    if (bundles != Bundles::Off && Engine::Device::IsMobile() && deviceFault.empty()) {
+        int sent = bundleServer.BundlesSent(), answered = bundleServer.Requests();
+        bundleServer.Stop();
+        trace.Write(now(), "bundles", {{"sent", sent}, {"answered", answered}, {"voices", voicesHeard}});
+        if (bundles == Bundles::Served && sent == 0)
+            deviceFault = "with bundles on, the server sent the game no bundle";
+        else if (bundles != Bundles::Failing && voicesHeard == 0)
+            deviceFault = bundles == Bundles::Served ? "with bundles on, no voice line from the server was heard"
+                                                     : "with the server gone, no voice line from the cache was heard";
+        else if (bundles == Bundles::Failing && answered == 0)
+            deviceFault = "the failing server was never asked";
+        // With no alternative root to turn to, a failing server leaves the game silent.
+        else if (bundles == Bundles::Failing && voicesHeard > 0 &&
+                 Qel::AssetBundles::BundlesSettingsData::Current().global_bundle_storage_alernativePath.empty())
+            deviceFault = fmt::format("with the server failing, {} voice lines were heard", voicesHeard);
     }
     if (goal && !deviceFault.empty()) {
         goal = false;
