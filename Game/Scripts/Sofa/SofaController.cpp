@@ -18,6 +18,7 @@ namespace {
 
 constexpr float sitDownVolume = 0.8f;
 constexpr float footstepsVolume = 0.5f;
+constexpr float tibboWalkSeconds = 5;
 
 }  // namespace
 
@@ -41,7 +42,9 @@ void SofaController::Start()
 
 Engine::Routine SofaController::Run()
 {
-    const float line = static_cast<float>(AudioController::PlaySound("6wj-9", StreamGroup::VOICE));
+    // Without its voice (no bundle arrived) nothing plays: the friends then walk in before the game goes on.
+    auto voice = AudioController::Play({"6wj-9"}).Group(static_cast<int>(StreamGroup::VOICE)).Start();
+    const float line = voice.IsLive() ? static_cast<float>(voice) : tibboWalkSeconds;
     StartRoutine(WendleWalk());
     StartRoutine(TibboWalk());
     StartRoutine(BlusetteWalk());
@@ -81,8 +84,8 @@ Engine::Routine SofaController::TibboWalk()
     tibboAnimator->SetAnimation(0, "walk_hat", true);
     auto& body = tibboAnimator->gameObject();
     const auto target = tibboPos->Position();
-    Engine::Tween::Move(body, target, 5).SetEase(Engine::Ease::Linear);
-    co_await Engine::Seconds(5);
+    Engine::Tween::Move(body, target, tibboWalkSeconds).SetEase(Engine::Ease::Linear);
+    co_await Engine::Seconds(tibboWalkSeconds);
 
     steps.Stop();
     auto sitting = tibboAnimator->SetAnimation(0, "chair_2", false);

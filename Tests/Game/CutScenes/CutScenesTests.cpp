@@ -170,6 +170,16 @@ TEST_F(CutSceneTest, TheSofaLeavesForTheReceptionWhenTheLineEndsEvenBeforeTibboS
     EXPECT_GT(Object("Friends/Tibbo").Position().x, Object("Friends/TibboSeat").Position().x + 1);
 }
 
+TEST_F(CutSceneTest, WithoutItsVoiceTheSofaLetsTheFriendsWalkInBeforeLeaving)
+{
+    SceneManager::LoadScene("Sofa");
+    const float took = UntilSwitch(10);
+    ASSERT_TRUE(Qel::SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(Qel::SceneLoaderBase::GetTargetSceneName(), "Reception");
+    EXPECT_GE(took, 5.f - 2.f / 60) << "a silent line must not cut the scene short";
+    EXPECT_LT(took, 6.f);
+}
+
 TEST_F(CutSceneTest, TheFriendsWalkInAndSitWhileTheLongLinePlays)
 {
     SceneManager::LoadScene("Sofa");
