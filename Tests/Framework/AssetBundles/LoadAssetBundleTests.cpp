@@ -391,7 +391,6 @@ protected:
         auto& settings = Qel::QelSettings::Settings();
         settings.asset_bundle_storage_enabled = true;
         settings.global_bundle_storage_path = server->Root();
-        settings.asssetbundle_pathes = {{"main", ".locale"}};
         Qel::AssetBundles::BundlesSettingsData::Current().manifest_state = Qel::AssetBundles::ManifestLogic::CheckAll;
         server->SetManifest(R"({"bundles": [
             {"name": "english.locale", "hash": "000000000000000000000000000000aa"},
