@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -106,7 +107,7 @@ Engine::Routine ReceptionSceneController::Open()
     if (auto* tv = TVAnimated.Get()) tv->SetActive(false);
     if (firstVisit) {
         if (auto* hollin = hollinController.Get()) hollin->Activate();
-        if (auto* phone = urgentCallController.Get()) phone->Activate();
+        phoneCloudAtDesk_ = true;
     } else {
         startCloud.Raise();
     }
@@ -160,7 +161,10 @@ void ReceptionSceneController::OnBlusetteAtDesk()
     for (auto& character : characters)
         if (auto* c = character.Get()) c->Activate();
     if (auto* hollin = hollinController.Get()) hollin->ActivateCollider();
-    if (auto* phone = urgentCallController.Get()) phone->ActivateCollider();
+    if (auto* phone = urgentCallController.Get()) {
+        if (std::exchange(phoneCloudAtDesk_, false)) phone->Activate();
+        phone->ActivateCollider();
+    }
 }
 
 void ReceptionSceneController::SetTargetCharacter()

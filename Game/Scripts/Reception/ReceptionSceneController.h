@@ -115,6 +115,9 @@ private:
 
     bool choiceMade_ = false;
     bool skipped_ = false;
+    // On the first visit the telephone's cloud waits for the receptionist at her desk: she walks
+    // from beside the telephone, right through where it hangs.
+    bool phoneCloudAtDesk_ = false;
     Qel::Audio::PlayingSound blusetteSteps_;
 };
 

@@ -89,8 +89,16 @@ TEST_F(ReceptionTest, AFreshRunWelcomesThenPointsAtPatientsZeroOneTwoAndThenAtRa
     EXPECT_EQ(Colliders(), std::vector<bool>(6, false));
     EXPECT_TRUE(Patient(0).Arriving());
 
+    // She walks to her desk from beside the telephone, so its cloud comes up only when she is there.
+    auto& phoneCloud = *reception.urgentCallController->cloudController;
+    for (int i = 0; i < 160 && reception.blusetteAnimator->CurrentName() != "walk_hat"; ++i) RunFor(0.1f);
+    ASSERT_EQ(reception.blusetteAnimator->CurrentName(), "walk_hat");
+    EXPECT_FALSE(phoneCloud.Shown());
+    EXPECT_TRUE(reception.hollinController->cloudController->Shown());
+
     UntilTheRoomIsReady();
     EXPECT_EQ(Colliders(), std::vector<bool>(6, true));
+    EXPECT_TRUE(phoneCloud.Shown());
     EXPECT_EQ(reception.targetPers.Get(), &Patient(0).gameObject());
     EXPECT_EQ(state->indexPers, 1);
     for (int i = 0; i < 4; ++i) {
