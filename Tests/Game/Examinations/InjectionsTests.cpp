@@ -33,7 +33,7 @@
 #include "Game/Scripts/Injection/AButtonInjectionController.h"
 #include "Game/Scripts/State/Card/MainCardController.h"
 #include "Game/Scripts/State/Card/StampController.h"
-#include "Tests/Framework/FrameworkFixture.h"
+#include "Tests/Game/SceneFileTest.h"
 
 using namespace Game;
 using Engine::GameObject;
@@ -41,41 +41,12 @@ using Op = InjectionOperationType;
 
 namespace {
 
-class InjectionsTest : public FrameworkTest {
+class InjectionsTest : public SceneFileTest<RavavevovoController> {
 protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Resources::SetRoots({root / "content", ACORN_ASSET_DIR, ACORN_CONTENT_DIR});
-        Engine::Graphics::RegisterResources();
-        ASSERT_TRUE(Engine::AudioSystem::Install(Engine::AudioMode::Loopback));
-        Engine::SceneManager::LoadScene("Ravavevovo");
-        for (int i = 0; i < 30 && !Scene(); ++i) Frames(1);
-        ASSERT_NE(Scene(), nullptr);
-        Frames(2);
-    }
-    void TearDown() override
-    {
-        FrameworkTest::TearDown();
-        Engine::AudioSystem::Uninstall();
-    }
-
-    static RavavevovoController* Scene()
-    {
-        if (Engine::SceneManager::GetActiveScene().Name() != "Ravavevovo") return nullptr;
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (auto* controller = object->GetComponent<RavavevovoController>()) return controller;
-        return nullptr;
-    }
-    static GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* rootObject : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (rootObject->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *rootObject;
-                if (auto* found = rootObject->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
+        LoadSceneFile("Ravavevovo");
     }
     // Which tool buttons can be tapped, in the panel's order.
     static std::vector<bool> TappableTools()

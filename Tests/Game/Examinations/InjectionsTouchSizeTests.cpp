@@ -24,7 +24,7 @@
 #include "Game/Scripts/Examinations/Ravavevovo/RavavevovoController.h"
 #include "Game/Scripts/Examinations/Ravavevovo/ToyInBookCaseController.h"
 #include "Game/Scripts/Examinations/Ravavevovo/TrayBottleController.h"
-#include "Tests/Framework/FrameworkFixture.h"
+#include "Tests/Game/SceneFileTest.h"
 
 using namespace Game;
 using Engine::GameObject;
@@ -38,38 +38,14 @@ struct ScreenShape {
     int width, height;
 };
 
-class InjectionsTouchSizeTest : public FrameworkTest, public ::testing::WithParamInterface<ScreenShape> {
+class InjectionsTouchSizeTest : public SceneFileTest<RavavevovoController>,
+                                public ::testing::WithParamInterface<ScreenShape> {
 protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Resources::SetRoots({root / "content", ACORN_ASSET_DIR, ACORN_CONTENT_DIR});
-        Engine::Graphics::RegisterResources();
-        ASSERT_TRUE(Engine::AudioSystem::Install(Engine::AudioMode::Loopback));
         Engine::Screen::SetSize(GetParam().width, GetParam().height);
-        Engine::SceneManager::LoadScene("Ravavevovo");
-        for (int i = 0; i < 30 && !Scene(); ++i) Frames(1);
-        ASSERT_NE(Scene(), nullptr);
-        Frames(2);
-    }
-    void TearDown() override
-    {
-        FrameworkTest::TearDown();
-        Engine::AudioSystem::Uninstall();
-    }
-
-    static RavavevovoController* Scene()
-    {
-        if (Engine::SceneManager::GetActiveScene().Name() != "Ravavevovo") return nullptr;
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (auto* controller = object->GetComponent<RavavevovoController>()) return controller;
-        return nullptr;
-    }
-    static GameObject& Object(const std::string& name)
-    {
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (object->Name() == name) return *object;
-        throw std::runtime_error("no object " + name);
+        LoadSceneFile("Ravavevovo");
     }
     // The narrower side of a collider as the main camera shows it now.
     static float Across(const Engine::Collider2D& collider)

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 
 #include "../../Engine/Input/MouseEvents.h"
@@ -14,6 +15,8 @@
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Screen.h"
+#include "Game/Scripts/Pool/ObjectPooling.h"
+#include "Game/Scripts/Pool/PoolManager.h"
 #include "Game/Scripts/State/MainGameController.h"
 #include "Tests/Framework/FrameworkFixture.h"
 
@@ -93,6 +96,13 @@ protected:
         return box;
     }
     static void Mouse(Uint32 type, float x, float y) { TestInput::Mouse(type, x, y); }
+    // Every pooled copy there is, in use or waiting.
+    static std::size_t Copies()
+    {
+        std::size_t n = 0;
+        for (auto& part : Game::PoolManager::Pools()) n += part.ferula ? part.ferula->Objects().size() : 0;
+        return n;
+    }
     static void InputFrames(int n)
     {
         for (int i = 0; i < n; ++i) {

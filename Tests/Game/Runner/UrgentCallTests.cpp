@@ -216,12 +216,6 @@ protected:
         spawner.OnStart();
         return spawner;
     }
-    std::size_t Copies() const
-    {
-        std::size_t n = 0;
-        for (auto& part : PoolManager::Pools()) n += part.ferula ? part.ferula->Objects().size() : 0;
-        return n;
-    }
     GameObject* layer = nullptr;
 };
 

@@ -28,7 +28,7 @@
 #include "Game/Scripts/Examinations/Stethoscope/StethoscopeTray.h"
 #include "Game/Scripts/Examinations/Stethoscope/ZoneController.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
-#include "Tests/Framework/FrameworkFixture.h"
+#include "Tests/Game/SceneFileTest.h"
 
 using namespace Game;
 using Engine::GameObject;
@@ -45,50 +45,16 @@ struct ScreenShape {
     const char* layout;
 };
 
-class StethoscopeTouchSizeTest : public FrameworkTest, public ::testing::WithParamInterface<ScreenShape> {
+class StethoscopeTouchSizeTest : public SceneFileTest<StethoscopeController>,
+                                 public ::testing::WithParamInterface<ScreenShape> {
 protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Resources::SetRoots({root / "content", ACORN_ASSET_DIR, ACORN_CONTENT_DIR});
-        Engine::Graphics::RegisterResources();
-        ASSERT_TRUE(Engine::AudioSystem::Install(Engine::AudioMode::Loopback));
         Engine::Screen::SetSize(GetParam().width, GetParam().height);
-        Engine::SceneManager::LoadScene("Stethoscope");
-        for (int i = 0; i < 30 && !Scene(); ++i) Frames(1);
-        ASSERT_NE(Scene(), nullptr);
-        Frames(2);
+        LoadSceneFile("Stethoscope");
+        if (HasFatalFailure()) return;
         ASSERT_NE(Scene()->Patient(), nullptr);
-    }
-    void TearDown() override
-    {
-        FrameworkTest::TearDown();
-        Engine::AudioSystem::Uninstall();
-    }
-
-    static StethoscopeController* Scene()
-    {
-        if (Engine::SceneManager::GetActiveScene().Name() != "Stethoscope") return nullptr;
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (auto* controller = object->GetComponent<StethoscopeController>()) return controller;
-        return nullptr;
-    }
-    static GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (object->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *object;
-                if (auto* found = object->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
-    }
-    template <class T>
-    static T& Part(const std::string& path)
-    {
-        auto* part = Object(path).GetComponent<T>();
-        if (!part) throw std::runtime_error("nothing of that kind on " + path);
-        return *part;
     }
     static std::vector<StethoscopeButtonController*> Looks()
     {
