@@ -17,6 +17,7 @@
 #include "Framework/Audio/PlayingSound.h"
 #include "Framework/Languages/Languages.h"
 #include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/LocalizationStorage.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
 #include "Framework/Services/RateMe/CloseButton.h"
 #include "Framework/Services/RateMe/RateButtonScript.h"
@@ -184,9 +185,18 @@ std::string RateMeModule::GetLocalisedText(std::string_view key)
 
 std::shared_ptr<Engine::AudioClip> RateMeModule::GetLocalisedAudio()
 {
-    auto clip = LocalizationManager::GetSound(audioFileQelName);
-    if (!clip) Engine::Log::Error("RateMeModule: the sound {} is not in the voice storage.", audioFileQelName);
-    return clip;
+    if (auto* storage = LocalizationManager::Storage()) {
+        Localization::LocalizationStorage::Clip clip;
+        if (storage->TryGetSoundLang(audioFileQelName, clip) || storage->TryGetSoundNonLang(audioFileQelName, clip))
+            return clip;
+    }
+    // Without the line in the voice storage the dialog speaks from its own folder, in English when
+    // the current language has no clip there.
+    const std::string folder = resourcesFolderName;
+    const std::string language = Languages::GetLanguageName();
+    if (auto clip = Engine::Resources::TryLoad<Engine::AudioClip>(folder + "rateme_" + language)) return clip;
+    Engine::Log::Error("Sound rateme_{} not found in Resources/{} directory.", language, folder);
+    return Engine::Resources::TryLoad<Engine::AudioClip>(folder + "rateme_English");
 }
 
 SafeEvent<void(bool)>& RateMeModule::OnCloseDialogue()

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/World/GameObject.h"
+#include "Engine/World/Resources.h"
 #include "Engine/World/Time.h"
 #include "Framework/Services/RateMe/CloseButton.h"
 #include "Framework/Services/RateMe/RataMeBaseOffer.h"
@@ -148,6 +152,30 @@ TEST_F(RateMeTest, TheOfferRefusesOnceTheLimitsAreReached)
     TestOffer offer;
     EXPECT_FALSE(offer.CanBeShown("Ravavevovo"));
     EXPECT_TRUE(Logged(Engine::LogLevel::Warning, "Rate me dialogue display limits exceeded."));
+}
+
+TEST_F(RateMeTest, WithoutTheTablesTheDialogSpeaksFromItsOwnFolderAndFallsBackOnEnglish)
+{
+    Engine::DeviceSettings settings;
+    settings.language = "German";
+    Phone(settings);
+    WriteContent("RateMeModuleRes/RateMeText.txt", "Russian:Оцените нас\nEnglish:Rate us\n");
+    EXPECT_EQ(RateMeModule::GetLocalisedText(RateMeModule::audioFileQelName), "Rate us");
+
+    auto clip = root / "content" / "RateMeModuleRes" / "rateme_English.ogg";
+    std::filesystem::copy_file(std::string(ACORN_SOURCE_DIR) + "/Game/Assets/Sounds/NonLanguage/Button - Click.ogg",
+                               clip);
+    auto english = Engine::Resources::TryLoad<Engine::AudioClip>("RateMeModuleRes/rateme_English");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(RateMeModule::GetLocalisedAudio(), english);
+    EXPECT_TRUE(
+        Logged(Engine::LogLevel::Error, "Sound rateme_German not found in Resources/RateMeModuleRes/ directory."));
+
+    std::filesystem::rename(clip, clip.parent_path() / "rateme_German.ogg");
+    Engine::Resources::Clear();
+    auto german = RateMeModule::GetLocalisedAudio();
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german, Engine::Resources::TryLoad<Engine::AudioClip>("RateMeModuleRes/rateme_German"));
 }
 
 }  // namespace
