@@ -23,7 +23,9 @@ struct DeviceSettings;
 
 enum class RuntimePlatform { Desktop, Android, IPhonePlayer };
 enum class NetworkReachability { NotReachable = 0, ViaCarrier = 1, ViaLocalArea = 2 };
-enum class SleepTimeout { System, Never };
+// How long the screen may stay lit without a touch: the device's own setting, for ever, or one
+// minute (a desktop has only its screen saver, which both timed values leave to the system).
+enum class SleepTimeout { System, Never, OneMinute };
 
 // What the developer menu shows about the machine.
 struct DeviceInfo {

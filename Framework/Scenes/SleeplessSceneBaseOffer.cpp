@@ -6,7 +6,7 @@ namespace Qel::SceneManagement {
 
 void SleeplessSceneBaseOffer::SetNeverSleep(bool never)
 {
-    Engine::Device::SetScreenSleep(never ? Engine::SleepTimeout::Never : Engine::SleepTimeout::System);
+    Engine::Device::SetScreenSleep(never ? Engine::SleepTimeout::Never : Engine::SleepTimeout::OneMinute);
 }
 
 bool SleeplessSceneBaseOffer::IsNotSleep(const std::string& target)

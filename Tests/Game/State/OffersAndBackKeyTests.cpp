@@ -163,7 +163,7 @@ TEST_F(BackKeyTest, TheScreenMayDimOnlyOutsideTheGameScenes)
     Open(Scenes::Reception);
     EXPECT_EQ(Engine::Device::ScreenSleep(), Engine::SleepTimeout::Never);
     Open(Scenes::MainMenu);
-    EXPECT_NE(Engine::Device::ScreenSleep(), Engine::SleepTimeout::Never);
+    EXPECT_EQ(Engine::Device::ScreenSleep(), Engine::SleepTimeout::OneMinute) << "the rule lets it dim after a minute";
     Open(Scenes::Puzzle);
     EXPECT_EQ(Engine::Device::ScreenSleep(), Engine::SleepTimeout::Never);
 }
