@@ -73,7 +73,7 @@ bool NotificationBuilder::Build()
     if (record.repeatRate != 0 && Engine::Preferences::HasKey(mark)) return false;
     int text = TextIndex();
     if (text < 0) {
-        Engine::Log::Error("NotificationBuilder: localized text for {} not found.", gameObject().Name());
+        Engine::Log::Error("NotificationBuilder: localized text for not found.");
         return false;
     }
     record.title = titles[static_cast<std::size_t>(text)];
