@@ -214,9 +214,13 @@ TEST_F(FacadeAdsTest, ACoveredPauseShowsAReadyInterstitialOnlyWhenAskedAndTheBan
     ASSERT_TRUE(Ads::AdsManager::IsAdReady(Engine::AdKind::Interstitial));
     SceneLoader::SimulateTransition([&obscured] { ++obscured; }, true);
     for (int i = 0; i < 120 && !Engine::Device::Phone()->Ads().ActiveCard(); ++i) Frames(1);
-    EXPECT_EQ(obscured, 2);
+    // The pause waits for the advert; its action runs as the screen clears again.
+    Frames(30);
+    EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+    EXPECT_EQ(obscured, 1);
     CloseCard();
     for (int i = 0; i < 600 && SceneLoader::IsLoadingLevel(); ++i) Frames(1);
     EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+    EXPECT_EQ(obscured, 2);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Reception");
 }
