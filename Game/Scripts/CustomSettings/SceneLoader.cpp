@@ -2,6 +2,7 @@
 
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Scene.h"
+#include "Framework/Ads/AdsManager.h"
 
 namespace Game {
 
@@ -54,6 +55,26 @@ Engine::Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded()
 bool SceneLoader::IsListeningToEngine()
 {
     return *listening;
+}
+
+Qel::TransitionHandle SceneLoader::SimulateTransition(Qel::Action onScreenObscured, bool showAds,
+                                                      float overrideDuration)
+{
+    using Qel::ADS::Core::AdsManager;
+    Qel::Action advert;
+    if (showAds && AdsManager::IsAdReady(Engine::AdKind::Interstitial)) advert = [] { AdsManager::ShowInterstitial(); };
+    return SceneLoaderBase::SimulateTransition(std::move(onScreenObscured), std::move(advert), overrideDuration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, Engine::BannerPosition position)
+{
+    using Qel::ADS::Core::AdsManager;
+    AdsManager::SetBannerPosition(position);
+    if (!visible) return;
+    if (*visible)
+        AdsManager::ShowSmallBanner();
+    else
+        AdsManager::HideSmallBanner();
 }
 
 }  // namespace Game

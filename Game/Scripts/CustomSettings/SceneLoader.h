@@ -5,6 +5,9 @@
 //     SceneLoader::SwitchToScene(Scenes::Reception);
 //     ListenWhileEnabled(SceneLoader::OnSceneLoaded(), &Self::OnSceneChanged);
 
+#include <optional>
+
+#include "Engine/Device/Ads/AdTypes.h"
 #include "Engine/World/Event.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
 #include "Game/Scripts/CustomSettings/Scenes.h"
@@ -33,6 +36,16 @@ public:
     static Engine::Event<Scenes, Scenes>& OnSceneLoaded();
     // Whether the facade listens to the engine's notification now.
     static bool IsListeningToEngine();
+
+    // A covered pause without a scene change; with `showAds`, an interstitial that is ready shows
+    // while the screen is dark.
+    static Qel::TransitionHandle SimulateTransition(Qel::Action onScreenObscured, bool showAds,
+                                                    float overrideDuration = -1);
+    using SceneLoaderBase::SimulateTransition;
+
+    // Until the end of the scene: the banner at `position`, and, when `visible` has a value, forced
+    // shown or hidden whatever the scene's rules say.
+    static void OverrideBannerSettings(std::optional<bool> visible, Engine::BannerPosition position);
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Framework/Audio/PlayingSound.h"
 #include "Framework/Scenes/TransitionHandler.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
+#include "Game/Scripts/State/MainGameController.h"
 
 namespace Game {
 
@@ -25,6 +26,9 @@ void HollinStartCutSceneController::Reflect(Engine::Schema<HollinStartCutSceneCo
 
 void HollinStartCutSceneController::Start()
 {
+    // Every circuit is two exercises: one left half-way through the home button would otherwise
+    // make the next circuit end after its first exercise.
+    if (auto* state = MainGameController::Instance()) state->countHollinTraining = 0;
     AudioController::PlayVoice("6wj-232", 1, false);
     StartRoutine(StartGo());
 }

@@ -74,10 +74,11 @@ void LanguageTextSetter::OnEnable()
 
 void LanguageTextSetter::SetLanguage()
 {
-    auto current = Languages::GetLanguageName();
     auto* image = _languageImage.Get();
-    for (std::size_t i = 0; i < languages.size() && i < sprites.size(); ++i)
-        if (languages[i] == current && image) image->sprite = sprites[i];
+    if (!image) return;
+    auto current = Languages::GetLanguage();
+    for (const auto& record : _languagesTextData)
+        if (record.language == current) image->sprite = record.sprite;
 }
 
 void ProgressPanel::Start()
@@ -111,9 +112,7 @@ void ChangeLogoLang::Reflect(Engine::Schema<ChangeLogoLang>& s)
 
 void LanguageTextSetter::Reflect(Engine::Schema<LanguageTextSetter>& s)
 {
-    s.Field("languages", &Self::languages)
-        .Field("sprites", &Self::sprites)
-        .Field("_languageImage", &Self::_languageImage);
+    s.Field("_languagesTextData", &Self::_languagesTextData).Field("_languageImage", &Self::_languageImage);
 }
 
 void ProgressPanel::Reflect(Engine::Schema<ProgressPanel>& s)

@@ -10,9 +10,11 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Input/PointerEvents.h"
 #include "Engine/World/Component.h"
+#include "Engine/World/FieldCodec.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Routine.h"
 #include "Engine/World/Schema.h"
+#include "Framework/Startup/Language.h"
 
 namespace Engine {
 class SkeletonAnimation;
@@ -83,6 +85,12 @@ protected:
     void OnEnable() override;
 };
 
+// A language and the picture shown in it; written "English Art/Logo/logo_en" in a scene.
+struct LanguageTextData {
+    Languages::Language language = Languages::Language::None;
+    std::shared_ptr<Engine::Sprite> sprite;
+};
+
 // A picture chosen by the current language; the last matching record wins.
 class LanguageTextSetter : public Engine::Component {
     ENGINE_COMPONENT(LanguageTextSetter, Engine::Component)
@@ -90,9 +98,7 @@ public:
     static void Reflect(Engine::Schema<LanguageTextSetter>& s);
     void SetLanguage();
 
-    // Pairs by index: a language's name and its picture.
-    std::vector<std::string> languages;
-    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    std::vector<LanguageTextData> _languagesTextData;
     Engine::Ref<Engine::UI::Image> _languageImage;
 
 protected:
@@ -120,3 +126,23 @@ private:
 };
 
 }  // namespace Game
+
+namespace Engine {
+
+template <>
+struct FieldCodec<Game::LanguageTextData> {
+    static void Parse(std::string_view t, Game::LanguageTextData& out, LoadContext& ctx)
+    {
+        auto blank = t.find(' ');
+        auto language = Qel::EnumFromName<Languages::Language>(t.substr(0, blank), true);
+        if (blank == std::string_view::npos || !language) {
+            ctx.Error("a picture by language is written \"Language picture\", not \"" + std::string(t) + "\"");
+            return;
+        }
+        out.language = *language;
+        FieldCodec<std::shared_ptr<Sprite>>::Parse(t.substr(blank + 1), out.sprite, ctx);
+    }
+    static void Copy(Game::LanguageTextData& to, const Game::LanguageTextData& from, const CloneMap&) { to = from; }
+};
+
+}  // namespace Engine

@@ -126,8 +126,14 @@ TEST_F(CircuitSceneTest, TheStartWalksInWeighsHollinAndLeavesForTheMapWhenTheLas
 {
     Voice("6wj-232");
     Voice("6wj-233");
+    // A circuit left after one exercise leaves a count behind; a new circuit starts from none.
+    SceneManager::sceneLoaded.Add(nullptr, [](Scene&, LoadSceneMode) {
+        if (auto* state = Game::MainGameController::Instance()) state->countHollinTraining = 1;
+    });
     SceneManager::LoadScene("HollinStartCutScene");
     Frames(3);
+    ASSERT_NE(Game::MainGameController::Instance(), nullptr);
+    EXPECT_EQ(Game::MainGameController::Instance()->countHollinTraining, 0);
     auto& scales = Object("Scales");
     bool scalesHiddenWhileWeighed = false;
     Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {

@@ -161,7 +161,7 @@ TEST_F(ToyTest, AToyGoingBackIgnoresTouchesAndLooksSoItsShelfButtonAlwaysReturns
         ASSERT_GT(toy.gameObject().LocalScale().x, 0.5f);
         toy.BackAction();
         RunFor(0.05f);
-        toy.OnTouchStart(TouchOn(&toy.gameObject()));
+        toy.On_TouchStart(TouchOn(&toy.gameObject()));
         newLook();
         RunFor(0.3f);
         EXPECT_EQ(back, std::vector<Toy>{toy.type});
@@ -180,11 +180,11 @@ TEST_F(ToyTest, AToyGoingBackIgnoresTouchesAndLooksSoItsShelfButtonAlwaysReturns
 TEST_F(ToyTest, OnlyAnActivatedToyCountsATouchAndTheLollipopNeverComesBack)
 {
     auto& duck = MakeToy<MouseMovable>(Toy::MOUSE);
-    duck.OnTouchStart(TouchOn(&duck.gameObject()));
-    duck.OnTouchStart(TouchOn(nullptr));
+    duck.On_TouchStart(TouchOn(&duck.gameObject()));
+    duck.On_TouchStart(TouchOn(nullptr));
     EXPECT_TRUE(touched.empty());
     duck.Action();
-    duck.OnTouchStart(TouchOn(&duck.gameObject()));
+    duck.On_TouchStart(TouchOn(&duck.gameObject()));
     EXPECT_EQ(touched, std::vector<Toy>{Toy::MOUSE});
 
     Engine::GameObject::Create("toysPos").SetPosition({2, 1, 0});

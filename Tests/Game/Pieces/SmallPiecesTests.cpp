@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "Engine/Device/Device.h"
 #include "Engine/Device/DeviceSettings.h"
 #include "Engine/Graphics/Sprite.h"
@@ -83,15 +88,39 @@ TEST_F(SmallPiecesTest, ThePictureByLanguageTakesTheLastMatchAndKeepsItsOwnWitho
     holder.SetActive(false);
     auto& setter = holder.AddComponent<Game::LanguageTextSetter>();
     setter._languageImage = &image;
-    setter.languages = {"English"};
-    setter.sprites = {Picture("en")};
+    setter._languagesTextData = {{Language::English, Picture("en")}};
     holder.SetActive(true);
     EXPECT_EQ(Shown(image), "own");
 
-    setter.languages = {"Russian", "English", "Russian"};
-    setter.sprites = {Picture("ru-1"), Picture("en"), Picture("ru-2")};
+    setter._languagesTextData = {
+        {Language::Russian, Picture("ru-1")}, {Language::English, Picture("en")}, {Language::Russian, Picture("ru-2")}};
     setter.SetLanguage();
     EXPECT_EQ(Shown(image), "ru-2");
+}
+
+TEST(LanguagePictureTest, AScenesRecordNamesALanguageIgnoringCaseAndThenItsPicture)
+{
+    struct Reader final : Engine::LoadContext {
+        GameObject& Self() override { throw std::logic_error("not asked"); }
+        void Defer(std::function<void()>) override {}
+        GameObject* ResolveObject(std::string_view, GameObject&) override { return nullptr; }
+        void Error(std::string message) override { errors.push_back(std::move(message)); }
+        void Missing(std::string_view, std::string_view) override {}
+        std::vector<std::string> errors;
+    } reader;
+    using Codec = Engine::FieldCodec<Game::LanguageTextData>;
+    Game::LanguageTextData record;
+    record.sprite = Picture("old");
+    Codec::Parse("german ", record, reader);
+    EXPECT_EQ(record.language, Language::German);
+    EXPECT_EQ(record.sprite, nullptr) << "no picture named";
+    EXPECT_TRUE(reader.errors.empty());
+    for (auto wrong : {"English", "Klingon Art/Logo/x", ""}) {
+        Game::LanguageTextData untouched;
+        Codec::Parse(wrong, untouched, reader);
+        EXPECT_EQ(untouched.language, Language::None) << wrong;
+    }
+    EXPECT_EQ(reader.errors.size(), 3u);
 }
 
 TEST_F(SmallPiecesTest, SeveralKeysMakeOneTextWithAnEmptyPieceForAMissingKey)

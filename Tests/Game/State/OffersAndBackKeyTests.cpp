@@ -8,16 +8,19 @@
 #include <algorithm>
 
 #include "../../Framework/FrameworkFixture.h"
+#include "Engine/Device/Ads/BannerView.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Input/Input.h"
 #include "Engine/World/Scene.h"
 #include "Framework/Scenes/InitializeSceneOffer.h"
+#include "Framework/UI/ServiceFade.h"
 #include "Game/Scripts/CustomSettings/InterstitialAdsOffer.h"
 #include "Game/Scripts/CustomSettings/RateMeOffer.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/CustomSettings/SleeplessSceneOffer.h"
 #include "Game/Scripts/CustomSettings/SmallBannerLifecycle.h"
 #include "Game/Scripts/CustomSettings/SwitchBackToScene.h"
+#include "Tests/Framework/Ads/AdsFixture.h"
 
 using namespace Game;
 using Engine::BannerPosition;
@@ -166,4 +169,58 @@ TEST_F(BackKeyTest, TheScreenMayDimOnlyOutsideTheGameScenes)
     EXPECT_EQ(Engine::Device::ScreenSleep(), Engine::SleepTimeout::OneMinute) << "the rule lets it dim after a minute";
     Open(Scenes::Puzzle);
     EXPECT_EQ(Engine::Device::ScreenSleep(), Engine::SleepTimeout::Never);
+}
+
+class FacadeAdsTest : public AdsTest {
+protected:
+    void SetUp() override
+    {
+        AdsTest::SetUp();
+        WriteContent("Scenes/Reception.xml", "<scene><object name=\"InReception\"/></scene>");
+        WriteContent("Scenes/BuildList.txt", "InitScene\nReception\n");
+        WriteContent("ProjectSettings.json", R"({"first_scene_name": "Reception", "transition_duration": 0.1})");
+        Engine::SceneManager::LoadScene("Reception");
+        Frames(3);
+    }
+};
+
+TEST_F(FacadeAdsTest, ACoveredPauseShowsAReadyInterstitialOnlyWhenAskedAndTheBannerObeysTheScene)
+{
+    Built();
+    Qel::ADS::Core::BaseBannerLifecycle::Install<SmallBannerLifecycle>();
+    auto* view = Ads::AdsManager::bannerView();
+    ASSERT_NE(view, nullptr);
+    // A fade of no duration darkens and clears at once, as a scene change does.
+    Qel::ServiceFade::FadeScreen(1.f, 0.f, nullptr);
+    Qel::ServiceFade::FadeScreen(0.f, 0.f, nullptr);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_EQ(view->Position(), BannerPosition::BottomCenter);
+
+    SceneLoader::OverrideBannerSettings(std::nullopt, BannerPosition::TopRight);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_EQ(view->Position(), BannerPosition::TopRight);
+    SceneLoader::OverrideBannerSettings(false, BannerPosition::TopLeft);
+    EXPECT_FALSE(view->IsActive());
+    SceneLoader::OverrideBannerSettings(true, BannerPosition::BottomLeft);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_EQ(view->Position(), BannerPosition::BottomLeft);
+
+    int obscured = 0;
+    SceneLoader::SimulateTransition([&obscured] { ++obscured; }, false);
+    for (int i = 0; i < 600 && SceneLoader::IsLoadingLevel(); ++i) Frames(1);
+    EXPECT_EQ(obscured, 1);
+    EXPECT_EQ(Engine::Device::Phone()->Ads().ActiveCard(), nullptr);
+
+    ASSERT_TRUE(Ads::AdsManager::IsAdReady(Engine::AdKind::Interstitial));
+    SceneLoader::SimulateTransition([&obscured] { ++obscured; }, true);
+    for (int i = 0; i < 120 && !Engine::Device::Phone()->Ads().ActiveCard(); ++i) Frames(1);
+    // The pause waits for the advert; its action runs as the screen clears again.
+    Frames(30);
+    EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+    EXPECT_EQ(obscured, 1);
+    CloseCard();
+    for (int i = 0; i < 600 && SceneLoader::IsLoadingLevel(); ++i) Frames(1);
+    EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+    EXPECT_EQ(obscured, 2);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Reception");
 }

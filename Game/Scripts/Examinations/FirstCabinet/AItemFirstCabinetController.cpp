@@ -25,14 +25,14 @@ void AItemFirstCabinetController::SetTouchable(bool touchable)
 
 void AItemFirstCabinetController::OnEnable()
 {
-    Engine::Gestures::touchStart.Add(this, &Self::OnTouchStart);
-    Engine::Gestures::touchUp.Add(this, &Self::OnTouchUp);
+    Engine::Gestures::touchStart.Add(this, &Self::On_TouchStart);
+    Engine::Gestures::touchUp.Add(this, &Self::On_TouchUp);
 }
 
 void AItemFirstCabinetController::OnDisable()
 {
-    Engine::Gestures::touchStart.Remove(this, &Self::OnTouchStart);
-    Engine::Gestures::touchUp.Remove(this, &Self::OnTouchUp);
+    Engine::Gestures::touchStart.Remove(this, &Self::On_TouchStart);
+    Engine::Gestures::touchUp.Remove(this, &Self::On_TouchUp);
 }
 
 bool AItemFirstCabinetController::IsMine(const Engine::Gesture& gesture) const
@@ -40,12 +40,12 @@ bool AItemFirstCabinetController::IsMine(const Engine::Gesture& gesture) const
     return gesture.picked.Get() == &gameObject();
 }
 
-void AItemFirstCabinetController::OnTouchUp(const Engine::Gesture& gesture)
+void AItemFirstCabinetController::On_TouchUp(const Engine::Gesture& gesture)
 {
     if (IsMine(gesture)) tapUp.Raise(type);
 }
 
-void AItemFirstCabinetController::OnTouchStart(const Engine::Gesture& gesture)
+void AItemFirstCabinetController::On_TouchStart(const Engine::Gesture& gesture)
 {
     if (IsMine(gesture) && isActivated) tapOn.Raise(type);
 }

@@ -35,8 +35,8 @@ public:
     FirstCabinetToysTypes GetToyType() const { return type; }
     void PostEventItemBack();
 
-    virtual void OnTouchUp(const Engine::Gesture& gesture);
-    virtual void OnTouchStart(const Engine::Gesture& gesture);
+    virtual void On_TouchUp(const Engine::Gesture& gesture);
+    virtual void On_TouchStart(const Engine::Gesture& gesture);
     virtual void Action();
     virtual void BackAction();
     virtual void PunchScale();

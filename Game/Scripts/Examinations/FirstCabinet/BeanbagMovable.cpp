@@ -23,7 +23,7 @@ void BeanbagMovable::OnEnable()
     ListenWhileEnabled(BeanbagButtonController::tapOn, &Self::OnSkin);
 }
 
-void BeanbagMovable::OnTouchStart(const Engine::Gesture& gesture)
+void BeanbagMovable::On_TouchStart(const Engine::Gesture& gesture)
 {
     if (IsMine(gesture) && !returning) {
         Engine::Tweens::Kill(gameObject());
@@ -38,7 +38,7 @@ void BeanbagMovable::OnTouchStart(const Engine::Gesture& gesture)
         if (!Qel::AudioController::IsSoundPlaying(sound, Qel::StreamGroup::FX))
             Qel::AudioController::PlaySound(sound, Qel::StreamGroup::FX);
     }
-    AItemFirstCabinetController::OnTouchStart(gesture);
+    AItemFirstCabinetController::On_TouchStart(gesture);
 }
 
 void BeanbagMovable::Action()

@@ -20,7 +20,7 @@ void MouseMovable::OnEnable()
     ListenWhileEnabled(DuckButtonController::tapOn, &Self::OnSkin);
 }
 
-void MouseMovable::OnTouchStart(const Engine::Gesture& gesture)
+void MouseMovable::On_TouchStart(const Engine::Gesture& gesture)
 {
     if (IsMine(gesture) && isActivated) {
         Qel::AudioController::StopSound(sound, Qel::StreamGroup::FX);
@@ -29,7 +29,7 @@ void MouseMovable::OnTouchStart(const Engine::Gesture& gesture)
         gameObject().SetLocalScale({playScale, playScale, 1});
         Engine::Tween::PunchScale(gameObject(), squeezePunch, squeezeSeconds, 2, 0.5f);
     }
-    AItemFirstCabinetController::OnTouchStart(gesture);
+    AItemFirstCabinetController::On_TouchStart(gesture);
 }
 
 void MouseMovable::Action()

@@ -22,7 +22,7 @@ public:
 
     static void Reflect(Engine::Schema<MouseMovable>& s);
 
-    void OnTouchStart(const Engine::Gesture& gesture) override;
+    void On_TouchStart(const Engine::Gesture& gesture) override;
     void Action() override;
     void BackAction() override;
     void PunchScale() override;

@@ -21,7 +21,7 @@ void SharmankaMovable::Start()
     if (animator) animator->SetAnimation(0, restAnimation, true);
 }
 
-void SharmankaMovable::OnTouchStart(const Engine::Gesture& gesture)
+void SharmankaMovable::On_TouchStart(const Engine::Gesture& gesture)
 {
     if (IsMine(gesture) && !returning) {
         Qel::DelayedCallHandler::StopDelayedCall(corouitine);
@@ -29,12 +29,12 @@ void SharmankaMovable::OnTouchStart(const Engine::Gesture& gesture)
             Qel::AudioController::PlaySound(sound, Qel::StreamGroup::FX, 1, false);
         if (animator && animator->CurrentName(0) != playAnimation) animator->SetAnimation(0, playAnimation, true);
     }
-    AItemFirstCabinetController::OnTouchStart(gesture);
+    AItemFirstCabinetController::On_TouchStart(gesture);
 }
 
-void SharmankaMovable::OnTouchUp(const Engine::Gesture& gesture)
+void SharmankaMovable::On_TouchUp(const Engine::Gesture& gesture)
 {
-    AItemFirstCabinetController::OnTouchUp(gesture);
+    AItemFirstCabinetController::On_TouchUp(gesture);
     if (!IsMine(gesture)) return;
     Qel::DelayedCallHandler::StopDelayedCall(corouitine);
     corouitine = Qel::DelayedCallHandler::Invoke(this, {this, &Self::Stop}, playOnSeconds);

@@ -29,8 +29,8 @@ public:
 
     static void Reflect(Engine::Schema<SharmankaMovable>& s);
 
-    void OnTouchStart(const Engine::Gesture& gesture) override;
-    void OnTouchUp(const Engine::Gesture& gesture) override;
+    void On_TouchStart(const Engine::Gesture& gesture) override;
+    void On_TouchUp(const Engine::Gesture& gesture) override;
     void Action() override;
     void BackAction() override;
     void PunchScale() override;
