@@ -36,10 +36,12 @@ def sprite(name, inner, pivot=(0, 0)):
 
 def bike():
     violet, pale, seat, gold, sky = "#8C7CCF", "#A99BE0", "#FF9A6B", "#FFD25E", "#7CC4E8"
+    # The chain wheel and pedals are not yellow: his shoes are, and each foot must stand out on its pedal.
+    wheel, tread = "#FF9A6B", "#7CC4E8"
     cx, cy = g.CRANK
     gx, gy = g.GRIP
     sx = g.BIKE_HIP[0] + 0.06
-    wx, wy, wr = -1.32, 0.6, 0.42  # the flywheel, in front
+    wx, wy, wr = -1.62, 0.6, 0.38  # the flywheel, in front, clear of the near pedal
     frame = [
         f'<ellipse cx="-40" cy="4" rx="190" ry="15" fill="{INK}" fill-opacity="0.14"/>',
         # Two feet on the lawn joined by a beam.
@@ -57,7 +59,7 @@ def bike():
         f'stroke-opacity="0.55" stroke-width="6"/>',
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="14" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>',
         # The chain wheel the crank turns on: large, with a toothed rim, so its turning shows.
-        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{gold}" stroke="{INK}" '
+        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{wheel}" stroke="{INK}" '
         f'stroke-width="7"/>',
         f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 62:.1f}" fill="none" stroke="#FFFFFF" '
         f'stroke-opacity="0.6" stroke-width="5" stroke-dasharray="9 7"/>',
@@ -79,7 +81,7 @@ def bike():
              f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="#C9C2E8" stroke-width="12" '
              f'stroke-linecap="round" fill="none"/>'
              f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="13" fill="{violet}" stroke="{INK}" stroke-width="6"/>')
-    pedal = f'<rect x="-28" y="0" width="56" height="16" rx="8" fill="{gold}" stroke="{INK}" stroke-width="6"/>'
+    pedal = f'<rect x="-30" y="0" width="60" height="18" rx="9" fill="{tread}" stroke="{INK}" stroke-width="6"/>'
     # The same bike standing still, crank and pedals in their resting place, for the map and the
     # other scenes' backgrounds: one drawing wherever the bike is seen.
     near = f'<g transform="translate({px(cx, cy + g.RADIUS)})">{pedal}</g>'

@@ -20,11 +20,16 @@ ARM = (0.478, 0.416)  # upper arm, forearm to the wrist
 
 # The bike. Hollin sits on its saddle with his hip here; the far thigh is drawn in towards the near
 # one, as a rider's legs are seen from the side. The crank turns about CRANK with pedals RADIUS out,
-# forward of his belly and wide, so that each push of a foot reads from across the room.
+# low and forward of his belly and wide, so that each push of a foot reads from across the room.
+# His legs are short for a rider, so on the bike his thighs grow, cartoon-fashion, by THIGH_STRETCH
+# (uniformly, so the knee bends without shearing; the shin keeps its own size) and reach the
+# pedals all the way round.
 BIKE_HIP = (0.25, 1.35)
 BIKE_FAR_THIGH = -0.55
-CRANK = (-0.5, 0.74)
-RADIUS = 0.3
+CRANK = (-0.64, 0.81)
+RADIUS = 0.5
+THIGH_STRETCH = 1.45
+BIKE_LEG = (LEG[0] * THIGH_STRETCH, LEG[1])
 # The near pedal's angle at the start of a turn, degrees counter-clockwise from straight ahead-right.
 CRANK_START = 90.0
 BIKE_LEAN = 10
@@ -102,12 +107,15 @@ def bike_pose(m, times, phases, lean, body_bob):
     for t, ph, bob in zip(times, phases, body_bob):
         for side, offset in (("f", 0), ("b", 0.5)):
             # The knee comes up in front of the hip: clockwise from the hip-to-pedal line.
-            up, low = reach((joints[side][0], joints[side][1] + bob), pedal(ph + offset), LEG, -1)
+            up, low = reach((joints[side][0], joints[side][1] + bob), pedal(ph + offset), BIKE_LEG, -1)
             legs[side][0].append((t, up))
             legs[side][1].append((t, low))
     for side in joints:
         m.rot(f"thigh_{side}", unwrapped(legs[side][0]), "linear")
         m.rot(f"shin_{side}", unwrapped(legs[side][1]), "linear")
+        grown, kept = THIGH_STRETCH, 1 / THIGH_STRETCH
+        m.scale(f"thigh_{side}", [(0, (grown, grown)), (m.duration, (grown, grown))])
+        m.scale(f"shin_{side}", [(0, (kept, kept)), (m.duration, (kept, kept))])
     m.move("thigh_b", [(0, (BIKE_FAR_THIGH, 0)), (m.duration, (BIKE_FAR_THIGH, 0))])
     m.move("hip", [(t, (hx, hy - HIP_Y + bob)) for t, bob in zip(times, body_bob)], "linear")
     m.rot("body", [(0, lean), (m.duration, lean)])
