@@ -110,15 +110,16 @@ def crossbar():
     blue, deep, gold = "#7CC4E8", "#5AA9D6", "#FFD25E"
     top = g.BAR_Y + 0.16
     posts = []
-    for x in (-1.75, 1.75):
+    for x in (-g.POSTS_X, g.POSTS_X):
         posts.append(tube([(x, g.GROUND), (x, top)], blue, 26))
         posts.append(f'<rect x="{x * 100 - 36:.1f}" y="{-g.GROUND * 100 - 20:.1f}" width="72" height="24" rx="10" '
                      f'fill="{deep}" stroke="{INK}" stroke-width="7"/>')
         posts.append(f'<circle cx="{x * 100:.1f}" cy="{-top * 100:.1f}" r="22" fill="#FF9A6B" stroke="{INK}" '
                      f'stroke-width="7"/>')
-    rod = (f'<rect x="-190" y="{-g.BAR_Y * 100 - 9:.1f}" width="380" height="18" rx="9" fill="{gold}" '
+    w = g.POSTS_X * 100 + 15
+    rod = (f'<rect x="{-w:.1f}" y="{-g.BAR_Y * 100 - 9:.1f}" width="{2 * w:.1f}" height="18" rx="9" fill="{gold}" '
            f'stroke="{INK}" stroke-width="7"/>'
-           f'<rect x="-176" y="{-g.BAR_Y * 100 - 5:.1f}" width="352" height="4" rx="2" fill="#FFFFFF" '
+           f'<rect x="{14 - w:.1f}" y="{-g.BAR_Y * 100 - 5:.1f}" width="{2 * w - 28:.1f}" height="4" rx="2" fill="#FFFFFF" '
            f'fill-opacity="0.6"/>')
     # Three soft mats stacked under the bar, to land on.
     mats = [f'<ellipse cx="0" cy="{-g.GROUND * 100 + 4:.1f}" rx="170" ry="16" fill="{INK}" fill-opacity="0.14"/>']
