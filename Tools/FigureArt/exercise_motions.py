@@ -277,8 +277,9 @@ def scales_down(d=0.7):
     return weighed(m, [(0, "scales_swing"), (0.3, "scales_rest"), (d, "")])
 
 
-# The coach's fan: held up by the near hand in front of the chest, the paper above the paw.
-FAN_ARM, FAN_FORE = -70, -70
+# The coach's fan: held out by the near hand towards the one she fans, at his face's height and clear
+# of her own, the paper above the paw.
+FAN_ARM, FAN_FORE = -78, -12
 
 
 def fan_hold(d=2.6):
