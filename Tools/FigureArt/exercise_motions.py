@@ -64,18 +64,40 @@ def rope_done(d=2.6):
     return m
 
 
-# On the hopper ball: perched on the back of its top, the hip lifted by the ball, the legs astride
-# it: knees out a little, the near shin down the ball's side to its middle, the far one behind it,
-# and the hands forward on the horns.
-RIDE = {"thigh_f": -16, "thigh_b": -6, "shin_f": 24, "shin_b": 18,
-        "arm_f": -40, "forearm_f": -24, "arm_b": -34, "forearm_b": -24}
-RIDE_HIP = (0.05, 1.15)
+# On the hopper ball: sitting on its top, the ball right under the bottom (the scene keeps it there),
+# the legs astride it down its front with the knees out, and both hands forward on the horns that
+# stand up from the ball's front. The ball is smaller than a standing Hollin's hip is high, as a
+# child's hopper is, so he sits on it and not above it; his short legs do not reach the lawn, and
+# dangle. Measures in the figure's units about the hip: the scene's ball (`ride_ball` at the
+# scene's scale, `RiddenBall` with its seat depth and offset ahead) is placed from the same numbers.
+RIDE_HIP = (0.05, 0.61)
+# The horns' grips, forward of and a little above the hip.
+HORN_GRIP = (-0.8, 0.2)
+RIDE_LEGS = {"thigh_f": -30, "shin_f": 22, "thigh_b": -18, "shin_b": 14}
+RIDE_LEAN = 6
+
+
+def ride_arms():
+    """The arm angles that put both hands on the horns, with the body leant RIDE_LEAN forward."""
+    arms = {}
+    for side in ("f", "b"):
+        sx, sy = gym_motions.rotate(gym_motions.SHOULDER[side], RIDE_LEAN)
+        shoulder = (sx, gym_motions.BODY_Y + sy)
+        # The far hand holds the far horn, a little behind the near one as the child sees it.
+        grip = (HORN_GRIP[0] + (0.12 if side == "b" else 0), HORN_GRIP[1])
+        up, low = gym_motions.reach(shoulder, grip, gym_motions.ARM, 1)
+        arms[f"arm_{side}"], arms[f"forearm_{side}"] = up - RIDE_LEAN, low
+    return arms
+
+
+RIDE = {**RIDE_LEGS, **ride_arms()}
 
 
 def riding(m):
     d = m.duration
     for bone, a in RIDE.items():
         m.rot(bone, [(0, a), (d, a)])
+    m.rot("body", [(0, RIDE_LEAN), (d, RIDE_LEAN)])
     return m
 
 
@@ -255,8 +277,9 @@ def scales_down(d=0.7):
     return weighed(m, [(0, "scales_swing"), (0.3, "scales_rest"), (d, "")])
 
 
-# The coach's fan: held up by the near hand in front of the chest, the paper above the paw.
-FAN_ARM, FAN_FORE = -70, -70
+# The coach's fan: held out by the near hand towards the one she fans, at his face's height and clear
+# of her own, the paper above the paw.
+FAN_ARM, FAN_FORE = -78, -12
 
 
 def fan_hold(d=2.6):

@@ -36,10 +36,12 @@ def sprite(name, inner, pivot=(0, 0)):
 
 def bike():
     violet, pale, seat, gold, sky = "#8C7CCF", "#A99BE0", "#FF9A6B", "#FFD25E", "#7CC4E8"
+    # The chain wheel and pedals are not yellow: his shoes are, and each foot must stand out on its pedal.
+    wheel, tread = "#FF9A6B", "#7CC4E8"
     cx, cy = g.CRANK
     gx, gy = g.GRIP
     sx = g.BIKE_HIP[0] + 0.06
-    wx, wy, wr = -1.32, 0.6, 0.42  # the flywheel, in front
+    wx, wy, wr = -1.62, 0.6, 0.38  # the flywheel, in front, clear of the near pedal
     frame = [
         f'<ellipse cx="-40" cy="4" rx="190" ry="15" fill="{INK}" fill-opacity="0.14"/>',
         # Two feet on the lawn joined by a beam.
@@ -57,7 +59,7 @@ def bike():
         f'stroke-opacity="0.55" stroke-width="6"/>',
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="14" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>',
         # The chain wheel the crank turns on: large, with a toothed rim, so its turning shows.
-        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{gold}" stroke="{INK}" '
+        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{wheel}" stroke="{INK}" '
         f'stroke-width="7"/>',
         f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 62:.1f}" fill="none" stroke="#FFFFFF" '
         f'stroke-opacity="0.6" stroke-width="5" stroke-dasharray="9 7"/>',
@@ -79,7 +81,7 @@ def bike():
              f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="#C9C2E8" stroke-width="12" '
              f'stroke-linecap="round" fill="none"/>'
              f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="13" fill="{violet}" stroke="{INK}" stroke-width="6"/>')
-    pedal = f'<rect x="-28" y="0" width="56" height="16" rx="8" fill="{gold}" stroke="{INK}" stroke-width="6"/>'
+    pedal = f'<rect x="-30" y="0" width="60" height="18" rx="9" fill="{tread}" stroke="{INK}" stroke-width="6"/>'
     # The same bike standing still, crank and pedals in their resting place, for the map and the
     # other scenes' backgrounds: one drawing wherever the bike is seen.
     near = f'<g transform="translate({px(cx, cy + g.RADIUS)})">{pedal}</g>'
@@ -108,15 +110,16 @@ def crossbar():
     blue, deep, gold = "#7CC4E8", "#5AA9D6", "#FFD25E"
     top = g.BAR_Y + 0.16
     posts = []
-    for x in (-1.75, 1.75):
+    for x in (-g.POSTS_X, g.POSTS_X):
         posts.append(tube([(x, g.GROUND), (x, top)], blue, 26))
         posts.append(f'<rect x="{x * 100 - 36:.1f}" y="{-g.GROUND * 100 - 20:.1f}" width="72" height="24" rx="10" '
                      f'fill="{deep}" stroke="{INK}" stroke-width="7"/>')
         posts.append(f'<circle cx="{x * 100:.1f}" cy="{-top * 100:.1f}" r="22" fill="#FF9A6B" stroke="{INK}" '
                      f'stroke-width="7"/>')
-    rod = (f'<rect x="-190" y="{-g.BAR_Y * 100 - 9:.1f}" width="380" height="18" rx="9" fill="{gold}" '
+    w = g.POSTS_X * 100 + 15
+    rod = (f'<rect x="{-w:.1f}" y="{-g.BAR_Y * 100 - 9:.1f}" width="{2 * w:.1f}" height="18" rx="9" fill="{gold}" '
            f'stroke="{INK}" stroke-width="7"/>'
-           f'<rect x="-176" y="{-g.BAR_Y * 100 - 5:.1f}" width="352" height="4" rx="2" fill="#FFFFFF" '
+           f'<rect x="{14 - w:.1f}" y="{-g.BAR_Y * 100 - 5:.1f}" width="{2 * w - 28:.1f}" height="4" rx="2" fill="#FFFFFF" '
            f'fill-opacity="0.6"/>')
     # Three soft mats stacked under the bar, to land on.
     mats = [f'<ellipse cx="0" cy="{-g.GROUND * 100 + 4:.1f}" rx="170" ry="16" fill="{INK}" fill-opacity="0.14"/>']

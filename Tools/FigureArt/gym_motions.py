@@ -20,11 +20,16 @@ ARM = (0.478, 0.416)  # upper arm, forearm to the wrist
 
 # The bike. Hollin sits on its saddle with his hip here; the far thigh is drawn in towards the near
 # one, as a rider's legs are seen from the side. The crank turns about CRANK with pedals RADIUS out,
-# forward of his belly and wide, so that each push of a foot reads from across the room.
+# low and forward of his belly and wide, so that each push of a foot reads from across the room.
+# His legs are short for a rider, so on the bike his thighs grow, cartoon-fashion, by THIGH_STRETCH
+# (uniformly, so the knee bends without shearing; the shin keeps its own size) and reach the
+# pedals all the way round.
 BIKE_HIP = (0.25, 1.35)
 BIKE_FAR_THIGH = -0.55
-CRANK = (-0.5, 0.74)
-RADIUS = 0.3
+CRANK = (-0.64, 0.81)
+RADIUS = 0.5
+THIGH_STRETCH = 1.45
+BIKE_LEG = (LEG[0] * THIGH_STRETCH, LEG[1])
 # The near pedal's angle at the start of a turn, degrees counter-clockwise from straight ahead-right.
 CRANK_START = 90.0
 BIKE_LEAN = 10
@@ -36,18 +41,20 @@ RING = (1.05, 0.26)
 WAIST = 1.42
 
 # The crossbar: Hollin hangs with his hands on it, feet HANG above the soft mats he drops onto;
-# the frame's posts stand on the lawn, GROUND below the mats' top. The bar is above his head and
-# the hands hold it wide, out past his cheeks, so both arms show all the way up.
+# the frame's posts stand on the lawn, GROUND below the mats' top. The bar crosses behind the top of
+# his big head (it rises above the bar as he pulls up), and the hands hold it wide, out past his
+# ears, so both arms show all the way up.
 HANG = 1.0
 GROUND = -2.33
 HEAD_TOP = 3.92  # the top of his head above his feet, standing
-BAR_Y = HANG + HEAD_TOP + 0.14
+BAR_Y = HANG + HEAD_TOP - 0.5
 BAR_HANDS = {"f": -1.45, "b": 1.45}
+# The posts stand well clear of the hands.
+POSTS_X = 2.15
 # Arms raised lift the shoulders, up and out beside the lower cheeks.
-SHOULDER_LIFT = {"f": (-0.1, 0.3), "b": (0.1, 0.3)}
-# His arms are short for his head, so on the bar they stretch, cartoon-fashion, as far as the bar
-# asks: the forearm with the paw by less, the upper arm by the rest.
-FOREARM_STRETCH = 1.55
+SHOULDER_LIFT = {"f": (-0.1, 0.34), "b": (0.1, 0.34)}
+# His arms are short for his head, so hanging low on the bar they stretch, cartoon-fashion, both
+# parts alike; pulled up, they are long enough, and the elbows bend out to the sides.
 
 
 def angle_of(v):
@@ -102,12 +109,15 @@ def bike_pose(m, times, phases, lean, body_bob):
     for t, ph, bob in zip(times, phases, body_bob):
         for side, offset in (("f", 0), ("b", 0.5)):
             # The knee comes up in front of the hip: clockwise from the hip-to-pedal line.
-            up, low = reach((joints[side][0], joints[side][1] + bob), pedal(ph + offset), LEG, -1)
+            up, low = reach((joints[side][0], joints[side][1] + bob), pedal(ph + offset), BIKE_LEG, -1)
             legs[side][0].append((t, up))
             legs[side][1].append((t, low))
     for side in joints:
         m.rot(f"thigh_{side}", unwrapped(legs[side][0]), "linear")
         m.rot(f"shin_{side}", unwrapped(legs[side][1]), "linear")
+        grown, kept = THIGH_STRETCH, 1 / THIGH_STRETCH
+        m.scale(f"thigh_{side}", [(0, (grown, grown)), (m.duration, (grown, grown))])
+        m.scale(f"shin_{side}", [(0, (kept, kept)), (m.duration, (kept, kept))])
     m.move("thigh_b", [(0, (BIKE_FAR_THIGH, 0)), (m.duration, (BIKE_FAR_THIGH, 0))])
     m.move("hip", [(t, (hx, hy - HIP_Y + bob)) for t, bob in zip(times, body_bob)], "linear")
     m.rot("body", [(0, lean), (m.duration, lean)])
@@ -228,28 +238,33 @@ def hoop_put_down(d=1.2):
     return m
 
 
-def stretched_arm(shoulder, hand):
-    """The angle and the two length scales that make a straight arm reach from shoulder to hand."""
-    dx, dy = hand[0] - shoulder[0], hand[1] - shoulder[1]
-    upper = max((math.hypot(dx, dy) - ARM[1] * FOREARM_STRETCH) / ARM[0], 1.0)
-    return angle_of((dx, dy)), upper, FOREARM_STRETCH / upper
+def arm_on_bar(shoulder, hand, bend):
+    """The upper arm's and forearm's angles and the upper arm's length scale (the forearm follows it)
+    that put the hand on the bar: straight and stretched evenly when the bar is out of reach, bent
+    at the elbow towards `bend` (as for `reach`) when it is not."""
+    stretch = math.hypot(hand[0] - shoulder[0], hand[1] - shoulder[1]) / (ARM[0] + ARM[1])
+    if stretch > 1:
+        return angle_of((hand[0] - shoulder[0], hand[1] - shoulder[1])), 0.0, stretch
+    upper, lower = reach(shoulder, hand, ARM, bend)
+    return upper, lower, 1.0
 
 
 def hang_pose(m, times, lifts, legs=(-6, 10, -2, 8)):
-    """Hands on the bar, the body pulled up by `lift` above the hang at each key. The arms stay
-    straight and shorten as he pulls, so nothing shears."""
+    """Hands on the bar, the body pulled up by `lift` above the hang at each key. A stretched arm is
+    straight, so its length scale shears nothing; a bent one has its own length."""
     for side in ("f", "b"):
         arm, fore, arm_len, fore_len = [], [], [], []
         for t, lift in zip(times, lifts):
             lx, ly = SHOULDER_LIFT[side]
             shoulder = (SHOULDER[side][0] + lx, HIP_Y + HANG + lift + BODY_Y + SHOULDER[side][1] + ly)
-            angle, upper, lower = stretched_arm(shoulder, (BAR_HANDS[side], BAR_Y))
-            arm.append((t, angle))
-            fore.append((t, 0))
-            arm_len.append((t, (1, upper)))
-            fore_len.append((t, (1, lower)))
+            # The elbows go out, away from the head: the near one forward, the far one back.
+            upper, lower, stretch = arm_on_bar(shoulder, (BAR_HANDS[side], BAR_Y), 1 if side == "f" else -1)
+            arm.append((t, upper))
+            fore.append((t, lower))
+            arm_len.append((t, (1, stretch)))
+            fore_len.append((t, (1, 1)))
         m.rot(f"arm_{side}", unwrapped(arm), "linear")
-        m.rot(f"forearm_{side}", fore, "linear")
+        m.rot(f"forearm_{side}", unwrapped(fore), "linear")
         m.scale(f"arm_{side}", arm_len, "linear")
         m.scale(f"forearm_{side}", fore_len, "linear")
         m.move(f"arm_{side}", [(times[0], SHOULDER_LIFT[side]), (times[-1], SHOULDER_LIFT[side])], "linear")
