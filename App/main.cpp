@@ -34,6 +34,12 @@ int main(int argc, char** argv)
         options.height = std::stoi(m[2]);
     }
     options.contentRoots = Engine::Application::DefaultContentRoots();
+    if (options.contentRoots.empty()) {
+        std::fprintf(stderr,
+                     "acorn-clinic: the game's content is missing: it belongs in ../share/acorn-clinic "
+                     "beside the program's folder\n");
+        return 1;
+    }
     std::string error;
     if (!Engine::Application::Start(options, error)) {
         std::fprintf(stderr, "acorn-clinic: %s\n", error.c_str());

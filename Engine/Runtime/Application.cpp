@@ -18,6 +18,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/InterfacePresenter.h"
 #include "Engine/Network/Network.h"
+#include "Engine/Runtime/ContentRoots.h"
 #include "Engine/Storage/Folders.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/World/Random.h"
@@ -121,28 +122,12 @@ std::string Application::Version()
 
 std::vector<std::filesystem::path> Application::DefaultContentRoots()
 {
-    std::vector<std::filesystem::path> roots;
     // Tests point the game at content of their own: a list of folders separated by ':'.
-    if (const char* env = std::getenv("ACORN_CONTENT"); env && *env) {
-        std::string list = env;
-        for (std::size_t start = 0; start <= list.size();) {
-            auto colon = list.find(':', start);
-            auto part = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-            if (!part.empty()) roots.emplace_back(part);
-            if (colon == std::string::npos) break;
-            start = colon + 1;
-        }
-        return roots;
-    }
-    // An installed game keeps its content beside the program; a build tree bakes into
-    // build/assets and reads the rest from the sources.
+    if (const char* env = std::getenv("ACORN_CONTENT"); env && *env) return ContentRoots::FromList(env);
     char* base = SDL_GetBasePath();
     std::filesystem::path here = base ? base : ".";
     SDL_free(base);
-    if (std::filesystem::exists(here / "content")) roots.push_back(here / "content");
-    roots.emplace_back(ACORN_BUILD_CONTENT);
-    roots.emplace_back(ACORN_SOURCE_CONTENT);
-    return roots;
+    return ContentRoots::ForProgramIn(here, ACORN_INSTALLED_CONTENT);
 }
 
 bool Application::Start(const ApplicationOptions& options, std::string& error)

@@ -50,7 +50,8 @@ public:
     static void Stop();
 
     static std::string Version();
-    // Where the content is in a build tree and in an installed game, in that order of preference.
+    // ACORN_CONTENT when set, else the content of the installed game or the build tree that holds
+    // this program (ContentRoots); empty when there is none.
     static std::vector<std::filesystem::path> DefaultContentRoots();
 };
 

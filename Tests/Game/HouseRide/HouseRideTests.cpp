@@ -39,7 +39,7 @@ protected:
         options.offscreen = true;
         options.realAudio = false;
         options.home = home;
-        options.contentRoots = Engine::Application::DefaultContentRoots();
+        options.contentRoots = {ACORN_ASSET_DIR, ACORN_CONTENT_DIR};
         std::string error;
         ASSERT_TRUE(Engine::Application::Start(options, error)) << error;
         for (int i = 0; i < 60 * 30 && !Game::MainGameController::Instance(); ++i) Play(frame);

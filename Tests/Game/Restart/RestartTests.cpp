@@ -46,7 +46,7 @@ protected:
         options.offscreen = true;
         options.realAudio = false;
         options.home = home;
-        options.contentRoots = Engine::Application::DefaultContentRoots();
+        options.contentRoots = {ACORN_ASSET_DIR, ACORN_CONTENT_DIR};
         std::string error;
         ASSERT_TRUE(Engine::Application::Start(options, error)) << error;
         for (int i = 0; i < 60 * 30 && !InMenu(); ++i) Engine::Application::Frame(1.f / 60, false);
