@@ -8,6 +8,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Vector.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Input/PointerEvents.h"
 #include "Engine/World/Component.h"
 #include "Engine/World/FieldCodec.h"
