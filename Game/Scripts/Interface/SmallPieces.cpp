@@ -132,3 +132,19 @@ ENGINE_REGISTER_COMPONENT(LanguageTextSetter);
 ENGINE_REGISTER_COMPONENT(ProgressPanel);
 
 }  // namespace Game
+
+namespace Engine {
+
+void FieldCodec<Game::LanguageTextData>::Parse(std::string_view t, Game::LanguageTextData& out, LoadContext& ctx)
+{
+    auto blank = t.find(' ');
+    auto language = Qel::EnumFromName<Languages::Language>(t.substr(0, blank), true);
+    if (blank == std::string_view::npos || !language) {
+        ctx.Error("a picture by language is written \"Language picture\", not \"" + std::string(t) + "\"");
+        return;
+    }
+    out.language = *language;
+    FieldCodec<std::shared_ptr<Sprite>>::Parse(t.substr(blank + 1), out.sprite, ctx);
+}
+
+}  // namespace Engine

@@ -132,17 +132,7 @@ namespace Engine {
 
 template <>
 struct FieldCodec<Game::LanguageTextData> {
-    static void Parse(std::string_view t, Game::LanguageTextData& out, LoadContext& ctx)
-    {
-        auto blank = t.find(' ');
-        auto language = Qel::EnumFromName<Languages::Language>(t.substr(0, blank), true);
-        if (blank == std::string_view::npos || !language) {
-            ctx.Error("a picture by language is written \"Language picture\", not \"" + std::string(t) + "\"");
-            return;
-        }
-        out.language = *language;
-        FieldCodec<std::shared_ptr<Sprite>>::Parse(t.substr(blank + 1), out.sprite, ctx);
-    }
+    static void Parse(std::string_view t, Game::LanguageTextData& out, LoadContext& ctx);
     static void Copy(Game::LanguageTextData& to, const Game::LanguageTextData& from, const CloneMap&) { to = from; }
 };
 
