@@ -65,8 +65,9 @@ lamp = (rect(1196, 0, 8, 90, "#E9C9A0") + '<path d="M1120 150q80-90 160 0Z" fill
 b.append(room("tt_lamp", lamp))
 # The chair behind the patient, and the table: its checked top fills the lower part of the screen,
 # so that the tea things stand large and near on it, and its ends show only at the widest screens.
-chair = (rect(330, 340, 180, 300, "#EBCB9E", 40) + rect(356, 370, 128, 230, "#F3DBB6", 30)
-         + rect(340, 520, 160, 24, "#E2BD8C", 10))
+# It stands 5 units left of the middle, so that a seated patient's tail stays on a 4:3 screen.
+chair = (rect(370, 340, 180, 300, "#EBCB9E", 40) + rect(396, 370, 128, 230, "#F3DBB6", 30)
+         + rect(380, 520, 160, 24, "#E2BD8C", 10))
 b.append(room("tt_chair", chair))
 BACK_L, BACK_R, FRONT_L, FRONT_R, FRONT, STRIPES = -170, 2090, -240, 2160, 1010, 28
 

@@ -497,7 +497,9 @@ def scene(plate_layout):
         w('    </object>')
     w('  </object>')
     w('')
-    w('  <object name="Doctor" position="7.3 -4.3 0">')
+    # As far right as the patient is left: whole on a 4:3 screen, and the chart's close view
+    # shows both heads below the chart alike, neither cut at the side.
+    w('  <object name="Doctor" position="4.2 -4.3 0">')
     w('    <SkeletonAnimation skeleton="Figures/Doctor" animation="idel" loop="true" sortingOrder="9"/>')
     w('  </object>')
     w('')

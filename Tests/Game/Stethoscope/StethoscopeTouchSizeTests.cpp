@@ -1,5 +1,6 @@
 // The stethoscope scene played from its scene file on the screen shapes the game meets: everything
-// a child has to touch is a finger wide, and the remedies stay on screen and off the patient.
+// a child has to touch is a finger wide, the remedies stay on screen and off the patient, and
+// Blusette is never cut off by the close view nor hidden behind the remedies.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,32 @@ TEST_P(StethoscopeTouchSizeTest, TheRemediesAreAFingerWideOnScreenApartAndClearO
             spots.push_back(collider.Bounds());
         }
         EXPECT_EQ(spots.size(), 3u);
+    }
+}
+
+TEST_P(StethoscopeTouchSizeTest, BlusetteIsWholeOnScreenOrOutOfItAndNeverBehindTheRemedies)
+{
+    auto& nurse = Object("Blusette");
+    float half = StethoscopeController::nurseHalfWidth;
+    auto wholeOrOut = [&] {
+        auto view = View();
+        float left = nurse.Position().x - half, right = nurse.Position().x + half;
+        return (left >= view.x && right <= view.xMax()) || left >= view.xMax();
+    };
+    ToListening(Z::HEART);
+    RunFor(3);
+    EXPECT_TRUE(wholeOrOut()) << nurse.Position().x;
+
+    auto& tray = Object("Tray");
+    ListenTo(Z::HEART, [&] { return tray.ActiveSelf(); });
+    RunFor(3);
+    EXPECT_TRUE(wholeOrOut()) << nurse.Position().x;
+    auto* shown = Part<StethoscopeTray>("Tray").Shown();
+    ASSERT_NE(shown, nullptr);
+    for (auto* board : shown->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        auto bounds = board->Bounds();
+        EXPECT_TRUE(nurse.Position().x + half <= bounds.x || nurse.Position().x - half >= bounds.xMax())
+            << nurse.Position().x;
     }
 }
 

@@ -92,6 +92,7 @@ void PreUrgentCallController::Start()
     auto& at = *spots[Engine::Random::Range(0, 3)];
     auto* hint = FingerHintController::Instance();
     if (hint && at) hint->StartTap(*at, {}, 1);
+    if (!callLine.empty()) Qel::AudioController::PlaySound(callLine, Qel::StreamGroup::VOICE);
 }
 
 void PreUrgentCallController::CheckNextScene(int charIndex)

@@ -3,6 +3,8 @@
 // patient's picture beside it. The finger points at one of them at random; a tap on any phone
 // picks that patient, and the cart choice for the trip follows.
 
+#include <string>
+
 #include "Engine/World/Component.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Schema.h"
@@ -17,6 +19,7 @@ public:
         s.Field("buttonFennowPos", &Self::buttonFennowPos)
             .Field("buttonPirraPos", &Self::buttonPirraPos)
             .Field("buttonQuordyPos", &Self::buttonQuordyPos)
+            .Field("callLine", &Self::callLine)
             .Method("CheckNextScene", &Self::CheckNextScene);
     }
 
@@ -24,6 +27,8 @@ public:
     static PreUrgentCallController* Instance();
 
     Engine::Ref<Engine::GameObject> buttonFennowPos, buttonPirraPos, buttonQuordyPos;
+    // Said once over the first rings: who is calling, and what to tap.
+    std::string callLine;
 
     // The patient at home with that index is the one to visit; only the first choice counts.
     void CheckNextScene(int charIndex);

@@ -67,6 +67,7 @@ void StethoscopeController::Reflect(Engine::Schema<StethoscopeController>& s)
         .Field("stethoscopeController", &Self::stethoscopeController)
         .Field("allMovablePills", &Self::allMovablePills)
         .Field("trayWithPill", &Self::trayWithPill)
+        .Field("nurse", &Self::nurse)
         .Field("stethoscopeVariantsPanel", &Self::stethoscopeVariantsPanel)
         .Field("stethoscopePanel", &Self::stethoscopePanel)
         .Field("emotionsIndicator", &Self::emotionsIndicator)
@@ -216,6 +217,9 @@ Engine::Tween StethoscopeController::MoveCameras(Engine::Vec3 position, float si
 void StethoscopeController::MoveCameraIn()
 {
     auto move = MoveCameras(listeningCameraPosition, listeningCameraSize);
+    // Where the close view would cut her off at its right edge, she leaves it.
+    float viewRight = listeningCameraPosition.x + listeningCameraSize * Engine::Screen::Aspect();
+    NurseMakesRoom(viewRight, viewRight);
     if (move.IsActive())
         move.OnComplete([this] { NextZoneHint(); });
     else
@@ -225,6 +229,7 @@ void StethoscopeController::MoveCameraIn()
 void StethoscopeController::MoveCameraOut()
 {
     MoveCameras({0, startYCamPos, -10}, startOrtoSize);
+    NurseComesBack();
 }
 
 Engine::GameObject* StethoscopeController::ZoneAnchor(StethoscopeZones zone) const
@@ -329,7 +334,9 @@ void StethoscopeController::RemedyStep(StethoscopeZones zone)
     AudioController::PlayVoice("6wj-209", 1, false);
     if (auto* tray = trayWithPill.Get()) {
         tray->SetActive(true);
-        Engine::Tween::MoveX(*tray, TrayX(*tray), zoomSeconds);
+        float left = 0;
+        Engine::Tween::MoveX(*tray, TrayX(*tray, &left), zoomSeconds);
+        NurseMakesRoom(left, ScreenRight());
     }
     auto* patient = charController.Get();
     if (patient) {
@@ -355,7 +362,7 @@ void StethoscopeController::RemedyStep(StethoscopeZones zone)
                                remedyHintDelay);
 }
 
-float StethoscopeController::TrayX(Engine::GameObject& tray) const
+float StethoscopeController::TrayX(Engine::GameObject& tray, float* left) const
 {
     // The tray sits near the screen's right edge, clear of the patient. Where that leaves less room
     // than its row of remedies needs, it takes its narrower way; only when even that is too wide is
@@ -377,7 +384,44 @@ float StethoscopeController::TrayX(Engine::GameObject& tray) const
     // further than the listening zones do.
     if (x - half < clear) x = edge - half;
     tray.SetLocalScale({scale, scale, 1});
-    return std::min(x, edge - half);
+    x = std::min(x, edge - half);
+    if (left) *left = x - half;
+    return x;
+}
+
+void StethoscopeController::NurseMakesRoom(float clearOf, float viewRight)
+{
+    auto* figure = nurse.Get();
+    if (!figure || !std::isnan(nurseHome)) return;
+    float x = figure->gameObject().Position().x;
+    if (x + nurseHalfWidth <= clearOf) return;
+    nurseHome = x;
+    NurseWalks(viewRight + nurseHalfWidth, true);
+}
+
+void StethoscopeController::NurseComesBack()
+{
+    if (std::isnan(nurseHome)) return;
+    NurseWalks(nurseHome, false);
+    nurseHome = std::numeric_limits<float>::quiet_NaN();
+}
+
+void StethoscopeController::NurseWalks(float toX, bool facingRight)
+{
+    auto* figure = nurse.Get();
+    if (!figure) return;
+    auto& body = figure->gameObject();
+    // Figures face left; a turn of 180 degrees about y mirrors her to face right.
+    body.SetLocalEulerAngles({0, facingRight ? 180.f : 0.f, 0});
+    figure->SetAnimation(0, "walk", true);
+    float seconds = std::abs(toX - body.Position().x) / nurseSpeed;
+    Engine::Ref<Engine::SkeletonAnimation> walker(figure);
+    Engine::Tween::MoveX(body, toX, seconds).SetEase(Engine::Ease::Linear).OnComplete([walker] {
+        if (auto* f = walker.Get()) {
+            f->gameObject().SetLocalEulerAngles({0, 0, 0});
+            f->SetAnimation(0, "idel", true);
+        }
+    });
 }
 
 float StethoscopeController::BodyRight() const

@@ -4,8 +4,10 @@
 // one is found, then the right remedy is fed to the patient, or its ticklish heel is scratched
 // until it is calm. The card checks the stethoscope off and the patient walks on to the carts.
 
+#include <limits>
 #include <vector>
 
+#include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/World/Event.h"
@@ -52,6 +54,9 @@ public:
     static constexpr float nextSceneDelay = 4;
     static constexpr float trayInset = 2.5f;
     static constexpr float trayOutside = 1.5f;
+    // Half of Blusette's width, arms and ears included, and her walking speed in units a second.
+    static constexpr float nurseHalfWidth = 1.1f;
+    static constexpr float nurseSpeed = 3;
     // The gap kept between the patient's listening zones and the tray, wide enough for the tails
     // that reach out behind, and the gap between tray and edge.
     static constexpr float trayClearance = 1.3f;
@@ -64,6 +69,9 @@ public:
     Engine::Ref<MovableStethoscope> stethoscopeController;
     std::vector<Engine::Ref<MovableStethoscopePill>> allMovablePills;
     Engine::Ref<Engine::GameObject> trayWithPill;
+    // Blusette beside the patient: where the close view would cut her off, or the tray would stop
+    // in front of her, she walks out of the picture, and comes back when the camera leaves.
+    Engine::Ref<Engine::SkeletonAnimation> nurse;
     Engine::Ref<Engine::UI::RectTransform> stethoscopeVariantsPanel;
     Engine::Ref<Engine::UI::RectTransform> stethoscopePanel;
     Engine::Ref<Engine::UI::RectTransform> emotionsIndicator;
@@ -125,7 +133,12 @@ private:
     void MoveCameraIn();
     // Where the tray stops, near the screen's right edge and clear of the patient; picks the way
     // it holds the remedies, and sizes it to fit when none does.
-    float TrayX(Engine::GameObject& tray) const;
+    float TrayX(Engine::GameObject& tray, float* left = nullptr) const;
+    // Sends the nurse out past viewRight when she reaches right of clearOf; she comes back when
+    // the camera goes back to the room.
+    void NurseMakesRoom(float clearOf, float viewRight);
+    void NurseComesBack();
+    void NurseWalks(float toX, bool facingRight);
     void MoveCameraOut();
     // The right edge of the patient's listening zones and mouth, in world units.
     float BodyRight() const;
@@ -146,6 +159,8 @@ private:
     bool lookChosen = false;
     bool illFound = false;
     bool scratching = false;
+    // Where the nurse stood before she made room; not a number while she is at home.
+    float nurseHome = std::numeric_limits<float>::quiet_NaN();
     bool remedyTaken = false;
     bool heelHintPlayed = false;
     bool onHeelPlayed = false;

@@ -1,8 +1,11 @@
 #include "Game/Scripts/Examinations/TestingHearing/TestingHearingController.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Random.h"
+#include "Engine/World/Screen.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Game/Scripts/Examinations/TestingHearing/ToyHearingController.h"
@@ -55,6 +58,7 @@ void TestingHearingController::Reflect(Engine::Schema<TestingHearingController>&
         .Field("toysControllers", &Self::toysControllers)
         .Field("cyclesCount", &Self::cyclesCount)
         .Field("zoomPosition", &Self::zoomPosition)
+        .Field("zoomWidth", &Self::zoomWidth)
         .Field("startPosition", &Self::startPosition)
         .Field("hintOffset", &Self::hintOffset)
         .Method("Final", &Self::Final);
@@ -116,6 +120,14 @@ void TestingHearingController::SetTargetToy()
     }
 }
 
+float TestingHearingController::ZoomSize() const
+{
+    float size = startOrtoSize * zoomFactor;
+    float width = static_cast<float>(Engine::Screen::Width()), height = static_cast<float>(Engine::Screen::Height());
+    if (zoomWidth <= 0 || width <= 0 || height <= 0) return size;
+    return std::max(size, zoomWidth / 2 * height / width);
+}
+
 void TestingHearingController::AfterIntro()
 {
     // A list without a single toy has nothing to ask: the test closes at once.
@@ -123,7 +135,7 @@ void TestingHearingController::AfterIntro()
         ZoomOut();
         return;
     }
-    MoveCameras(zoomPosition, startOrtoSize * zoomFactor);
+    MoveCameras(zoomPosition, ZoomSize());
     DelayedCallHandler::Invoke(this,
                                {this,
                                 [this] {

@@ -55,6 +55,9 @@ public:
     int cyclesCount = 4;
     // Where the cameras come for the listening, and where they go back.
     Engine::Vec3 zoomPosition{2.25f, 0.54f, -10};
+    // How much of the room the listening camera shows across at the least (world units): on a
+    // narrow screen it comes less close, so that the patient and the doctor stay whole.
+    float zoomWidth = 0;
     Engine::Vec3 startPosition{0, 0, -10};
     // From a slot's origin to the middle of its toy, where the finger taps.
     Engine::Vec3 hintOffset{0, 0, 0};
@@ -85,6 +88,9 @@ private:
     void OnRight();
     void OnWrong();
     void AfterIntro();
+    // The listening camera's size: the zoom factor of the start size, or larger where the screen
+    // is too narrow for zoomWidth.
+    float ZoomSize() const;
     void PlayTargetSound();
     void ToysOn();
     void HintAtTarget(float scale);
