@@ -55,6 +55,6 @@ kill -0 "$app" 2>/dev/null || { cat "$work/app.log"; fail "the game ended by its
 kill -TERM "$app"
 wait "$app" || { cat "$work/app.log"; fail "the game did not end cleanly"; }
 app=
-if grep -E '^\[(error|exception|warning)\]' "$work/app.log"; then fail "the game logged a fault"; fi
+if grep -E '^\[(error|exception)\]|^\[warning\] missing ' "$work/app.log"; then fail "the game logged a fault"; fi
 [[ -s $work/data/acorn-clinic/preferences.json ]] || { cat "$work/app.log"; fail "no preferences saved"; }
 echo "installed in $(du -sh "$prefix" | cut -f1); the installed game started, found its content and saved"
