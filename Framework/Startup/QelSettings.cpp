@@ -140,6 +140,10 @@ QelSettingsData QelSettings::Parse(std::string_view text, std::string_view file)
         Engine::Log::Error("{}:{}: the settings are not valid JSON: {}", file,
                            LineAt(text, e.byte > 0 ? e.byte - 1 : 0), e.what());
         return data;
+    } catch (const Json::exception& e) {
+        // A number too large for any type: no syntax error, and no position to name.
+        Engine::Log::Error("{}: the settings are not valid JSON: {}", file, e.what());
+        return data;
     }
     if (!root.is_object()) {
         Engine::Log::Error("{}:1: the settings must be one JSON object", file);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     case 1: (void)Qel::QelSettings::Parse(text, "ProjectSettings.json"); break;
-    default: (void)Qel::BundlesSettingsData::Parse(text, "AssetBundlesSettings.json"); break;
+    default: (void)Qel::AssetBundles::BundlesSettingsData::Parse(text, "AssetBundlesSettings.json"); break;
     }
     return 0;
 }
