@@ -12,6 +12,7 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/RunStatic.h"
 #include "Framework/Startup/StartupHooks.h"
+#include "Framework/Utils/JsonValue.h"
 
 namespace Qel {
 namespace {
@@ -74,7 +75,7 @@ using Reader = std::function<void(const Json&, QelSettingsData&)>;
 template <class T>
 Reader Plain(T QelSettingsData::*field)
 {
-    return [field](const Json& j, QelSettingsData& d) { d.*field = j.get<T>(); };
+    return [field](const Json& j, QelSettingsData& d) { d.*field = JsonValue<T>(j); };
 }
 
 const std::map<std::string, Reader, std::less<>>& Readers()
