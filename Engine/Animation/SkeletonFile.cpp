@@ -23,6 +23,8 @@ namespace {
 
 // A JSON value that remembers the line it was written on, so that an error found while reading
 // the figure, and not only while parsing it, can say where it is.
+struct Member;
+
 struct Node {
     enum class Type { Null, Bool, Number, String, Object, Array };
     Type type = Type::Null;
@@ -30,16 +32,24 @@ struct Node {
     bool boolean = false;
     double number = 0;
     std::string text;
-    std::vector<std::pair<std::string, Node>> members;
+    std::vector<Member> members;
     std::vector<Node> items;
 
-    const Node* Find(std::string_view key) const
-    {
-        for (const auto& [name, value] : members)
-            if (name == key) return &value;
-        return nullptr;
-    }
+    const Node* Find(std::string_view key) const;
 };
+
+// A pair of its own, since a std::pair of a type still being defined does not compile with clang.
+struct Member {
+    std::string first;
+    Node second;
+};
+
+const Node* Node::Find(std::string_view key) const
+{
+    for (const auto& [name, value] : members)
+        if (name == key) return &value;
+    return nullptr;
+}
 
 struct FileError {
     int line;
@@ -151,7 +161,7 @@ private:
         }
         Node* parent = stack.back();
         if (parent->type == Node::Type::Object) {
-            parent->members.emplace_back(std::move(pendingKey), std::move(node));
+            parent->members.push_back({std::move(pendingKey), std::move(node)});
             return &parent->members.back().second;
         }
         parent->items.push_back(std::move(node));

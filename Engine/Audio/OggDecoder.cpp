@@ -22,7 +22,8 @@ size_t ReadBytes(void* out, size_t size, size_t count, void* source)
     size_t wanted = size * count;
     size_t left = s.bytes->size() - s.cursor;
     size_t n = std::min(wanted, left);
-    std::memcpy(out, s.bytes->data() + s.cursor, n);
+    // An empty clip has no data pointer at all, which memcpy may not be given even for no bytes.
+    if (n > 0) std::memcpy(out, s.bytes->data() + s.cursor, n);
     s.cursor += n;
     return size == 0 ? 0 : n / size;
 }

@@ -19,6 +19,11 @@ nlohmann::json Parse(const std::string& text, const std::string& name)
         std::string what = e.what();
         if (auto at = what.find(": "); at != std::string::npos) what = what.substr(at + 2);
         throw std::runtime_error(fmt::format("{}:{}: {}", name, line, what));
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type (out_of_range) is no syntax error and carries no position.
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        throw std::runtime_error(fmt::format("{}: {}", name, what));
     }
 }
 

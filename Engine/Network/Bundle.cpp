@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
 // Larger entries are refused rather than read, so a damaged or hostile bundle cannot exhaust memory.
 constexpr zip_uint64_t maximumEntrySize = 512ull << 20;
+constexpr zip_uint64_t readStep = 1ull << 20;
 
 // Empty when every entry of the archive is safe; otherwise the first reason against it.
 std::string CheckEntries(zip_t* archive)
@@ -136,10 +139,21 @@ std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entr
         Log::Warning("Cannot read the entry {} of the bundle {}: {}", name, path, zip_strerror(archive.get()));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(info.size);
-    const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
+    // The size is only what the archive claims: memory grows with the data that really comes, so a
+    // few damaged bytes cannot ask for the whole limit at once.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(info.size, readStep)));
+    bool damaged = false;
+    while (bytes.size() <= info.size) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + static_cast<std::size_t>(std::min<zip_uint64_t>(info.size - start, readStep) + 1));
+        const zip_int64_t got = zip_fread(file, bytes.data() + start, bytes.size() - start);
+        if (got < 0) damaged = true;
+        bytes.resize(start + static_cast<std::size_t>(std::max<zip_int64_t>(got, 0)));
+        if (got <= 0) break;
+    }
     zip_fclose(file);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != info.size) {
+    if (damaged || bytes.size() != info.size) {
         Log::Warning("The entry {} of the bundle {} is damaged", name, path);
         return std::nullopt;
     }

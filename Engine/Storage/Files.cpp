@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace Engine {
@@ -54,9 +56,22 @@ std::string ReadAll(const std::string& path)
     return content;
 }
 
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+
+// Whether `name` is `target` followed by a suffix that mkstemp made of temporarySuffix.
+bool IsTemporaryOf(std::string_view name, std::string_view target)
+{
+    if (name.size() != target.size() + temporarySuffix.size() || !name.starts_with(target)) return false;
+    name.remove_prefix(target.size());
+    if (name.front() != '.') return false;
+    for (const char c : name.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 void WriteAll(const std::string& path, const char* data, std::size_t size)
 {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(temporarySuffix);
     Descriptor file{::mkstemp(temporary.data())};
     if (file.fd < 0) Fail("write", path, errno);
     auto abandon = [&](int error) {
@@ -118,6 +133,20 @@ void Files::WriteBytes(const std::string& path, std::span<const std::uint8_t> by
 void Files::Delete(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path, errno);
+}
+
+int Files::RemoveLeftovers(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ParentFolder(path), error)) {
+        if (!IsTemporaryOf(entry.path().filename().string(), name)) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && std::filesystem::remove(entry.path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 void Files::CreateFolder(const std::string& path)

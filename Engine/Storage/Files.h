@@ -27,6 +27,9 @@ public:
     static void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
     // A file that is not there is no error.
     static void Delete(const std::string& path);
+    // Removes the temporary files that writes of `path` left behind when the process was killed
+    // before their rename; returns how many. Call it before the first write of a run.
+    static int RemoveLeftovers(const std::string& path);
     // Creates the folder and any missing parents.
     static void CreateFolder(const std::string& path);
     static bool Exists(const std::string& path);

@@ -42,6 +42,9 @@ void SetAside(const std::string& path, std::string_view reason)
 void Read(State& s)
 {
     const std::string path = Preferences::FilePath();
+    // A run killed in the middle of a save leaves its temporary file; the file itself is whole.
+    if (const int left = Files::RemoveLeftovers(path); left > 0)
+        Log::Info("Removed {} unfinished save{} of {}", left, left == 1 ? "" : "s", path);
     if (!Files::Exists(path)) return;
     std::string text;
     try {
@@ -57,7 +60,12 @@ void Read(State& s)
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_float()) {
-            s.values[key] = static_cast<float>(value.get<double>());
+            // A number past the float's range would read as infinity, which no later save can write.
+            const auto real = static_cast<float>(value.get<double>());
+            if (std::isfinite(real))
+                s.values[key] = real;
+            else
+                Log::Warning("Preference '{}' in {} is out of range and was dropped", key, path);
         } else if (value.is_number_integer()) {
             const auto number = value.get<std::int64_t>();
             if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())

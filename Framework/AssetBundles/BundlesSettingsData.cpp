@@ -10,6 +10,7 @@
 #include "Engine/World/RunStatic.h"
 #include "Framework/AssetBundles/ManagedBundle.h"
 #include "Framework/Debug/QelDebugExtensions.h"
+#include "Framework/Utils/JsonValue.h"
 
 namespace Qel::AssetBundles {
 
@@ -29,7 +30,7 @@ std::shared_ptr<ManagedBundle> ReadBundle(const nlohmann::json& j)
         else if (key == "versionFolder")
             bundle->versionFolder = value.get<std::string>();
         else if (key == "allowRestartAfterErrorAttemts")
-            bundle->allowRestartAfterErrorAttemts = value.get<std::int32_t>();
+            bundle->allowRestartAfterErrorAttemts = JsonValue<std::int32_t>(value);
         else if (key == "dependentScenesArray")
             for (auto& scene : value) bundle->dependentScenesArray.insert(scene.get<std::string>());
         else if (key == "dependentAllScenes")
@@ -65,9 +66,9 @@ BundlesSettingsData BundlesSettingsData::Parse(std::string_view text, std::strin
     for (auto& [key, value] : root.items()) {
         try {
             if (key == "manifest_state")
-                data.manifest_state = static_cast<ManifestLogic>(value.get<std::int32_t>());
+                data.manifest_state = static_cast<ManifestLogic>(JsonValue<std::int32_t>(value));
             else if (key == "update_manifest_delay")
-                data.update_manifest_delay = value.get<std::int32_t>();
+                data.update_manifest_delay = JsonValue<std::int32_t>(value);
             else if (key == "debug_mode")
                 data.debug_mode = value.get<bool>();
             else if (key == "wait_network_for_sounds")

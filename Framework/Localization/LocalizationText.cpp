@@ -33,7 +33,8 @@ std::shared_ptr<LocalizationText> ReadJson(std::string_view content)
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, and also a number too large for any type (out_of_range).
         throw TextTableError(e.what());
     }
     auto table = std::make_shared<LocalizationText>();

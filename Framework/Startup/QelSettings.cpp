@@ -12,6 +12,7 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/RunStatic.h"
 #include "Framework/Startup/StartupHooks.h"
+#include "Framework/Utils/JsonValue.h"
 
 namespace Qel {
 namespace {
@@ -74,7 +75,7 @@ using Reader = std::function<void(const Json&, QelSettingsData&)>;
 template <class T>
 Reader Plain(T QelSettingsData::*field)
 {
-    return [field](const Json& j, QelSettingsData& d) { d.*field = j.get<T>(); };
+    return [field](const Json& j, QelSettingsData& d) { d.*field = JsonValue<T>(j); };
 }
 
 const std::map<std::string, Reader, std::less<>>& Readers()
@@ -139,6 +140,10 @@ QelSettingsData QelSettings::Parse(std::string_view text, std::string_view file)
     } catch (const Json::parse_error& e) {
         Engine::Log::Error("{}:{}: the settings are not valid JSON: {}", file,
                            LineAt(text, e.byte > 0 ? e.byte - 1 : 0), e.what());
+        return data;
+    } catch (const Json::exception& e) {
+        // A number too large for any type: no syntax error, and no position to name.
+        Engine::Log::Error("{}: the settings are not valid JSON: {}", file, e.what());
         return data;
     }
     if (!root.is_object()) {

@@ -66,7 +66,8 @@ std::string ApplicationInfo::ToJson() const
     j["version"] = version;
     j["bundleId"] = bundleId;
     j["updateDisabled"] = updateDisabled;
-    return j.dump();
+    // The texts come from store pages: a byte that is not UTF-8 is replaced, so the record can always be kept.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 const ApplicationInfo* ApplicationInfo::GetCurrent()

@@ -39,6 +39,17 @@ struct Scanner {
     }
 };
 
+// At most `bytes` bytes of `text`, ending before a character that would not fit whole: the pages
+// are UTF-8, and a character cut in two would make the record unsavable.
+std::string_view Utf8Prefix(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    // Back over the continuation bytes (10xxxxxx) of the character that the cut falls in.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 ApplicationInfoLoader::ApplicationInfoLoader(Engine::RuntimePlatform platform_) : platform(platform_) {}
@@ -202,7 +213,7 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
         if (auto c = s.Find(content, at); c != std::string_view::npos) {
             s.cursor = c + content.size();
             std::string text(s.UpTo(s.cursor, "\">"));
-            if (text.size() > descriptionLimit) text = text.substr(0, descriptionCut) + "...";
+            if (text.size() > descriptionLimit) text = std::string(Utf8Prefix(text, descriptionCut)) + "...";
             record.description = std::move(text);
         }
     }

@@ -117,7 +117,9 @@ TEST_F(AudioPlayback, BadFilesAreErrorsNamingTheFile)
     std::ofstream(folder + "/header-only.ogg", std::ios::binary) << bytes.substr(0, 60);
 
     Log::SetEcho(false);
-    for (const char* name : {"missing.ogg", "text.ogg", "header-only.ogg"}) {
+    // Found by fuzzing: an empty download gave the decoder's reader a null pointer to copy from.
+    std::ofstream(folder + "/empty.ogg", std::ios::binary).flush();
+    for (const char* name : {"missing.ogg", "text.ogg", "header-only.ogg", "empty.ogg"}) {
         std::string text;
         int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) text += line;
@@ -126,6 +128,7 @@ TEST_F(AudioPlayback, BadFilesAreErrorsNamingTheFile)
         Log::RemoveSink(sink);
         EXPECT_NE(text.find(name), std::string::npos) << text;
     }
+    EXPECT_FALSE(AudioClip::FromMemory("empty", {}));
     Log::SetEcho(true);
 
     // A file cut in the middle still has a readable header: it plays what is there and ends.

@@ -55,6 +55,11 @@ TEST_F(DeviceTest, BadKindOrSettingsGiveOneClearLine)
     EXPECT_FALSE(Device::Init("phone", error));
     EXPECT_NE(error.find("Sometimes"), std::string::npos) << error;
 
+    // Found by fuzzing: a number too large for any type is no syntax error and escaped as another exception.
+    Write("DeviceSettings.json", R"({"updateDownloadBytes": 1e999})");
+    EXPECT_FALSE(Device::Init("phone", error));
+    EXPECT_NE(error.find("DeviceSettings.json: number overflow"), std::string::npos) << error;
+
     Write("DeviceSettings.json", R"({"values": {"accessCode": 1234}})");
     EXPECT_FALSE(Device::Init("phone", error));
     EXPECT_NE(error.find("accessCode"), std::string::npos) << error;

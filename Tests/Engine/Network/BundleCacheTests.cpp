@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -165,4 +168,30 @@ TEST_F(BundleCacheTest, LinksPlantedInTheCacheAreNotFollowed)
     BundleCache::Clear("voices");
     EXPECT_TRUE(std::filesystem::exists(outside + "/1.zip"));
     EXPECT_FALSE(std::filesystem::exists(BundleCache::Folder() + "/voices"));
+}
+
+TEST_F(BundleCacheTest, AnEntryThatClaimsMoreThanItHoldsIsDamagedAndCostsNoMemoryForTheClaim)
+{
+    // Found by fuzzing: 139 bytes whose headers claim 300 MiB made the reader ask for all of it
+    // before reading one byte.
+    auto bytes = Testing::MakeZip({{"sounds/hello.ogg", std::string(4096, 'a')}});
+    const std::uint32_t claim = 300u << 20;
+    auto patch = [&](std::string_view signature, std::size_t offset) {
+        const auto at = std::search(bytes.begin(), bytes.end(), signature.begin(), signature.end());
+        ASSERT_NE(at, bytes.end());
+        for (int i = 0; i < 4; ++i) *(at + static_cast<long>(offset) + i) = static_cast<std::uint8_t>(claim >> (8 * i));
+    };
+    patch(std::string_view("PK\3\4", 4), 22);  // the local header's size
+    patch(std::string_view("PK\1\2", 4), 24);  // the central directory's
+    ASSERT_TRUE(BundleCache::Store("voices", "1", bytes));
+
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    auto bundle = BundleCache::Open("voices", "1");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->ReadBytes("sounds/hello.ogg").has_value());
+    EXPECT_EQ(Log::ProblemCount(), 1);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB more at the peak";
 }

@@ -178,3 +178,37 @@ TEST_F(PreferencesTest, NonFiniteFloatsAreRefused)
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
     EXPECT_EQ(Log::ProblemCount(), 2);
 }
+
+TEST_F(PreferencesTest, AFloatPastTheFloatsRangeIsDroppedSoTheNextSaveKeepsTheRest)
+{
+    // Found by fuzzing: 1e39 read as infinity, which the save then wrote as null.
+    Files::WriteText(Preferences::FilePath(), R"({"far": 1e39, "near": -1e39, "volume": 0.5, "tiny": 1e-50})");
+    EXPECT_FALSE(Preferences::HasKey("far"));
+    EXPECT_FALSE(Preferences::HasKey("near"));
+    EXPECT_EQ(Log::ProblemCount(), 2);
+    Preferences::SetInt("IndexPers", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("tiny", -1.0f), 0.0f);
+    EXPECT_EQ(Preferences::GetInt("IndexPers"), 1);
+    EXPECT_EQ(Log::ProblemCount(), 2);
+}
+
+TEST_F(PreferencesTest, TheUnfinishedSavesOfAKilledRunAreRemovedAndTheFileKept)
+{
+    Preferences::SetString("CurrentLanguage", "Russian");
+    ASSERT_TRUE(Preferences::Save());
+    // What a run killed between writing its temporary file and renaming it leaves behind, beside
+    // files that only look alike.
+    const std::string path = Preferences::FilePath();
+    for (const char* suffix : {".Ab3xQ9", ".000000"}) Files::WriteText(path + suffix, "{\"CurrentLang");
+    for (const char* other : {".damaged", ".Ab3xQ", ".Ab3x-9", "x.Ab3xQ9"}) Files::WriteText(path + other, "kept");
+
+    Restart();
+    EXPECT_EQ(Preferences::GetString("CurrentLanguage"), "Russian");
+    EXPECT_FALSE(Files::Exists(path + ".Ab3xQ9"));
+    EXPECT_FALSE(Files::Exists(path + ".000000"));
+    for (const char* other : {".damaged", ".Ab3xQ", ".Ab3x-9", "x.Ab3xQ9"}) EXPECT_TRUE(Files::Exists(path + other));
+    EXPECT_EQ(Log::ProblemCount(), 0);
+}

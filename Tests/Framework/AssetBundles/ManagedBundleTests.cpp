@@ -102,6 +102,13 @@ TEST_F(ManagedBundleTest, TheSettingsListTheBundlesWholeOrNotAtAll)
     EXPECT_TRUE(bad.debug_mode);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "\"bundles\""));
 
+    // Found by fuzzing: a number that the field's type cannot hold was cast regardless.
+    auto huge =
+        BundlesSettingsData::Parse(R"({"update_manifest_delay": 2.1e19, "manifest_state": 4294967296})", "test");
+    EXPECT_EQ(huge.update_manifest_delay, BundlesSettingsData().update_manifest_delay);
+    EXPECT_EQ(huge.manifest_state, BundlesSettingsData().manifest_state);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "\"update_manifest_delay\" is out of range"));
+
     EXPECT_EQ(BundlesManager::GetBundle("nonlanguage.locale"), &BundlesManager::GetBundle(1));
     EXPECT_EQ(BundlesManager::GetBundle("nonlanguage"), nullptr);
     EXPECT_THROW(BundlesManager::GetBundle(2), std::out_of_range);

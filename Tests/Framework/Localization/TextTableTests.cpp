@@ -106,6 +106,10 @@ TEST(TextTable, RefusalsAndErrors)
                  TextTableError);
     EXPECT_THROW(LocalizationText::TryParse("<LocalizationText>\n<data>", TextFormat::XmlSingleRoot, table, ""),
                  TextTableError);
+    // Found by fuzzing: a number too large for any type is no syntax error, and escaped as another exception.
+    EXPECT_THROW(LocalizationText::TryParse("{\"data\":[], \"n\": 999999999999999e999999}", TextFormat::JsonSingleRoot,
+                                            table, ""),
+                 TextTableError);
     EXPECT_THROW(LocalizationText::TryParse("Keys,English", TextFormat::Obsolete, table, "English"), TextTableError);
     EXPECT_THROW(LocalizationText::TryParse("Keys,English\nk,v\nk2\n", TextFormat::Obsolete, table, "English"),
                  TextTableError);

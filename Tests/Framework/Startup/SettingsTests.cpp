@@ -82,7 +82,15 @@ TEST_F(FrameworkTest, DamagedSettingsAreReportedWithFileAndLineAndKeepTheDefault
           Case{"{\n  \"first_scene_name\": \"A\",\n  \"colour\": 3\n}", "x.json:3: unknown setting \"colour\""},
           Case{"{\n\n  \"transition_duration\": \"slow\"\n}", "x.json:3: setting \"transition_duration\""},
           Case{"{ \"audio_standard_lang\": \"Klingon\" }", "x.json:1: setting \"audio_standard_lang\""},
-          Case{"[1, 2]", "x.json:1: the settings must be one JSON object"}}) {
+          Case{"[1, 2]", "x.json:1: the settings must be one JSON object"},
+          // Found by fuzzing: a number too large for any type escaped as an exception.
+          Case{"{ \"transition_duration\": 1e999 }", "x.json: the settings are not valid JSON"},
+          // and a number that the field's type cannot hold was cast regardless, undefined for a float.
+          Case{"{ \"custom_global_assets_version\": 2.1e19 }",
+               "x.json:1: setting \"custom_global_assets_version\" is out of range"},
+          Case{"{ \"asset_bundle_request_timeout\": 4294967296 }",
+               "x.json:1: setting \"asset_bundle_request_timeout\" is out of range"},
+          Case{"{ \"transition_duration\": 1e300 }", "x.json:1: setting \"transition_duration\" is out of range"}}) {
         lines.clear();
         auto data = QelSettings::Parse(c.text, "x.json");
         EXPECT_FLOAT_EQ(data.transition_duration, 0.5f) << c.text;

@@ -121,6 +121,25 @@ TEST_F(StoreTest, TheAndroidPageReaderFindsTheFieldsAndCutsLongDescriptions)
         "us");
 }
 
+TEST_F(StoreTest, ALongDescriptionIsCutBetweenCharactersAndAnyRecordCanBeKept)
+{
+    // Found by fuzzing: the cut at 95 bytes split a character of a page in Russian, and the record
+    // then threw when it was written to the cache.
+    // Two bytes, 92, then a character over bytes 94 and 95: the cut at 95 falls inside it.
+    const std::string description = "Д" + std::string(92, 'x') + "Доктор";
+    const std::string page =
+        "<html><img src=\"icon.png=w240\"><meta itemprop=\"description\" content=\"" + description + "\"></html>";
+    ApplicationInfoLoader loader(Engine::RuntimePlatform::Android);
+    auto info = loader.ParseAndroidPage(page);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->description, description.substr(0, 94) + "...");
+    EXPECT_EQ(ApplicationInfo::FromJson(info->ToJson()), *info);
+
+    ApplicationInfo broken;
+    broken.trackName = "Acorn \xCF Clinic";
+    EXPECT_EQ(ApplicationInfo::FromJson(broken.ToJson()).trackName, "Acorn \xEF\xBF\xBD Clinic");
+}
+
 TEST_F(StoreTest, ARefreshWithinTwoDaysAnswersAtOnceWithoutARequest)
 {
     Utils::SetCurrentTimeToPref(ApplicationInfo::updateTimeStampPref);
