@@ -6,12 +6,18 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureMemory.h"
 
 namespace Engine {
 
 namespace {
 // Bumped whenever a renderer goes, so that handles made by an older one are never touched.
 unsigned rendererGeneration = 1;
+
+std::int64_t BytesOf(int width, int height)
+{
+    return static_cast<std::int64_t>(width) * height * 4;
+}
 
 void Premultiply(const Image& source, std::vector<std::uint8_t>& out)
 {
@@ -60,7 +66,10 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name)
 
 Texture::~Texture()
 {
-    if (handle_ && generation_ == rendererGeneration) SDL_DestroyTexture(handle_);
+    if (handle_ && generation_ == rendererGeneration) {
+        SDL_DestroyTexture(handle_);
+        TextureMemory::Remove(BytesOf(width_, height_));
+    }
 }
 
 void Texture::SetFilter(Filter filter)
@@ -147,6 +156,7 @@ SDL_Texture* Texture::Handle() const
             return nullptr;
         }
         generation_ = rendererGeneration;
+        TextureMemory::Add(BytesOf(width_, height_));
         SDL_SetTextureBlendMode(handle_, static_cast<SDL_BlendMode>(Renderer::PremultipliedBlend()));
         SDL_SetTextureScaleMode(handle_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
@@ -162,6 +172,7 @@ SDL_Texture* Texture::Handle() const
 void Texture::ForgetHandles()
 {
     ++rendererGeneration;
+    TextureMemory::Reset();
 }
 
 }  // namespace Engine
