@@ -7,6 +7,10 @@
 #include <memory>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Log.h"
@@ -159,6 +163,13 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
     State& s = S();
     s = State{};
     s.started = Clock::now();
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of many megabytes that live only until they are uploaded.
+    // Left to itself the allocator soon serves such buffers from its heap, which does not shrink,
+    // and the game would keep the memory of the largest pictures it ever read; mapped on their own
+    // they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     s.options = options;
     Random::InitState(options.seed);
     if (!options.home.empty()) Folders::SetHome(options.home.string());

@@ -36,6 +36,7 @@ struct State {
     bool buildListRead = false;
     int nextHandle = 1;
     double lastDocumentMs = 0;
+    bool unloadUnused = false;
 };
 
 State& S()
@@ -215,6 +216,13 @@ void SceneManager::Unload(Scene& scene)
 void SceneManager::Tick()
 {
     State& s = S();
+    // What only the scenes that went used (their atlases, clips and texts) goes once their objects
+    // are freed, at the end of the frame that replaced them: so a long game holds no more than
+    // its current scene needs.
+    if (s.unloadUnused) {
+        s.unloadUnused = false;
+        Resources::UnloadUnused();
+    }
     // One operation at a time, in the order asked, like a queue of loads.
     while (!s.pending.empty()) {
         Pending& p = s.pending.front();
@@ -253,6 +261,7 @@ void SceneManager::Tick()
         // it replaced (whose memory stays until the end of the frame).
         Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
+            s.unloadUnused = true;
             std::vector<Scene*> old;
             for (auto& scene : s.scenes) old.push_back(scene.get());
             for (Scene* scene : old) Unload(*scene);
