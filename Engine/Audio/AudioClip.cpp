@@ -85,7 +85,8 @@ bool AudioClip::Decode()
         at += size_t(n);
     }
     // Whatever could not be decoded stays silent, so the clip still lasts as long as it says.
-    bytes.reset();  // a decoded clip no longer needs its compressed form
+    // The compressed form, a tenth of the size, stays, so that the samples can be let go of and
+    // decoded again.
     return true;
 }
 
@@ -136,6 +137,14 @@ void AudioClip::ReleaseBuffer()
     if (buffer != 0 && bufferRun == AudioRegistry::Run()) alDeleteBuffers(1, &buffer);
     buffer = 0;
     bufferRun = 0;
+}
+
+void AudioClip::ReleaseSamples()
+{
+    if (!bytes || streamed) return;  // nothing to decode them from again
+    ReleaseBuffer();
+    pcm.clear();
+    pcm.shrink_to_fit();
 }
 
 }  // namespace Engine

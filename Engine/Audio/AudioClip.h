@@ -43,6 +43,9 @@ public:
     const std::shared_ptr<const std::vector<unsigned char>>& Bytes() const { return bytes; }
     unsigned Buffer();
     void ReleaseBuffer();
+    // Lets go of the decoded samples and the device's copy of them; the next play decodes again.
+    // Only for a clip that no voice holds.
+    void ReleaseSamples();
 
 private:
     AudioClip() = default;

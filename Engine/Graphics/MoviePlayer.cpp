@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureMemory.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ struct MoviePlayer::State {
     th_ycbcr_buffer frame{};
     SDL_Texture* texture = nullptr;
     SDL_Renderer* textureOwner = nullptr;
+    std::int64_t textureBytes = 0;
     Color background{0, 0, 0, 1};
     MoviePlayer::Scaling scaling = MoviePlayer::Scaling::Fit;
 
@@ -42,8 +44,10 @@ struct MoviePlayer::State {
     }
     ~State()
     {
-        if (texture && textureOwner && Renderer::Current() && Renderer::Current()->Handle() == textureOwner)
+        if (texture && textureOwner && Renderer::Current() && Renderer::Current()->Handle() == textureOwner) {
             SDL_DestroyTexture(texture);
+            TextureMemory::Remove(textureBytes);
+        }
         if (decoder) th_decode_free(decoder);
         if (setup) th_setup_free(setup);
         th_comment_clear(&comment);
@@ -168,6 +172,9 @@ void MoviePlayer::Draw(Renderer& renderer)
             s.Fail(SDL_GetError());
             return;
         }
+        // A full plane of brightness and two quarter planes of colour.
+        s.textureBytes = static_cast<std::int64_t>(w) * h * 3 / 2;
+        TextureMemory::Add(s.textureBytes);
     }
     // The picture may sit inside a larger coded frame; chroma planes are half size.
     int x = static_cast<int>(s.info.pic_x), y = static_cast<int>(s.info.pic_y);

@@ -13,6 +13,7 @@
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/TextureMemory.h"
 
 namespace Engine {
 
@@ -136,13 +137,20 @@ SDL_Texture* Renderer::Target(int index)
     int w = OutputWidth(), h = OutputHeight();
     if (w != targetWidth_ || h != targetHeight_) {
         for (SDL_Texture*& t : targets_)
-            if (t) SDL_DestroyTexture(t), t = nullptr;
+            if (t) {
+                SDL_DestroyTexture(t);
+                t = nullptr;
+                TextureMemory::Remove(static_cast<std::int64_t>(targetWidth_) * targetHeight_ * 4);
+            }
         targetWidth_ = w;
         targetHeight_ = h;
     }
     if (!targets_[index]) {
         targets_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!targets_[index]) Log::Error("cannot make a {}x{} drawing target: {}", w, h, SDL_GetError());
+        if (!targets_[index])
+            Log::Error("cannot make a {}x{} drawing target: {}", w, h, SDL_GetError());
+        else
+            TextureMemory::Add(static_cast<std::int64_t>(w) * h * 4);
     }
     return targets_[index];
 }

@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureMemory.h"
 
 namespace Engine {
 
@@ -13,22 +17,54 @@ namespace {
 // Bumped whenever a renderer goes, so that handles made by an older one are never touched.
 unsigned rendererGeneration = 1;
 
-void Premultiply(const Image& source, std::vector<std::uint8_t>& out)
+std::int64_t BytesOf(int width, int height)
 {
-    out.resize(static_cast<std::size_t>(source.Width()) * source.Height() * 4);
-    const std::uint8_t* s = source.Data();
-    for (std::size_t i = 0; i < out.size(); i += 4) {
-        unsigned a = s[i + 3];
-        out[i] = static_cast<std::uint8_t>((s[i] * a + 127) / 255);
-        out[i + 1] = static_cast<std::uint8_t>((s[i + 1] * a + 127) / 255);
-        out[i + 2] = static_cast<std::uint8_t>((s[i + 2] * a + 127) / 255);
+    return static_cast<std::int64_t>(width) * height * 4;
+}
+
+// `out` may be `in`.
+void Premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t bytes)
+{
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        unsigned a = in[i + 3];
+        out[i] = static_cast<std::uint8_t>((in[i] * a + 127) / 255);
+        out[i + 1] = static_cast<std::uint8_t>((in[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<std::uint8_t>((in[i + 2] * a + 127) / 255);
         out[i + 3] = static_cast<std::uint8_t>(a);
     }
+}
+// The size a PNG file gives in its header, or nothing when the file is not a readable PNG.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto number = [&](int at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    std::uint32_t width = number(16), height = number(20);
+    constexpr std::uint32_t largest = 16384;
+    if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
 {
+    // A PNG is read when it is first drawn or its pixels are asked for: the pages of an atlas
+    // that a scene never shows cost neither time nor memory.
+    if (auto size = PngSize(file)) {
+        std::shared_ptr<Texture> texture(new Texture());
+        texture->name_ = file.stem().string();
+        texture->file_ = file;
+        texture->width_ = size->first;
+        texture->height_ = size->second;
+        return texture;
+    }
     std::string error;
     Image image = Image::Load(file, &error);
     if (image.Empty()) {
@@ -60,7 +96,10 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name)
 
 Texture::~Texture()
 {
-    if (handle_ && generation_ == rendererGeneration) SDL_DestroyTexture(handle_);
+    if (handle_ && generation_ == rendererGeneration) {
+        SDL_DestroyTexture(handle_);
+        TextureMemory::Remove(BytesOf(width_, height_));
+    }
 }
 
 void Texture::SetFilter(Filter filter)
@@ -75,7 +114,8 @@ const Image& Texture::Pixels() const
     if (!pixels_) {
         std::string error;
         pixels_ = file_.empty() ? Image() : Image::Load(file_, &error);
-        if (pixels_->Empty()) {
+        if (pixels_->Empty() || pixels_->Width() != width_ || pixels_->Height() != height_) {
+            if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
             pixels_ = Image(width_, height_);
         }
@@ -147,13 +187,26 @@ SDL_Texture* Texture::Handle() const
             return nullptr;
         }
         generation_ = rendererGeneration;
+        TextureMemory::Add(BytesOf(width_, height_));
         SDL_SetTextureBlendMode(handle_, static_cast<SDL_BlendMode>(Renderer::PremultipliedBlend()));
         SDL_SetTextureScaleMode(handle_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     if (dirty_) {
-        std::vector<std::uint8_t> premultiplied;
-        Premultiply(Pixels(), premultiplied);
-        SDL_UpdateTexture(handle_, nullptr, premultiplied.data(), width_ * 4);
+        // A file's pixels read only to be uploaded are not kept; those read or changed by a
+        // script before are.
+        const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
+        if (!pixels_ && !file_.empty()) {
+            // Premultiplied where they lie, as nothing else will read them.
+            Pixels();
+            Image& read = *pixels_;
+            Premultiply(read.Data(), read.Data(), bytes);
+            SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
+            pixels_.reset();
+        } else {
+            std::vector<std::uint8_t> premultiplied(bytes);
+            Premultiply(Pixels().Data(), premultiplied.data(), bytes);
+            SDL_UpdateTexture(handle_, nullptr, premultiplied.data(), width_ * 4);
+        }
         dirty_ = false;
     }
     return handle_;
@@ -162,6 +215,7 @@ SDL_Texture* Texture::Handle() const
 void Texture::ForgetHandles()
 {
     ++rendererGeneration;
+    TextureMemory::Reset();
 }
 
 }  // namespace Engine

@@ -7,6 +7,10 @@
 #include <memory>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +19,7 @@
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureMemory.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/InterfacePresenter.h"
 #include "Engine/Network/Network.h"
@@ -24,6 +29,7 @@
 #include "Engine/World/Random.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/Scene.h"
+#include "Engine/World/SceneLoadTiming.h"
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/Startup.h"
@@ -41,13 +47,14 @@ struct State {
     std::unique_ptr<Renderer> renderer;
     bool running = false;
     bool quit = false;
-    bool minimised = false;
+    bool minimised = false;  // or hidden: nobody can see the game
+    bool pictureShown = false;
     bool afterSceneHooksRun = false;
     bool loadedThisFrame = false;
     FrameReport last;
     std::vector<std::filesystem::path> shots;
-    Clock::time_point renderStart, loadStart;
-    double renderMs = 0, loadMs = 0;
+    Clock::time_point started, renderStart;
+    double renderMs = 0;
     int systems[4] = {};
 };
 
@@ -74,12 +81,16 @@ void HandleWindowEvent(const SDL_WindowEvent& w)
     switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+    // A window without a window manager is hidden rather than minimised; either way nobody sees it.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         s.minimised = true;
         Device::SetPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (!s.minimised) break;
         s.minimised = false;
         Device::SetPaused(false);
         break;
@@ -104,10 +115,12 @@ void PumpEvents()
 }
 
 // The first scene's start-up hooks run once it has loaded.
-void OnSceneLoaded(Scene&, LoadSceneMode)
+void OnSceneLoaded(Scene& scene, LoadSceneMode)
 {
     State& s = S();
     s.loadedThisFrame = true;
+    if (&SceneManager::GetActiveScene() == &scene)
+        Log::Info("the scene {} is active {:.0f} ms after the start", scene.Name(), Ms(s.started));
     if (s.afterSceneHooksRun) return;
     s.afterSceneHooksRun = true;
     Startup::Run(Startup::When::AfterSceneLoad);
@@ -134,6 +147,14 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
 {
     State& s = S();
     s = State{};
+    s.started = Clock::now();
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of many megabytes that live only until they are uploaded.
+    // Left to itself the allocator soon serves such buffers from its heap, which does not shrink,
+    // and the game would keep the memory of the largest pictures it ever read; mapped on their own
+    // they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     s.options = options;
     Random::InitState(options.seed);
     if (!options.home.empty()) Folders::SetHome(options.home.string());
@@ -199,21 +220,29 @@ void Application::Frame(float seconds, bool draw)
     s.renderMs = 0;
     auto start = Clock::now();
     World::Step(seconds, draw);
-    double total = Ms(start);
+    // The step's own drawing systems count as drawing; the rest of it is the update.
+    const double updateMs = Ms(start) - s.renderMs;
+    double frameMs = Ms(start);  // update and drawing, without the pictures saved for the playtest
     if (draw) {
         // Offscreen, wait for the drawing to finish so that its time is measured honestly.
         if (s.options.offscreen) s.renderer->Finish();
-        s.renderMs = draw ? Ms(start) - (total - s.renderMs) : 0;
+        frameMs = Ms(start);
         // The screen's buffer is undefined once shown, so pictures are taken before.
         for (auto& shot : s.shots)
             if (!s.renderer->SaveScreenshot(shot)) Log::Error("cannot save the picture {}", shot.string());
         s.shots.clear();
         s.renderer->Present();
+        if (!s.pictureShown && !s.options.offscreen)
+            Log::Info("the first picture is shown {:.0f} ms after the start", Ms(s.started));
+        s.pictureShown = true;
     }
-    s.last.drawMs = draw ? s.renderMs : 0;
-    s.last.updateMs = total - s.last.drawMs;
+    s.last.updateMs = updateMs;
+    s.last.drawMs = draw ? frameMs - updateMs : 0;
     s.last.drawCalls = s.renderer->Stats().drawCalls;
-    s.last.loadMs = s.loadedThisFrame ? s.last.updateMs : 0;
+    s.last.textureMiB = static_cast<double>(TextureMemory::Bytes()) / (1024.0 * 1024.0);
+    // A load is the whole frame that built the scene and drew it first, and the reading of its
+    // document in an earlier frame.
+    s.last.loadMs = s.loadedThisFrame ? frameMs + SceneLoadTiming::LastDocumentMs() : 0;
     s.loadedThisFrame = false;
 }
 

@@ -165,7 +165,8 @@ std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, bo
 
 void UnloadUnused()
 {
-    std::erase_if(S().cache, [](auto& entry) { return entry.second.use_count() == 1; });
+    // Forgetting an atlas lets go of its sprites, which may then be held by the cache alone.
+    while (std::erase_if(S().cache, [](auto& entry) { return entry.second.use_count() == 1; }) > 0) {}
 }
 
 void Clear()

@@ -1,6 +1,7 @@
 #include "Engine/World/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "Engine/Core/Log.h"
@@ -9,6 +10,7 @@
 #include "Engine/World/Resources.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneBuilder.h"
+#include "Engine/World/SceneLoadTiming.h"
 #include "Engine/World/Time.h"
 #include "Engine/World/WorldAccess.h"
 
@@ -22,6 +24,7 @@ struct Pending {
     std::shared_ptr<AsyncOperation> op;
     std::shared_ptr<detail::Document> document;
     std::int64_t readyFrame = -1;  // the frame in which 0.9 was first reported
+    double documentMs = 0;
 };
 
 struct State {
@@ -32,6 +35,8 @@ struct State {
     std::vector<std::string> buildList;
     bool buildListRead = false;
     int nextHandle = 1;
+    double lastDocumentMs = 0;
+    bool unloadUnused = false;
 };
 
 State& S()
@@ -211,6 +216,13 @@ void SceneManager::Unload(Scene& scene)
 void SceneManager::Tick()
 {
     State& s = S();
+    // What only the scenes that went used (their atlases, clips and texts) goes once their objects
+    // are freed, at the end of the frame that replaced them: so a long game holds no more than
+    // its current scene needs.
+    if (s.unloadUnused) {
+        s.unloadUnused = false;
+        Resources::UnloadUnused();
+    }
     // One operation at a time, in the order asked, like a queue of loads.
     while (!s.pending.empty()) {
         Pending& p = s.pending.front();
@@ -223,8 +235,11 @@ void SceneManager::Tick()
         }
         if (!p.document) {
             std::string error;
+            auto started = std::chrono::steady_clock::now();
             auto file = Resources::FindFile("Scenes/" + p.name, {".xml"});
             if (file) p.document = detail::Document::Load(file->string(), "Scenes/" + p.name + ".xml", error);
+            p.documentMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
             if (!p.document) {
                 Log::Error("{}", error.empty() ? "Scene \"" + p.name + "\" vanished" : error);
                 auto op = p.op;
@@ -241,10 +256,12 @@ void SceneManager::Tick()
 
         Pending load = std::move(p);
         s.pending.erase(s.pending.begin());
+        s.lastDocumentMs = load.documentMs;
         // Taken before the old scenes go, so that a single load reports the change from the scene
         // it replaced (whose memory stays until the end of the frame).
         Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
+            s.unloadUnused = true;
             std::vector<Scene*> old;
             for (auto& scene : s.scenes) old.push_back(scene.get());
             for (Scene* scene : old) Unload(*scene);
@@ -257,6 +274,11 @@ void SceneManager::Tick()
         load.op->Complete(false);
         return;  // the next operation begins next frame
     }
+}
+
+double SceneLoadTiming::LastDocumentMs()
+{
+    return S().lastDocumentMs;
 }
 
 void SceneManager::Reset()

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BundleServer.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
@@ -114,6 +116,18 @@ std::string ScreenOf(const Engine::AnalyticsRecord& record, std::string_view key
     for (auto& [k, v] : record.values)
         if (k == key) return v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
     return {};
+}
+
+// The resident memory of this process, from the kernel's count of pages.
+double ResidentMiB()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long size = 0, resident = 0;
+    int read = std::fscanf(statm, "%ld %ld", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                     : 0;
 }
 
 // Marks a folder as a playtest's home, so that a later run may empty it.
@@ -359,12 +373,14 @@ int main(int argc, char** argv)
         if (currentScene == route.Goal()) ++goalArrivals;
         scenesShown.push_back(currentScene);
         heard.clear();
-        trace.Write(now(), "scene", {{"name", scene.Name()}});
+        trace.Write(now(), "scene", {{"name", scene.Name()}, {"rss_mib", ResidentMiB()}});
         shotWanted = true;
     };
     Engine::SceneManager::activeSceneChanged.Add(nullptr,
                                                  [&](Engine::Scene&, Engine::Scene& scene) { becameActive(scene); });
+    std::string loadedScene;  // the scene built in the current frame, whose load the frame reports
     Engine::SceneManager::sceneLoaded.Add(nullptr, [&](Engine::Scene& scene, Engine::LoadSceneMode) {
+        loadedScene = scene.Name();
         if (&Engine::SceneManager::GetActiveScene() == &scene) becameActive(scene);
     });
     Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
@@ -564,6 +580,7 @@ int main(int argc, char** argv)
         if (draw) draws.push_back(stats.drawMs);
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
+        if (stats.loadMs > 0) trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}});
         if (shootNow) {
             sinceShot = 0;
             shotWanted = false;
@@ -636,7 +653,8 @@ int main(int argc, char** argv)
                  {"update_ms_p99", Percentile(updates, 0.99)},
                  {"draw_ms_p99", Percentile(draws, 0.99)},
                  {"load_ms_max", loadMax},
-                 {"texture_mib_max", textureMax}});
+                 {"texture_mib_max", textureMax},
+                 {"rss_mib", ResidentMiB()}});
     Engine::Application::Stop();
     if (!ok && stuck.empty())
         std::fprintf(stderr, "playtest: %d problems logged, %d assets missing\n", problems, missing);

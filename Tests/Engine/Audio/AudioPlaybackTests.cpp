@@ -87,6 +87,28 @@ protected:
     std::string folder;
 };
 
+// A scene change lets go of the samples of clips no voice holds; the next play decodes them again.
+TEST_F(AudioPlayback, ReleasedSamplesAreDecodedAgainOnTheNextPlay)
+{
+    auto clip = MakeClip("blip", 0.5f, 1, Sine(300.0f, 0.3f, 22050), 22050);
+    ASSERT_TRUE(clip);
+    const std::vector<float> samples = clip->ReadSamples();
+    {
+        AudioVoice voice;
+        voice.SetClip(clip);
+        voice.Play();
+        ASSERT_TRUE(clip->IsDecoded());
+    }
+    clip->ReleaseSamples();
+    EXPECT_FALSE(clip->IsDecoded());
+    AudioVoice again;
+    again.SetClip(clip);
+    again.Play();
+    EXPECT_TRUE(again.IsPlaying());
+    EXPECT_TRUE(clip->IsDecoded());
+    EXPECT_EQ(clip->ReadSamples(), samples);
+}
+
 TEST_F(AudioPlayback, ClipKnowsItsShapeBeforeDecodingAndStreamsWhenLong)
 {
     auto shortClip = MakeClip("blip", 0.5f, 1, Sine(300.0f, 0.3f, 22050), 22050);

@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/TextureMemory.h"
 #include "GraphicsFixture.h"
 
 namespace Engine::Testing {
@@ -64,6 +65,22 @@ TEST_F(AtlasTest, ReadsSpritesWithRectanglesPivotsAndBorders)
     Image frame = Render(list);
     EXPECT_TRUE(Near(frame.GetPixel(110, 80), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(frame.GetPixel(200, 110), {0, 0, 1, 1}));
+}
+
+// A page costs nothing until it is drawn or its pixels are read, and is then whole.
+TEST_F(AtlasTest, PagesAreReadOnFirstUse)
+{
+    const std::int64_t before = TextureMemory::Bytes();
+    auto atlas = Atlas::Load(Write(goodIndex));
+    ASSERT_TRUE(atlas);
+    const auto& page = atlas->Pages().front();
+    EXPECT_EQ(page->Width(), 64);
+    EXPECT_EQ(TextureMemory::Bytes(), before);
+    EXPECT_TRUE(Near(page->GetPixel(40, 10), {0, 0, 1, 1}));
+    EXPECT_EQ(TextureMemory::Bytes(), before) << "reading pixels uploads nothing";
+    ASSERT_TRUE(page->Handle());
+    EXPECT_EQ(TextureMemory::Bytes(), before + 64 * 32 * 4);
+    EXPECT_TRUE(Near(page->GetPixel(10, 10), {1, 0, 0, 1}));
 }
 
 TEST_F(AtlasTest, BadIndexNamesFileAndLine)
