@@ -499,6 +499,13 @@ int main(int argc, char** argv)
             playStart = t;
         }
         bool playing = phase == Phase::Playing;
+        // The opening of a route's next round leaves the goal scene, and on a phone that may show a
+        // full-screen advert, which the grown-up closes by its button before the scene can open.
+        if (phase == Phase::Opening && playerPlays && ads && ads->ActiveCard() && ads->ActiveCard()->IsOpen() &&
+            !player.Advance(dt)) {
+            stuck = player.Failure();
+            break;
+        }
         // The monkey plays its time in the scene opened alone: wherever it takes the game (home by
         // the back key or the home button, on to the next scene, out by a side door), the scene is
         // opened again as at the start once the scene it went to has faded in. The player takes
