@@ -12,9 +12,13 @@ bool Monkey::Advance(float dt)
 {
     elapsed_ += dt;
     if (elapsed_ >= seconds_) {
+        // Everything is let go once, however often it is asked again afterwards.
         Touch::Up();
+        gesture_ = Gesture::None;
         if (secondFinger_) Touch::FingerUp(7, x_, y_);
+        secondFinger_ = false;
         if (paused_) Touch::Resume();
+        paused_ = false;
         return false;
     }
     if (paused_) {

@@ -446,6 +446,7 @@ int main(int argc, char** argv)
 
     Playtest::Monkey monkey(o.seed, o.monkey);
     bool monkeying = o.monkey > 0;
+    bool monkeyOver = false;  // its time is up; it still counts as playing until the game has settled
     const float dt = 1.f / static_cast<float>(o.fps);
     std::vector<double> updates, draws;
     double loadMax = 0, textureMax = 0;
@@ -514,7 +515,31 @@ int main(int argc, char** argv)
             playStart = t;
         }
         bool playing = phase == Phase::Playing;
-        if (playing && monkeying) monkeying = monkey.Advance(dt);
+        // The opening of a route's next round leaves the goal scene, and on a phone that may show a
+        // full-screen advert, which the grown-up closes by its button before the scene can open.
+        if (phase == Phase::Opening && playerPlays && ads && ads->ActiveCard() && ads->ActiveCard()->IsOpen() &&
+            !player.Advance(dt)) {
+            stuck = player.Failure();
+            break;
+        }
+        // The monkey plays its time in the scene opened alone: wherever it takes the game (home by
+        // the back key or the home button, on to the next scene, out by a side door), the scene is
+        // opened again as at the start once the scene it went to has faded in. The player takes
+        // over only when the last touch has settled and the game is in the scene again.
+        if (playing && monkeying) {
+            bool loading = Qel::SceneLoaderBase::IsLoadingLevel();
+            bool away = !o.scene.empty() && !Qel::SceneLoaderBase::IsActiveSceneNamed(opening);
+            bool settled = !loading && shownScene == Engine::SceneManager::GetActiveScene().Name();
+            if (away && settled) {
+                trace.Write(now(), "reopen", {{"from", currentScene}});
+                phase = Phase::StartingUp;
+                playing = false;
+            } else if (monkeyOver && !away && !loading) {
+                monkeying = false;
+            } else if (!monkeyOver) {
+                monkeyOver = !monkey.Advance(dt);
+            }
+        }
         if (playing && !o.script.empty()) script.Advance(dt, takeShot);
         if (!script.Failure().empty()) {
             stuck = script.Failure();

@@ -38,6 +38,12 @@ Qel::TransitionHandle SceneLoader::SwitchToScene(Scenes target, Qel::TransitionM
     return SceneLoaderBase::SwitchToScene(std::string(SceneName(target)), method, fadeDuration, mode);
 }
 
+Qel::TransitionHandle SceneLoader::LeaveTo(Scenes target, float fadeDuration)
+{
+    if (IsLoadingLevel()) return {};
+    return SwitchToScene(target, fadeDuration);
+}
+
 Scenes SceneLoader::GetCurrentScene()
 {
     return SceneFromName(GetCurrentSceneName());

@@ -27,6 +27,11 @@ public:
     static Qel::TransitionHandle SwitchToScene(Scenes target, Qel::TransitionMethod method, float fadeDuration = -1,
                                                Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
 
+    // A scene's own timed way out: after a line, a delay or a motion. The child may have left
+    // meanwhile (the home button, the back key); that way out stands, and this one, which the
+    // loader would refuse with an error, is not asked for: the handle is then empty.
+    static Qel::TransitionHandle LeaveTo(Scenes target, float fadeDuration = -1);
+
     // The member named like the active scene; None when the active scene is no member.
     static Scenes GetCurrentScene();
 

@@ -402,7 +402,7 @@ void CScene1Controller::Story()
         Animate(skelVemmVemm, "vemm1", false);
         next(huddleSeconds);
         break;
-    case lastStage: SceneLoader::SwitchToScene(Scenes::Sofa, -1); break;
+    case lastStage: SceneLoader::LeaveTo(Scenes::Sofa); break;
     default: break;
     }
 }

@@ -167,8 +167,7 @@ void ExerciseFill::Finish()
                                                                       if (indicatorPanel)
                                                                           PanelsShowController::ShowHorisontalPanel(
                                                                               *indicatorPanel, false, true);
-                                                                      SceneLoader::SwitchToScene(Scenes::HollinRest,
-                                                                                                 -1);
+                                                                      SceneLoader::LeaveTo(Scenes::HollinRest);
                                                                   }});
 }
 

@@ -142,7 +142,7 @@ void HollinRestSceneController::OnScalesFinished()
                              if (auto* s = MainGameController::Instance()) s->countHollinTraining = 0;
                          auto target = circuitDone ? Scenes::Reception : Scenes::HollinMap;
                          AudioController::PlayVoice(circuitDone ? "6wj-243" : "6wj-242", 1, false)
-                             .OnComplete({this, [target] { SceneLoader::SwitchToScene(target, -1); }});
+                             .OnComplete({this, [target] { SceneLoader::LeaveTo(target); }});
                      }});
 }
 

@@ -89,6 +89,9 @@ Engine::Routine HollinStartCutSceneController::NextPart()
     auto voice = AudioController::PlayVoice("6wj-233", 1, false);
     Engine::Seconds rest(static_cast<float>(voice));
     co_await rest;
+    // The child may have gone home while the line played; that way out stands, and this one,
+    // which would be refused, is not asked for.
+    if (SceneLoader::IsLoadingLevel()) co_return;
     SceneLoader::SwitchToScene(Scenes::HollinMap, Qel::TransitionMethod::None, -1)
         ->FadeInDuration(0)
         .FadeOutDuration(0);

@@ -20,6 +20,7 @@ struct State {
     int showXPosValue = 0;
     PanelsShowController::CamAspect aspect = PanelsShowController::CamAspect::NONE;
     bool initialized = false;
+    float initializedFor = 0;  // the aspect ratio the class was computed from
     // The last slide of each panel, by the panel's instance; a finished one is a handle that
     // does nothing.
     std::unordered_map<std::uint64_t, Engine::Tween> slides;
@@ -27,7 +28,43 @@ struct State {
 Engine::RunStatic<State> state;
 
 constexpr int SideHidden = 140;
+
+float CurrentAspect()
+{
+    auto* camera = Engine::Camera::Main();
+    return camera ? camera->View().Aspect() : Engine::Screen::Aspect();
+}
 }  // namespace
+
+// Added to a side panel by its first slide; while the panel is out it keeps it at the inset of
+// the screen's present shape.
+class PanelsShowController::SidePanelFollower final : public Engine::Component {
+    ENGINE_COMPONENT(SidePanelFollower, Engine::Component)
+public:
+    void Follow(bool shown, bool leftSide, int x)
+    {
+        shown_ = shown;
+        leftSide_ = leftSide;
+        x_ = x;
+    }
+
+protected:
+    void Update() override
+    {
+        if (!shown_) return;
+        if (!state->initialized || CurrentAspect() != state->initializedFor) Initialize();
+        int x = ShownX(leftSide_);
+        if (x == x_) return;
+        x_ = x;
+        auto* panel = GetComponent<Engine::UI::RectTransform>();
+        if (panel) Slide(*panel, true, static_cast<float>(x), panel->anchoredPosition.y, false);
+    }
+
+private:
+    bool shown_ = false;
+    bool leftSide_ = false;
+    int x_ = 0;
+};
 
 PanelsShowController::CamAspect PanelsShowController::Aspect()
 {
@@ -48,8 +85,8 @@ int PanelsShowController::PosXShow()
 
 void PanelsShowController::Initialize()
 {
-    auto* camera = Engine::Camera::Main();
-    float aspect = camera ? camera->View().Aspect() : Engine::Screen::Aspect();
+    float aspect = CurrentAspect();
+    state->initializedFor = aspect;
     // A ratio made from pixel sizes is a hair off its nominal value in floats; the small margin
     // keeps 1.35 and 1.65 on the class they name.
     double percent = static_cast<double>(aspect) * 100.0 + 1e-3;
@@ -66,21 +103,23 @@ void PanelsShowController::Initialize()
     state->initialized = true;
 }
 
+int PanelsShowController::ShownX(bool leftSide)
+{
+    if (leftSide) return state->showXPosValue;
+    bool firstCabinet = Engine::SceneManager::GetActiveScene().Name() == "FirstCabinet";
+    if (firstCabinet) return state->aspect == CamAspect::aspect_21x9 ? -140 : -60;
+    return -state->showXPosValue;
+}
+
 void PanelsShowController::ShowVerticalPanel(Engine::UI::RectTransform& panel, bool show, bool leftSide)
 {
     if (!state->initialized) Initialize();
-    if (leftSide) {
-        state->posXhide = -SideHidden;
-        state->posXShow = state->showXPosValue;
-    } else {
-        state->posXhide = SideHidden;
-        bool firstCabinet = Engine::SceneManager::GetActiveScene().Name() == "FirstCabinet";
-        if (firstCabinet)
-            state->posXShow = state->aspect == CamAspect::aspect_21x9 ? -140 : -60;
-        else
-            state->posXShow = -state->showXPosValue;
-    }
+    state->posXhide = leftSide ? -SideHidden : SideHidden;
+    state->posXShow = ShownX(leftSide);
     Slide(panel, show, static_cast<float>(show ? state->posXShow : state->posXhide), panel.anchoredPosition.y);
+    auto* follower = panel.gameObject().GetComponent<SidePanelFollower>();
+    if (!follower) follower = &panel.gameObject().AddComponent<SidePanelFollower>();
+    follower->Follow(show, leftSide, state->posXShow);
 }
 
 void PanelsShowController::ShowHorisontalPanel(Engine::UI::RectTransform& panel, bool show, bool topSide)
@@ -95,9 +134,9 @@ void PanelsShowController::ShowLargeHorisontalPanel(Engine::UI::RectTransform& p
     Slide(panel, show, panel.anchoredPosition.x, y);
 }
 
-void PanelsShowController::Slide(Engine::UI::RectTransform& panel, bool show, float x, float y)
+void PanelsShowController::Slide(Engine::UI::RectTransform& panel, bool show, float x, float y, bool sound)
 {
-    Qel::AudioController::PlaySound("Throw", Qel::StreamGroup::FX, 1, false);
+    if (sound) Qel::AudioController::PlaySound("Throw", Qel::StreamGroup::FX, 1, false);
     auto& slides = state->slides;
     auto id = panel.InstanceId();
     if (auto it = slides.find(id); it != slides.end()) it->second.Kill();

@@ -31,7 +31,7 @@ Engine::Routine SofaBeforeUrgentCallController::Run()
     blusetteAnimator->SetAnimation(0, "sit_nout_talk", true);
     auto rest = Engine::Seconds(std::max(line - talkAfterSeconds, 0.f));
     co_await rest;
-    SceneLoader::SwitchToScene(Scenes::PreUrgentCall, -1);
+    SceneLoader::LeaveTo(Scenes::PreUrgentCall);
 }
 
 ENGINE_REGISTER_COMPONENT(SofaBeforeUrgentCallController);

@@ -49,7 +49,7 @@ Engine::Routine SofaController::Run()
     StartRoutine(TibboWalk());
     StartRoutine(BlusetteWalk());
     co_await Engine::Seconds(line);
-    SceneLoader::SwitchToScene(Scenes::Reception, -1);
+    SceneLoader::LeaveTo(Scenes::Reception);
 }
 
 Engine::Routine SofaController::WalkAndSit(Engine::SkeletonAnimation& figure, const Engine::GameObject& place,

@@ -19,6 +19,7 @@
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Time.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
+#include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/Exercise/HollinRestController.h"
 #include "Game/Scripts/Exercise/HollinRestSceneController.h"
 #include "Game/Scripts/Exercise/TapGestureDetection.h"
@@ -160,6 +161,26 @@ TEST_F(CircuitSceneTest, TheStartWalksInWeighsHollinAndLeavesForTheMapWhenTheLas
     ASSERT_GT(invitation, SoundAt("jump_comic"));
     auto length = AudioClip::Load(English("6wj-233").string())->Length();
     EXPECT_NEAR(Time::TimeSinceStart() - invitation, length, 3.f / 60);
+}
+
+// The child presses home while the invitation is still being said: the game goes home, and the
+// end of the line asks for nothing more (a second request would be refused with an error).
+TEST_F(CircuitSceneTest, HomeDuringTheLastLineIsTheOnlyWayOut)
+{
+    Voice("6wj-232");
+    Voice("6wj-233");
+    WriteContent("Scenes/MainMenu.xml", "<scene><object name=\"Menu\"/></scene>");
+    SceneManager::LoadScene("HollinStartCutScene");
+    Frames(3);
+    for (float t = 0; t < 60 && SoundAt("6wj-233") < 0; t += 1.f / 60) Frames(1);
+    ASSERT_GE(SoundAt("6wj-233"), 0) << "the invitation never came";
+    // Home a moment before the line ends, so that the way home is still under way then.
+    auto length = AudioClip::Load(English("6wj-233").string())->Length();
+    while (Time::TimeSinceStart() - SoundAt("6wj-233") < length - 0.1f) Frames(1);
+    Game::SceneLoader::SwitchToScene(Game::Scenes::MainMenu, -1);
+    for (float t = 0; t < 2; t += 1.f / 60) Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainMenu");
+    // TearDown fails the test on the refusal's error.
 }
 
 TEST_F(CircuitSceneTest, AfterTheFirstExerciseTheRestCountsOneAndLeadsBackToTheMap)

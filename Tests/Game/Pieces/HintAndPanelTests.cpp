@@ -144,6 +144,28 @@ TEST_F(PanelTest, SidePanelsByScene)
     EXPECT_EQ(PanelsShowController::PosXHide(), -140);
 }
 
+// A window that changes shape while a side panel is out: the panel moves to the new inset rather
+// than staying where the old shape put it, over what the scene laid out for the new one.
+TEST_F(PanelTest, AShownSidePanelFollowsTheScreenShape)
+{
+    Aspect(1280, 720);
+    auto& panel = Panel();
+    PanelsShowController::ShowVerticalPanel(panel, true, false);
+    Frames(20);
+    EXPECT_NEAR(panel.anchoredPosition.x, -115, 1e-3);
+    Engine::Screen::SetSize(800, 600);
+    Frames(20);
+    EXPECT_EQ(PanelsShowController::Aspect(), PanelsShowController::CamAspect::aspect_4x3);
+    EXPECT_NEAR(panel.anchoredPosition.x, 0, 1e-3);
+
+    // A panel sent back in stays in, whatever the window does afterwards.
+    PanelsShowController::ShowVerticalPanel(panel, false, false);
+    Frames(20);
+    Engine::Screen::SetSize(2560, 1080);
+    Frames(20);
+    EXPECT_NEAR(panel.anchoredPosition.x, 140, 1e-3);
+}
+
 TEST_F(PanelTest, ANewSlideCancelsTheRunningOne)
 {
     auto& panel = Panel();

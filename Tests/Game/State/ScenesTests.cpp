@@ -135,6 +135,25 @@ TEST_F(SceneFacadeTest, ButtonOpensItsSafeTargetFirstAndMayEndTheGameMode)
     EXPECT_EQ(*Qel::AnalyticsManager::game_mode, 0);
 }
 
+// A scene's timed way out that comes while the child is already on the way home asks for nothing:
+// no refusal is logged, and the running transition keeps its target and its fades.
+TEST_F(SceneFacadeTest, ATimedWayOutDuringAnotherTransitionAsksForNothing)
+{
+    auto home = SceneLoader::SwitchToScene(Scenes::Reception, -1);
+    ASSERT_TRUE(home);
+    auto late = SceneLoader::LeaveTo(Scenes::Puzzle);
+    EXPECT_FALSE(late);
+    late->FadeInDuration(0).FadeOutDuration(0);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Error, "There is still a transition"));
+    EXPECT_EQ(SceneLoader::GetTargetSceneName(), "Reception");
+    RunUntilFree();
+    EXPECT_EQ(Active(), "Reception");
+
+    ASSERT_TRUE(SceneLoader::LeaveTo(Scenes::Puzzle));
+    RunUntilFree();
+    EXPECT_EQ(Active(), "Puzzle");
+}
+
 TEST_F(SceneFacadeTest, HomeButtonAndBackKeyOpenTheMenuOnceADoubleTapIsNoError)
 {
     SceneLoader::SwitchToScene(Scenes::Reception);

@@ -46,7 +46,7 @@ Engine::Routine LevelEndChecker::Run()
     co_await Engine::Seconds((1 - spawnShare) * levelDuration);
     if (auto* hand = basket.Get()) hand->SetEnabled(false);
     ended = true;
-    SceneLoader::SwitchToScene(scene, -1);
+    SceneLoader::LeaveTo(scene);
     if (auto* mark = FirstCabinetProgress::Instance()) mark->Passed = true;
 }
 

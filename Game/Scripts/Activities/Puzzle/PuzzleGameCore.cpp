@@ -280,6 +280,8 @@ Engine::Routine PuzzleGameCore::Ending()
     auto admire = Engine::Seconds(leaveDelay);
     co_await admire;
     if (auto* progress = FirstCabinetProgress::Instance()) progress->Passed = true;
+    // The child may have gone home while the picture was admired; that way out stands.
+    if (Qel::SceneLoaderBase::IsLoadingLevel()) co_return;
     Qel::SceneLoaderBase::SwitchToScene(scene, -1);
 }
 

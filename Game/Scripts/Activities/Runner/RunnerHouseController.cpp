@@ -157,8 +157,7 @@ void RunnerHouseController::Final()
     }
     Qel::AudioController::PlaySound("vemm_vemm", Qel::StreamGroup::FX, 1, false);
     ActivateControl(false);
-    Qel::DelayedCallHandler::Invoke(this, {this, [] { SceneLoader::SwitchToScene(Scenes::BeforeRavavevovo); }},
-                                    switchAfter);
+    Qel::DelayedCallHandler::Invoke(this, {this, [] { SceneLoader::LeaveTo(Scenes::BeforeRavavevovo); }}, switchAfter);
 }
 
 ENGINE_REGISTER_COMPONENT(RunnerHouseController);

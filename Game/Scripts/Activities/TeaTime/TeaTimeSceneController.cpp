@@ -257,7 +257,7 @@ void TeaTimeSceneController::OnSugarFinished()
     if (finished) return;
     finished = true;
     if (auto* progress = FirstCabinetProgress::Instance()) progress->Passed = true;
-    SceneLoader::SwitchToScene(Scenes::FirstCabinet);
+    SceneLoader::LeaveTo(Scenes::FirstCabinet);
 }
 
 void TeaTimeSceneController::Speak(const char* line)

@@ -35,7 +35,7 @@ Engine::Routine BeforeRavavevovoController::Action()
     }
     auto stay = Engine::Seconds(switchAfter);
     co_await stay;
-    SceneLoader::SwitchToScene(Scenes::Ravavevovo, -1);
+    SceneLoader::LeaveTo(Scenes::Ravavevovo);
 }
 
 void BeforeRavavevovoController::Arrived()

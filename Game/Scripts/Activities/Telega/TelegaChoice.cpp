@@ -43,7 +43,7 @@ bool TelegaChoice::Confirm(Engine::Component& owner, Scenes next, float after)
     SlidePanels(false);
     // The choice is made: the button leaves with the panels.
     if (auto* done = btnChoiseFinish.Get()) done->gameObject().SetActive(false);
-    Qel::DelayedCallHandler::Invoke(&owner, {&owner, [next] { SceneLoader::SwitchToScene(next, -1); }}, after);
+    Qel::DelayedCallHandler::Invoke(&owner, {&owner, [next] { SceneLoader::LeaveTo(next); }}, after);
     return true;
 }
 

@@ -78,7 +78,7 @@ void UrgentCallBackController::Start()
     ReadPath();
     Roll(rollSeconds, {{0, {0, 180, -10}, 0.2f}, {1, {0, 180, -12}, 0.2f}, {2, {0, 180, 0}, 0.2f}});
     auto* camera = Engine::Camera::Main();
-    auto next = [] { SceneLoader::SwitchToScene(Scenes::UrgentCallFinish); };
+    auto next = [] { SceneLoader::LeaveTo(Scenes::UrgentCallFinish); };
     if (!camera) {
         Finish(next);
         return;
@@ -101,7 +101,7 @@ void UrgentCallFinishController::Start()
             state->targetCharacterIndex = state->targetInHomeCharacterIndex + firstHomePatient;
         else
             Engine::Log::Error("UrgentCallFinish: no game state to take the patient to the injections");
-        SceneLoader::SwitchToScene(Scenes::Ravavevovo);
+        SceneLoader::LeaveTo(Scenes::Ravavevovo);
     };
     auto* camera = Engine::Camera::Main();
     if (!camera) {

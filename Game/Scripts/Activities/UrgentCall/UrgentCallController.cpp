@@ -239,7 +239,7 @@ void UrgentCallController::Final(bool stopHint)
                            PlanController::finalPosTag);
     }
     auto next = [this] {
-        Qel::DelayedCallHandler::Invoke(this, {this, [] { SceneLoader::SwitchToScene(Scenes::UrgentCallBack); }},
+        Qel::DelayedCallHandler::Invoke(this, {this, [] { SceneLoader::LeaveTo(Scenes::UrgentCallBack); }},
                                         switchAfter);
     };
     auto* camera = Engine::Camera::Main();

@@ -4,6 +4,7 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/World/SceneManager.h"
+#include "Framework/Ads/AdsManager.h"
 #include "Game/Scripts/CustomSettings/GoToSceneButton.h"
 #include "Game/Scripts/CustomSettings/Scenes.h"
 
@@ -36,6 +37,9 @@ void SideGameButton::SetTouchable(bool touchable)
 void SideGameButton::Show()
 {
     if (!IsAvailable()) return;
+    // The side games lie on the floor along the bottom edge, where a phone's banner sits: the
+    // banner goes for the rest of the scene, so that nothing the child may pick lies under it.
+    Qel::ADS::Core::AdsManager::HideSmallBanner();
     auto& self = gameObject();
     if (!awake) shownScale = self.LocalScale();
     awake = true;

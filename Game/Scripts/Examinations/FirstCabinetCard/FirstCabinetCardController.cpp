@@ -204,7 +204,7 @@ void FirstCabinetCardController::OnDone()
     if (printsPanel) PanelsShowController::ShowVerticalPanel(*printsPanel, false, false);
     if (cardEditFinish) cardEditFinish->SetActive(false);
     Qel::DelayedCallHandler::Invoke(
-        this, [] { SceneLoader::SwitchToScene(Scenes::FirstCabinet, -1); }, nextSceneDelay);
+        this, [] { SceneLoader::LeaveTo(Scenes::FirstCabinet); }, nextSceneDelay);
 }
 
 ENGINE_REGISTER_COMPONENT(FirstCabinetCardController);

@@ -520,7 +520,7 @@ Engine::Routine RavavevovoController::StartVemmVemm()
     auto sound = AudioController::PlaySound("vemm_vemm", StreamGroup::FX, 1);
     if (auto* v = vemmVemm.Get()) v->SetAnimation(0, "vemm1_med", true);
     co_await Engine::Seconds(sound.TimeLeft());
-    SceneLoader::SwitchToScene(Scenes::Reception);
+    SceneLoader::LeaveTo(Scenes::Reception);
 }
 
 void RavavevovoController::MoveCameras(float size, Engine::Vec3 position, bool withInterface)

@@ -26,7 +26,7 @@ Engine::Routine CheckOffOnCard(DiagnosticsTypes examination, Scenes next, float 
     ToggleCard();
     if (cardLeft) cardLeft();
     co_await Engine::Seconds(nextSceneDelay);
-    SceneLoader::SwitchToScene(next, -1);
+    SceneLoader::LeaveTo(next);
 }
 
 }  // namespace
