@@ -58,21 +58,7 @@ class StreetTest : public RunnerTest {
 protected:
     CartGroupControllerUrgentCall& Cart()
     {
-        auto& object = GameObject::Create("Cart");
-        object.SetTag("Player");
-        object.SetActive(false);
-        object.SetPosition({-4, -2.5f, 0});
-        Box(object, 1.5f);
-        cart = &object.AddComponent<CartGroupControllerUrgentCall>();
-        cart->lineCoordinates = {-3.5f, -2.5f, -1.5f};
-        auto skeleton = [&object](const char* name) { return &Figure(GameObject::Create(name, &object)); };
-        cart->tibbo = skeleton("Tibbo");
-        cart->wendle = skeleton("Wendle");
-        cart->blusette = skeleton("Blusette");
-        cart->telega = skeleton("Telega");
-        cart->positionController = &GameObject::Create("Point", &object);
-        object.SetActive(true);
-        Frames(1);
+        cart = &MakeCart<CartGroupControllerUrgentCall>([](GameObject&, CartGroupControllerUrgentCall&) {});
         return *cart;
     }
     SpyObstacle& Spy(const std::string& tag)
@@ -88,8 +74,6 @@ protected:
     {
         cart->OnTriggerEnter2D(*thing.gameObject().GetComponent<Engine::BoxCollider2D>());
     }
-    static std::string Now(const Engine::Ref<Engine::SkeletonAnimation>& s) { return s->CurrentName(); }
-
     CartGroupControllerUrgentCall* cart = nullptr;
 };
 
