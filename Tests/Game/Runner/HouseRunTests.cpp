@@ -164,7 +164,7 @@ protected:
             } else {
                 object.AddComponent<StonesObstacleController>();
             }
-            setup.templates.push_back(&object.AddComponent<PoolObject>());
+            setup.templates.emplace_back(&object.AddComponent<PoolObject>());
         }
         setupObject.SetActive(true);
     }

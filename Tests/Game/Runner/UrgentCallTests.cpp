@@ -186,7 +186,7 @@ protected:
             } else {
                 object.AddComponent<StonesObstacleController>();
             }
-            setup.templates.push_back(&object.AddComponent<PoolObject>());
+            setup.templates.emplace_back(&object.AddComponent<PoolObject>());
         }
         setupObject.SetActive(true);
     }
@@ -421,6 +421,7 @@ TEST_F(RunnerTest, HomePatientTwoReachesTheInjectionsAsPatientSix)
     auto& path = GameObject::Create("Path");
     for (float x : {9.f, 4.f, 0.5f, -1.5f}) GameObject::Create("P", &path).SetPosition({x, -4, 0});
     std::vector<Engine::Ref<GameObject>> figures;
+    figures.reserve(3);
     for (int i = 0; i < 3; ++i) figures.emplace_back(&GameObject::Create(fmt::format("Pers{}", i), &cart));
     auto& object = GameObject::Create("Controller");
     object.SetActive(false);
@@ -446,9 +447,11 @@ TEST_F(RunnerTest, TheWayBackLaysOutTheChosenStreetAndTakesThePatientAlong)
     auto& plans = GameObject::Create("Plans");
     plans.SetActive(false);
     std::vector<Engine::Ref<GameObject>> streets;
+    streets.reserve(3);
     for (int i = 0; i < 3; ++i) streets.emplace_back(&GameObject::Create(fmt::format("Street{}", i), &plans));
     auto& cart = GameObject::Create("Cart");
     std::vector<Engine::Ref<GameObject>> figures;
+    figures.reserve(3);
     for (int i = 0; i < 3; ++i) figures.emplace_back(&GameObject::Create(fmt::format("Pers{}", i), &cart));
     auto& path = GameObject::Create("Path");
     for (float x : {28.f, 18.f, 6.f, -14.f}) GameObject::Create("P", &path).SetPosition({x, -2.9f, 0});
