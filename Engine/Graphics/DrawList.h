@@ -77,14 +77,14 @@ private:
 
     struct Item {
         SortKey key;
-        const Texture* texture;
-        std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
-        std::uint32_t sequence;
-        MaskInteraction mask;
+        const Texture* texture = nullptr;
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::uint32_t sequence = 0;
+        MaskInteraction mask{};
     };
     struct Mask {
-        const Texture* texture;
-        std::uint32_t firstVertex;  // four vertices
+        const Texture* texture = nullptr;
+        std::uint32_t firstVertex = 0;  // four vertices
         MaskRange range;
     };
 

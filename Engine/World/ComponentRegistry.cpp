@@ -52,7 +52,7 @@ ComponentType& Add(std::string name, std::type_index type, std::type_index base)
     entry->baseType = base;
     ComponentType& ref = *entry;
     R().byType[type] = &ref;
-    R().byName[name] = std::move(entry);
+    R().byName[std::move(name)] = std::move(entry);
     return ref;
 }
 

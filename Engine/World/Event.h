@@ -150,14 +150,14 @@ private:
             return nullptr;
     }
 
-    void AddListener(const detail::ListenerKey& key, std::shared_ptr<detail::Anchor> owner, Function function)
+    void AddListener(const detail::ListenerKey& key, const std::shared_ptr<detail::Anchor>& owner, Function function)
     {
         for (auto& l : listeners_)
             if (l->key == key) return;
         auto l = std::make_shared<Listener>();
         l->key = key;
         l->hasOwner = owner != nullptr;
-        l->owner = std::move(owner);
+        l->owner = owner;
         l->function = std::move(function);
         listeners_.push_back(std::move(l));
     }

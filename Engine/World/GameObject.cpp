@@ -360,10 +360,12 @@ void GameObject::DestroyTree()
     // Disable everything first (the object and its subtree become inactive), then destroy.
     UpdateActivity(false);
     std::vector<Ref<GameObject>> children;
+    children.reserve(children_.size());
     for (auto& c : children_) children.emplace_back(c.get());
     for (auto& child : children)
         if (auto* p = child.Get()) p->DestroyTree();
     std::vector<Ref<Component>> components;
+    components.reserve(components_.size());
     for (auto& c : components_) components.emplace_back(c.get());
     for (auto& c : components)
         if (auto* p = c.Get()) p->Kill();

@@ -102,22 +102,26 @@ void RegisterTextLoaderErased(
     std::function<std::shared_ptr<void>(std::string_view, const std::string&, std::string&)> parse,
     std::function<void(void*, std::string_view)> setName)
 {
-    RegisterLoaderErased(type, std::move(kind), [=](std::string_view path) -> std::shared_ptr<void> {
-        std::optional<std::filesystem::path> file;
-        for (auto& ext : extensions)
-            if ((file = FindFile(path, {ext}))) break;
-        if (!file) return nullptr;
-        auto text = ReadFile(*file);
-        if (!text) return nullptr;
-        std::string error;
-        auto resource = parse(*text, file->string(), error);
-        if (!resource) {
-            Log::Error("{}", error);
-            return nullptr;
-        }
-        setName(resource.get(), path);
-        return resource;
-    });
+    RegisterLoaderErased(type, std::move(kind),
+                         [extensions = std::move(extensions), parse = std::move(parse),
+                          setName = std::move(setName)](std::string_view path) -> std::shared_ptr<void> {
+                             std::optional<std::filesystem::path> file;
+                             for (const auto& ext : extensions) {
+                                 file = FindFile(path, {ext});
+                                 if (file) break;
+                             }
+                             if (!file) return nullptr;
+                             auto text = ReadFile(*file);
+                             if (!text) return nullptr;
+                             std::string error;
+                             auto resource = parse(*text, file->string(), error);
+                             if (!resource) {
+                                 Log::Error("{}", error);
+                                 return nullptr;
+                             }
+                             setName(resource.get(), path);
+                             return resource;
+                         });
 }
 
 void RegisterLoaderErased(std::type_index type, std::string kind, ErasedLoader loader)

@@ -20,9 +20,11 @@ template <class T>
 class RunStatic {
 public:
     template <class... A>
-    explicit RunStatic(A&&... initial) : initial_(std::forward<A>(initial)...), value_(initial_)
+    explicit RunStatic(A&&... initial)
+        : initial_(std::forward<A>(initial)...),
+          value_(initial_),
+          token_(RunStatics::Register([this] { value_ = initial_; }))
     {
-        token_ = RunStatics::Register([this] { value_ = initial_; });
     }
     ~RunStatic() { RunStatics::Unregister(token_); }
     RunStatic(const RunStatic&) = delete;

@@ -14,7 +14,6 @@
 
 namespace Engine {
 class AudioClip;
-class RectTransform;
 }  // namespace Engine
 namespace Engine::UI {
 class RectTransform;

@@ -49,6 +49,9 @@ public:
             anchor_ = static_cast<const Engine::Object*>(receiver)->Anchor();
     }
     // A lambda or other function object. One without captures counts as the plain function it is.
+    // The constraint keeps Delegate itself away from this overload, so copies and moves still
+    // take the copy and move constructors.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     template <class F>
     requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
              std::is_invocable_r_v<void, F&, Args...>) Delegate(F&& function)
@@ -60,6 +63,7 @@ public:
             unique_ = detail::NextDelegateId();
         }
     }
+    // NOLINTEND(bugprone-forwarding-reference-overload)
     // A function object that lives only as long as `owner`.
     template <class F>
     Delegate(const Engine::Object* owner, F&& function) : Delegate(std::forward<F>(function))

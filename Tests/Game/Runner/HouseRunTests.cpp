@@ -33,31 +33,15 @@ class HouseRunTest : public RunnerTest {
 protected:
     CartGroupControllerHouse& Cart(bool withRider = true)
     {
-        auto& object = GameObject::Create("Cart");
-        object.SetTag("Player");
-        object.SetActive(false);
-        object.SetPosition({-4, -2.5f, 0});
-        Box(object, 1.5f);
-        cart = &object.AddComponent<CartGroupControllerHouse>();
-        cart->lineCoordinates = {-3.5f, -2.5f, -1.5f};
-        auto skeleton = [&object](const char* name) { return &Figure(GameObject::Create(name, &object)); };
-        cart->tibbo = skeleton("Tibbo");
-        cart->wendle = skeleton("Wendle");
-        cart->blusette = skeleton("Blusette");
-        cart->telega = skeleton("Telega");
-        auto& point = GameObject::Create("Point", &object);
-        cart->positionController = &point;
-        if (withRider) {
+        cart = &MakeCart<CartGroupControllerHouse>([withRider](GameObject& object, CartGroupControllerHouse& made) {
+            if (!withRider) return;
             auto& rider = GameObject::Create("Bexo", &object);
             auto& bexo = rider.AddComponent<BexoRunnerController>();
             bexo.animator = &Figure(rider);
-            cart->SetPersOnTelega(&bexo);
-        }
-        object.SetActive(true);
-        Frames(1);
+            made.SetPersOnTelega(&bexo);
+        });
         return *cart;
     }
-    static std::string Now(const Engine::Ref<Engine::SkeletonAnimation>& s) { return s->CurrentName(); }
     GameObject& Thing(const std::string& tag)
     {
         auto& object = GameObject::Create(tag);
@@ -180,7 +164,7 @@ protected:
             } else {
                 object.AddComponent<StonesObstacleController>();
             }
-            setup.templates.push_back(&object.AddComponent<PoolObject>());
+            setup.templates.emplace_back(&object.AddComponent<PoolObject>());
         }
         setupObject.SetActive(true);
     }

@@ -88,6 +88,31 @@ protected:
         figure.SetData(data.value);
         return figure;
     }
+    // A cart of the given kind on its three lanes, with its four figures and its position point;
+    // `fill` adds what must be on it before it wakes, as the rider.
+    template <class Cart, class Fill>
+    static Cart& MakeCart(Fill&& fill)
+    {
+        auto& object = Engine::GameObject::Create("Cart");
+        object.SetTag("Player");
+        object.SetActive(false);
+        object.SetPosition({-4, -2.5f, 0});
+        Box(object, 1.5f);
+        auto& cart = object.AddComponent<Cart>();
+        cart.lineCoordinates = {-3.5f, -2.5f, -1.5f};
+        auto skeleton = [&object](const char* name) { return &Figure(Engine::GameObject::Create(name, &object)); };
+        cart.tibbo = skeleton("Tibbo");
+        cart.wendle = skeleton("Wendle");
+        cart.blusette = skeleton("Blusette");
+        cart.telega = skeleton("Telega");
+        cart.positionController = &Engine::GameObject::Create("Point", &object);
+        fill(object, cart);
+        object.SetActive(true);
+        Frames(1);
+        return cart;
+    }
+    // The animation a figure plays now.
+    static std::string Now(const Engine::Ref<Engine::SkeletonAnimation>& s) { return s->CurrentName(); }
     static Engine::BoxCollider2D& Box(Engine::GameObject& object, float size = 1)
     {
         auto& box = object.AddComponent<Engine::BoxCollider2D>();

@@ -58,21 +58,7 @@ class StreetTest : public RunnerTest {
 protected:
     CartGroupControllerUrgentCall& Cart()
     {
-        auto& object = GameObject::Create("Cart");
-        object.SetTag("Player");
-        object.SetActive(false);
-        object.SetPosition({-4, -2.5f, 0});
-        Box(object, 1.5f);
-        cart = &object.AddComponent<CartGroupControllerUrgentCall>();
-        cart->lineCoordinates = {-3.5f, -2.5f, -1.5f};
-        auto skeleton = [&object](const char* name) { return &Figure(GameObject::Create(name, &object)); };
-        cart->tibbo = skeleton("Tibbo");
-        cart->wendle = skeleton("Wendle");
-        cart->blusette = skeleton("Blusette");
-        cart->telega = skeleton("Telega");
-        cart->positionController = &GameObject::Create("Point", &object);
-        object.SetActive(true);
-        Frames(1);
+        cart = &MakeCart<CartGroupControllerUrgentCall>([](GameObject&, CartGroupControllerUrgentCall&) {});
         return *cart;
     }
     SpyObstacle& Spy(const std::string& tag)
@@ -88,8 +74,6 @@ protected:
     {
         cart->OnTriggerEnter2D(*thing.gameObject().GetComponent<Engine::BoxCollider2D>());
     }
-    static std::string Now(const Engine::Ref<Engine::SkeletonAnimation>& s) { return s->CurrentName(); }
-
     CartGroupControllerUrgentCall* cart = nullptr;
 };
 
@@ -202,7 +186,7 @@ protected:
             } else {
                 object.AddComponent<StonesObstacleController>();
             }
-            setup.templates.push_back(&object.AddComponent<PoolObject>());
+            setup.templates.emplace_back(&object.AddComponent<PoolObject>());
         }
         setupObject.SetActive(true);
     }
@@ -437,6 +421,7 @@ TEST_F(RunnerTest, HomePatientTwoReachesTheInjectionsAsPatientSix)
     auto& path = GameObject::Create("Path");
     for (float x : {9.f, 4.f, 0.5f, -1.5f}) GameObject::Create("P", &path).SetPosition({x, -4, 0});
     std::vector<Engine::Ref<GameObject>> figures;
+    figures.reserve(3);
     for (int i = 0; i < 3; ++i) figures.emplace_back(&GameObject::Create(fmt::format("Pers{}", i), &cart));
     auto& object = GameObject::Create("Controller");
     object.SetActive(false);
@@ -462,9 +447,11 @@ TEST_F(RunnerTest, TheWayBackLaysOutTheChosenStreetAndTakesThePatientAlong)
     auto& plans = GameObject::Create("Plans");
     plans.SetActive(false);
     std::vector<Engine::Ref<GameObject>> streets;
+    streets.reserve(3);
     for (int i = 0; i < 3; ++i) streets.emplace_back(&GameObject::Create(fmt::format("Street{}", i), &plans));
     auto& cart = GameObject::Create("Cart");
     std::vector<Engine::Ref<GameObject>> figures;
+    figures.reserve(3);
     for (int i = 0; i < 3; ++i) figures.emplace_back(&GameObject::Create(fmt::format("Pers{}", i), &cart));
     auto& path = GameObject::Create("Path");
     for (float x : {28.f, 18.f, 6.f, -14.f}) GameObject::Create("P", &path).SetPosition({x, -2.9f, 0});

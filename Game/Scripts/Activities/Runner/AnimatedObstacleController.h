@@ -17,8 +17,8 @@ class AnimatedObstacleController : public AObstacleController {
     ENGINE_COMPONENT(AnimatedObstacleController, AObstacleController)
 public:
     struct Animations {
-        const char* idle;
-        const char* hit;
+        const char* idle = nullptr;
+        const char* hit = nullptr;
         // Back to the pool at once instead of after one pass of the idle loop.
         bool immediate = false;
     };

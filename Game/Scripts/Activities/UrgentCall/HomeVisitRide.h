@@ -21,9 +21,9 @@ public:
 
     // The cart's turn on reaching a waypoint of its path.
     struct Tilt {
-        int waypoint;
+        int waypoint = 0;
         Engine::Vec3 euler;
-        float seconds;
+        float seconds = 0;
     };
 
     static void Reflect(Engine::Schema<HomeVisitRide>& s)

@@ -118,7 +118,7 @@ struct FieldCodec<Game::HearingToysItems> {
     {
         auto blank = t.find(' ');
         if (blank == std::string_view::npos || blank + 1 >= t.size()) {
-            ctx.Error("a toy is written \"picture sound\", not \"" + std::string(t) + "\"");
+            ctx.Error(R"(a toy is written "picture sound", not ")" + std::string(t) + "\"");
             return;
         }
         FieldCodec<std::shared_ptr<Engine::Sprite>>::Parse(t.substr(0, blank), out.toySprite, ctx);
