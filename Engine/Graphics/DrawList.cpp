@@ -13,10 +13,10 @@ namespace {
 void Premultiplied(Color c, std::uint8_t (&out)[4])
 {
     float a = Mathf::Clamp01(c.a);
-    out[0] = static_cast<std::uint8_t>(Mathf::Clamp01(c.r) * a * 255.f + 0.5f);
-    out[1] = static_cast<std::uint8_t>(Mathf::Clamp01(c.g) * a * 255.f + 0.5f);
-    out[2] = static_cast<std::uint8_t>(Mathf::Clamp01(c.b) * a * 255.f + 0.5f);
-    out[3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
+    out[0] = static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(c.r) * a * 255.f));
+    out[1] = static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(c.g) * a * 255.f));
+    out[2] = static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(c.b) * a * 255.f));
+    out[3] = static_cast<std::uint8_t>(std::lround(a * 255.f));
 }
 
 Vec2 Apply(const Affine& m, Vec2 p)
@@ -106,7 +106,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& world, const Sprite
 {
     const Texture* texture = sprite.texture.get();
     if (!texture || texture->Width() == 0 || sprite.rect.width <= 0 || sprite.rect.height <= 0) return;
-    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     float ppu = sprite.pixelsPerUnit;
     const Rect& r = sprite.rect;
 
@@ -228,7 +228,7 @@ void DrawList::AddMask(const Sprite& sprite, const Affine& world, MaskRange rang
 {
     const Texture* texture = sprite.texture.get();
     if (!texture || texture->Width() == 0) return;
-    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     Rect local = sprite.LocalBounds();
     const Rect& r = sprite.rect;
     Vec2 corners[4] = {

@@ -240,7 +240,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound)
     EnsureStarted();
     if (sound.empty()) {
         QelDebugExtensions::Error(QelDebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
-        return AudioHandler();
+        return {};
     }
     if (sound.size() == 1) {
         ClipList clips;
@@ -265,7 +265,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound)
     if (clips.empty()) {
         QelDebugExtensions::Error(
             QelDebug::Audio, fmt::format("No sound was found for a queue! Sound Names: {}", fmt::join(sound, ", ")));
-        return AudioHandler();
+        return {};
     }
     if (pending > 0) intervals.push_back(pending);
     AudioHandler handler(std::move(clips));
@@ -278,11 +278,11 @@ AudioHandler AudioControllerBase::Play(const ClipList& clips)
     EnsureStarted();
     if (clips.empty()) {
         QelDebugExtensions::Error(QelDebug::Audio, "The list of clips to play must not be empty");
-        return AudioHandler();
+        return {};
     }
     if (!clips.front()) {
         QelDebugExtensions::Error(QelDebug::Audio, "A missing clip was asked to play");
-        return AudioHandler();
+        return {};
     }
     return AudioHandler(clips);
 }
