@@ -5,7 +5,7 @@
 # folder, in a window on a virtual display, and checks that it found its content, reached its
 # menu without an error and saved its preferences in the XDG data folder when it was closed.
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 sanitized=${3:-}
 id=org.acornclinic.playdoctor
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -24,8 +24,10 @@ for path in share/acorn-clinic/Scenes/BuildList.txt share/acorn-clinic/Art/Logo.
 done
 # The art is installed baked; its SVG sources stay behind.
 if find "$prefix/share/acorn-clinic" -name '*.svg' | grep -q .; then fail "SVG sources were installed"; fi
-# No path of the build machine is compiled in: the program finds its content from where it is.
-for dir in "$build" "$source"; do
+# No path of the build machine is compiled in: the program finds its content from where it is. A
+# sanitizer build names its source files in its reports, so there only the content lookup is checked,
+# by the start below.
+[[ $sanitized == sanitized ]] || for dir in "$build" "$source"; do
     if grep -qF "$dir" "$prefix/bin/acorn-clinic"; then fail "the program holds the path $dir"; fi
 done
 if command -v desktop-file-validate >/dev/null; then
