@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 
+#include "Engine/Core/ColorByte.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/CameraView.h"
 #include "Engine/Graphics/Display.h"
@@ -197,9 +198,7 @@ void Renderer::BeginFrame(Color clear)
     clip_.reset();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255 + 0.5f),
-                           static_cast<Uint8>(clear.g * 255 + 0.5f), static_cast<Uint8>(clear.b * 255 + 0.5f),
-                           static_cast<Uint8>(clear.a * 255 + 0.5f));
+    SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), ColorByte(clear.a));
     SDL_RenderClear(renderer_);
 }
 
