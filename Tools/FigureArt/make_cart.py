@@ -506,54 +506,164 @@ def things():
 
 
 # The house the run passes through: three plans that scroll at their own speeds, each tile
-# 1920 px wide and seamless at its ends.
+# 1920 px wide and seamless at its ends. The floor's back edge lies at the world's y 0.5 (wall
+# tiles: 595 px from their top; furniture tiles: 402), so the windows and pictures stand whole in
+# the wall above it and the furniture stands on it; the three lanes run along a rug on the floor.
+# Background only: pale colours, one soft shade, no ink outline, so the things on the road and the
+# friends stand out.
+
+WALL_FLOOR = 595
+FURNITURE_FLOOR = 402
+FRAME_WHITE = "#fbf5ea"
+
+
+def wall_tile(i, x0):
+    wall, stripe, wainscot, panel = [("#f4e3c6", "#eedab8", "#d4e9dc", "#c6dfcf"),
+                                      ("#e4eedb", "#d9e6cd", "#f4e4c8", "#ecd7b4"),
+                                      ("#f3e1e7", "#ebd3dc", "#d8e6f2", "#c9dbec")][i]
+    out = [f'<rect x="{x0}" y="0" width="1920" height="780" fill="{wall}"/>']
+    out += [f'<rect x="{x0 + x}" y="0" width="40" height="{WALL_FLOOR}" fill="{stripe}"/>' for x in range(40, 1920, 160)]
+    # The wainscot with its rail and panels (ten a tile, so that they run on across the seam).
+    out.append(f'<rect x="{x0}" y="430" width="1920" height="{WALL_FLOOR - 430}" fill="{wainscot}"/>')
+    out.append(f'<rect x="{x0}" y="422" width="1920" height="18" fill="{FRAME_WHITE}"/>')
+    out += [f'<rect x="{x0 + 16 + 192 * k}" y="462" width="160" height="108" rx="14" fill="{panel}"/>' for k in range(10)]
+    if i == 0:
+        # A window with its curtains, a picture with a heart and a wall lamp.
+        out.append(f'<rect x="{x0 + 560}" y="146" width="560" height="12" rx="6" fill="#d9b48a"/>')
+        out.append(f'<rect x="{x0 + 620}" y="172" width="440" height="236" rx="26" fill="{FRAME_WHITE}"/>')
+        out.append(f'<rect x="{x0 + 646}" y="196" width="388" height="188" rx="14" fill="#cfe8f2"/>')
+        out.append(f'<circle cx="{x0 + 940}" cy="246" r="30" fill="#fff0b8"/>')
+        out.append(f'<path d="M{x0 + 646} 330 q120 -60 230 -10 q90 40 158 -10 v74 h-388 z" fill="#c5e3b4"/>')
+        out.append(f'<rect x="{x0 + 832}" y="196" width="16" height="188" fill="{FRAME_WHITE}"/>')
+        out.append(f'<rect x="{x0 + 646}" y="282" width="388" height="14" fill="{FRAME_WHITE}"/>')
+        out.append(f'<rect x="{x0 + 600}" y="404" width="480" height="20" rx="8" fill="#f1e6d4"/>')
+        for side in (-1, 1):
+            cx = x0 + 840 + side * 262
+            out.append(f'<path d="M{cx - 52} 152 h104 q-16 130 10 266 h-124 q26 -130 10 -266 z" fill="#f6c9c4"/>')
+            out.append(f'<path d="M{cx - 8} 152 h16 q-8 130 6 266 h-28 q14 -130 6 -266 z" fill="#efb7b1"/>')
+        out.append(f'<rect x="{x0 + 1360}" y="190" width="200" height="160" rx="14" fill="#efd3ad"/>')
+        out.append(f'<rect x="{x0 + 1378}" y="208" width="164" height="124" rx="8" fill="#fff8ec"/>')
+        out.append(f'<path d="M{x0 + 1460} 300 c-40 -26 -50 -56 -26 -68 c14 -6 24 2 26 12 c2 -10 12 -18 26 -12 c24 12 14 42 -26 68 z" fill="#f5b7b7"/>')
+        out.append(f'<rect x="{x0 + 294}" y="230" width="12" height="70" rx="6" fill="#d9b48a"/>')
+        out.append(f'<path d="M{x0 + 256} 230 h88 l-18 -56 h-52 z" fill="#fbe2a0"/>')
+    elif i == 1:
+        # A round window, a clock and a shelf with pots.
+        out.append(f'<circle cx="{x0 + 520}" cy="270" r="140" fill="{FRAME_WHITE}"/>')
+        out.append(f'<circle cx="{x0 + 520}" cy="270" r="116" fill="#cfe8f2"/>')
+        out.append(f'<path d="M{x0 + 404} 300 q60 -50 120 -14 q60 34 112 -6 a116 116 0 0 1 -232 20 z" fill="#c5e3b4"/>')
+        out.append(f'<rect x="{x0 + 512}" y="154" width="16" height="232" fill="{FRAME_WHITE}"/>')
+        out.append(f'<rect x="{x0 + 404}" y="262" width="232" height="16" fill="{FRAME_WHITE}"/>')
+        out.append(f'<circle cx="{x0 + 1120}" cy="230" r="74" fill="#f1dcbc"/>')
+        out.append(f'<circle cx="{x0 + 1120}" cy="230" r="58" fill="#fffaf0"/>')
+        out += [f'<circle cx="{x0 + 1120 + 44 * math.sin(a * math.pi / 6):.1f}" cy="{230 - 44 * math.cos(a * math.pi / 6):.1f}" r="5" fill="#d8c2a0"/>'
+                for a in range(12)]
+        out.append(f'<path d="M{x0 + 1116} 232 v-40 h8 v40 z M{x0 + 1120} 226 h30 v8 h-30 z" fill="#b89b7c"/>')
+        out.append(f'<rect x="{x0 + 1400}" y="320" width="340" height="16" rx="6" fill="#d9b48a"/>')
+        out.append(f'<path d="M{x0 + 1440} 320 l-8 -56 h64 l-8 56 z" fill="#eeb896"/>')
+        out.append(f'<path d="M{x0 + 1464} 264 q-34 -40 -6 -74 q20 30 6 74 z M{x0 + 1464} 264 q30 -44 60 -38 q-22 34 -60 38 z" fill="#a9d49c"/>')
+        out.append(f'<rect x="{x0 + 1560}" y="250" width="36" height="70" rx="6" fill="#c9b6e4"/>')
+        out.append(f'<rect x="{x0 + 1602}" y="266" width="32" height="54" rx="6" fill="#f4d57e"/>')
+        out.append(f'<rect x="{x0 + 1660}" y="280" width="56" height="40" rx="14" fill="#f3b0b8"/>')
+    else:
+        # Bunting, an arched window and two small pictures.
+        out.append(f'<path d="M{x0 + 60} 134 q900 90 1800 0" fill="none" stroke="#e6c8d3" stroke-width="5"/>')
+        colours = ["#f7c5c5", "#fbe3a6", "#c8e2f5", "#d9ccef", "#c9e6c4"]
+        for k in range(14):
+            x = 60 + 1800 * (k + 0.5) / 14
+            y = 134 + 90 * 4 * ((x - 60) / 1800) * (1 - (x - 60) / 1800) / 2
+            out.append(f'<path d="M{x0 + x - 38:.1f} {y - 4:.1f} h76 l-38 62 z" fill="{colours[k % 5]}"/>')
+        out.append(f'<path d="M{x0 + 760} 410 v-96 a160 160 0 0 1 320 0 v96 z" fill="{FRAME_WHITE}"/>')
+        out.append(f'<path d="M{x0 + 786} 392 v-78 a134 134 0 0 1 268 0 v78 z" fill="#cfe8f2"/>')
+        out.append(f'<path d="M{x0 + 786} 330 q70 -40 140 -6 q70 30 128 -12 v80 h-268 z" fill="#c5e3b4"/>')
+        out.append(f'<rect x="{x0 + 912}" y="180" width="16" height="212" fill="{FRAME_WHITE}"/>')
+        out.append(f'<rect x="{x0 + 740}" y="400" width="360" height="20" rx="8" fill="#f1e6d4"/>')
+        for px, py, c in ((300, 210, "#c8e2f5"), (1440, 190, "#fbe3a6")):
+            out.append(f'<rect x="{x0 + px}" y="{py}" width="170" height="140" rx="12" fill="#e9cfd9"/>')
+            out.append(f'<rect x="{x0 + px + 16}" y="{py + 16}" width="138" height="108" rx="8" fill="#fff8ec"/>')
+            out.append(f'<circle cx="{x0 + px + 85}" cy="{py + 64}" r="30" fill="{c}"/>')
+    # Half a door post at each end, so that two rooms meet at a white post whichever comes next.
+    for x in (0, 1884):
+        out.append(f'<rect x="{x0 + x}" y="0" width="36" height="{WALL_FLOOR}" fill="{FRAME_WHITE}"/>')
+    return f'<g id="house_wall_{i}">{"".join(out)}</g>'
+
+
+def furniture_tile(i, x0):
+    f = FURNITURE_FLOOR
+    out = []
+    if i == 0:
+        # A sofa with cushions, a floor lamp and a little table with a plant.
+        out.append(f'<rect x="{x0 + 330}" y="{f - 190}" width="600" height="120" rx="44" fill="#bcd4ea"/>')
+        out.append(f'<rect x="{x0 + 300}" y="{f - 100}" width="660" height="84" rx="30" fill="#a9c4df"/>')
+        out.append(f'<rect x="{x0 + 270}" y="{f - 150}" width="90" height="134" rx="40" fill="#b3cde6"/>')
+        out.append(f'<rect x="{x0 + 900}" y="{f - 150}" width="90" height="134" rx="40" fill="#b3cde6"/>')
+        out.append(f'<rect x="{x0 + 400}" y="{f - 170}" width="150" height="90" rx="34" fill="#f6ddb0"/>')
+        out.append(f'<rect x="{x0 + 700}" y="{f - 170}" width="150" height="90" rx="34" fill="#f5c9cf"/>')
+        out.append(f'<rect x="{x0 + 320}" y="{f - 18}" width="26" height="18" rx="6" fill="#c9ab8c"/><rect x="{x0 + 914}" y="{f - 18}" width="26" height="18" rx="6" fill="#c9ab8c"/>')
+        out.append(f'<rect x="{x0 + 1196}" y="{f - 300}" width="10" height="290" fill="#cdb091"/><ellipse cx="{x0 + 1201}" cy="{f - 8}" rx="46" ry="10" fill="#cdb091"/>')
+        out.append(f'<path d="M{x0 + 1136} {f - 290} h130 l-28 -92 h-74 z" fill="#fbe3a6"/>')
+        out.append(f'<ellipse cx="{x0 + 1560}" cy="{f - 150}" rx="110" ry="18" fill="#d9bb98"/>')
+        out.append(f'<path d="M{x0 + 1480} {f - 140} l-14 140 h14 l24 -136 z M{x0 + 1640} {f - 140} l14 140 h-14 l-24 -136 z" fill="#cdb091"/>')
+        out.append(f'<path d="M{x0 + 1530} {f - 160} l-8 -60 h76 l-8 60 z" fill="#eeb896"/>')
+        out.append(f'<path d="M{x0 + 1560} {f - 220} q-50 -50 -14 -100 q30 44 14 100 z M{x0 + 1560} {f - 220} q40 -60 84 -52 q-26 46 -84 52 z M{x0 + 1560} {f - 220} q-50 -20 -84 -4 q40 26 84 4 z" fill="#a9d49c"/>')
+    elif i == 1:
+        # A bookcase, a toy chest and a big plant.
+        out.append(f'<rect x="{x0 + 220}" y="{f - 330}" width="400" height="330" rx="16" fill="#dcc1a0"/>')
+        colours = ["#f3b0b8", "#bcd4ea", "#f6ddb0", "#c9e2c0", "#d9ccef", "#f7c9a6"]
+        for row, y in enumerate((f - 300, f - 200, f - 100)):
+            out.append(f'<rect x="{x0 + 240}" y="{y}" width="360" height="86" rx="6" fill="#ecd7bb"/>')
+            x = 254 + row * 14
+            for k in range(7 - row):
+                w = 34 + (k * 7 + row * 5) % 16
+                h = 58 + (k * 11 + row * 3) % 22
+                out.append(f'<rect x="{x0 + x}" y="{y + 86 - h}" width="{w}" height="{h}" rx="5" fill="{colours[(k + row * 2) % 6]}"/>')
+                x += w + 8
+        out.append(f'<rect x="{x0 + 820}" y="{f - 130}" width="320" height="130" rx="18" fill="#f3cda6"/>')
+        out.append(f'<rect x="{x0 + 808}" y="{f - 150}" width="344" height="40" rx="14" fill="#e9bd93"/>')
+        out.append(f'<path d="M{x0 + 980} {f - 96} l12 26 l28 3 l-21 19 l6 28 l-25 -14 l-25 14 l6 -28 l-21 -19 l28 -3 z" fill="#fbe7a6"/>')
+        out.append(f'<path d="M{x0 + 1500} {f} l-20 -110 h120 l-20 110 z" fill="#eeb896"/>')
+        out += [f'<path d="M{x0 + 1540} {f - 110} q{dx} {-dy} {dx * 2} {-dy * 1.2:.0f} q{-dx * 0.6:.0f} {dy * 0.9:.0f} {-dx * 2} {dy * 1.2:.0f} z" fill="#a3cf96"/>'
+                for dx, dy in ((-70, 150), (60, 170), (-20, 220), (90, 90), (-100, 70))]
+    else:
+        # A chest of drawers with a vase of flowers, and an armchair.
+        out.append(f'<rect x="{x0 + 300}" y="{f - 230}" width="480" height="214" rx="16" fill="#e6cdb0"/>')
+        for y in (f - 214, f - 146, f - 78):
+            out.append(f'<rect x="{x0 + 320}" y="{y}" width="440" height="56" rx="10" fill="#f0dcc4"/>')
+            out.append(f'<circle cx="{x0 + 540}" cy="{y + 28}" r="8" fill="#d2b28f"/>')
+        out.append(f'<rect x="{x0 + 320}" y="{f - 18}" width="26" height="18" rx="6" fill="#cdb091"/><rect x="{x0 + 734}" y="{f - 18}" width="26" height="18" rx="6" fill="#cdb091"/>')
+        out.append(f'<path d="M{x0 + 520} {f - 230} q-26 -40 0 -80 h40 q26 40 0 80 z" fill="#bcd4ea"/>')
+        for dx, dy, c in ((-30, -350, "#f5b7b7"), (10, -370, "#fbe3a6"), (44, -340, "#d9ccef")):
+            out.append(f'<path d="M{x0 + 540} {f - 310} L{x0 + 540 + dx} {f + dy + 20}" stroke="#a9d49c" stroke-width="8"/>')
+            out.append(f'<circle cx="{x0 + 540 + dx}" cy="{f + dy}" r="22" fill="{c}"/>')
+        out.append(f'<rect x="{x0 + 1160}" y="{f - 250}" width="340" height="200" rx="60" fill="#f3c4cc"/>')
+        out.append(f'<rect x="{x0 + 1120}" y="{f - 130}" width="420" height="110" rx="36" fill="#ebb3bd"/>')
+        out.append(f'<rect x="{x0 + 1110}" y="{f - 170}" width="80" height="150" rx="36" fill="#efbcc5"/><rect x="{x0 + 1470}" y="{f - 170}" width="80" height="150" rx="36" fill="#efbcc5"/>')
+        out.append(f'<rect x="{x0 + 1150}" y="{f - 20}" width="24" height="20" rx="6" fill="#cdb091"/><rect x="{x0 + 1486}" y="{f - 20}" width="24" height="20" rx="6" fill="#cdb091"/>')
+    # A frame too faint to see gives every tile the same size and centre.
+    frame = (f'<rect x="{x0}" y="0" width="1920" height="4" fill="#000000" fill-opacity="0.02"/>'
+             f'<rect x="{x0}" y="720" width="1920" height="4" fill="#000000" fill-opacity="0.02"/>')
+    return f'<g id="house_furniture_{i}">{frame}{"".join(out)}</g>'
+
+
+def floor_tile():
+    out = ['<rect x="0" y="0" width="1920" height="700" fill="#efd6ae"/>']
+    out += [f'<rect x="0" y="{y}" width="1920" height="6" fill="#e3c59a"/>' for y in range(70, 700, 110)]
+    out += [f'<rect x="{x}" y="{y}" width="6" height="{min(110, 700 - y)}" fill="#e3c59a"/>'
+            for j, y in enumerate(range(-40, 700, 110)) for x in range(120 + (j % 2) * 240, 1920, 480) if y >= 0]
+    # The skirting's soft shadow along the back, and the rug the three lanes run along.
+    out.append('<rect x="0" y="0" width="1920" height="22" fill="#e0c196"/>')
+    out.append('<rect x="0" y="140" width="1920" height="330" fill="#f0c9cf"/>')
+    out.append('<rect x="0" y="160" width="1920" height="290" fill="#f8dfe2"/>')
+    out += [f'<rect x="{x}" y="{y}" width="34" height="6" rx="3" fill="#fdf1f2"/>' for y in (176, 428) for x in range(13, 1920, 60)]
+    out += [f'<path d="M{x} 300 l24 -20 l24 20 l-24 20 z" fill="#f3d0d5"/>' for x in range(96, 1920, 240)]
+    return f'<g id="house_floor">{"".join(out)}</g>'
+
 
 def house_svg():
-    tiles = []
-    walls = [("#f4e3c6", "#ead3ae"), ("#e6eedb", "#d6e2c6"), ("#f0dde6", "#e5cbd8")]
-    for i, (wall, stripe) in enumerate(walls):
-        x0 = 2000 * i
-        stripes = "".join(f'<rect x="{x0 + x}" y="0" width="40" height="720" fill="{stripe}"/>' for x in range(40, 1920, 160))
-        window = (f'<rect x="{x0+700}" y="120" width="420" height="340" rx="30" fill="#cfe8f2"/>'
-                  f'<path d="M{x0+910} 120 v340 M{x0+700} 290 h420" stroke="{stripe}" stroke-width="18"/>'
-                  f'<rect x="{x0+680}" y="450" width="460" height="30" rx="12" fill="{stripe}"/>')
-        if i == 1:
-            window = (f'<circle cx="{x0+520}" cy="300" r="120" fill="#cfe8f2"/><path d="M{x0+520} 180 v240 M{x0+400} 300 h240" stroke="{stripe}" stroke-width="16"/>'
-                      f'<rect x="{x0+1200}" y="180" width="260" height="200" rx="20" fill="#fff3df"/><circle cx="{x0+1330}" cy="280" r="60" fill="#f2c9a0"/>')
-        if i == 2:
-            window = (f'<rect x="{x0+300}" y="160" width="300" height="300" rx="150" fill="#cfe8f2"/>'
-                      f'<rect x="{x0+1250}" y="140" width="380" height="320" rx="24" fill="#cfe8f2"/><path d="M{x0+1440} 140 v320" stroke="{stripe}" stroke-width="16"/>')
-        tiles.append(f'<g id="house_wall_{i}"><rect x="{x0}" y="0" width="1920" height="780" fill="{wall}"/>{stripes}{window}'
-                     f'<rect x="{x0}" y="740" width="1920" height="40" fill="{stripe}"/></g>')
-    furniture = []
-    for i in range(3):
-        x0 = 2000 * i
-        pieces = ""
-        if i == 0:
-            pieces = (f'<rect x="{x0+200}" y="260" width="360" height="460" rx="26" fill="#d8b48a"/><rect x="{x0+230}" y="300" width="140" height="380" rx="14" fill="#e6c9a3"/>'
-                      f'<rect x="{x0+390}" y="300" width="140" height="380" rx="14" fill="#e6c9a3"/>'
-                      f'<path d="M{x0+1300} 720 v-360" stroke="#b39274" stroke-width="14"/><path d="M{x0+1220} 360 h160 l-30 -90 h-100 z" fill="#f7d98c"/>')
-        elif i == 1:
-            pieces = (f'<rect x="{x0+500}" y="380" width="700" height="340" rx="40" fill="#b9cfe6"/><rect x="{x0+460}" y="330" width="90" height="390" rx="40" fill="#a6bfda"/>'
-                      f'<rect x="{x0+1150}" y="330" width="90" height="390" rx="40" fill="#a6bfda"/><circle cx="{x0+1600}" cy="560" r="90" fill="#a9d39a"/><rect x="{x0+1560}" y="620" width="80" height="100" rx="12" fill="#d9a37a"/>')
-        else:
-            pieces = (f'<rect x="{x0+300}" y="200" width="520" height="520" rx="20" fill="#cdb49a"/>'
-                      + "".join(f'<rect x="{x0+330}" y="{y}" width="460" height="14" fill="#b89b80"/>' for y in (330, 460, 590))
-                      + "".join(f'<rect x="{x0+340+k*60}" y="{y-70}" width="40" height="70" rx="6" fill="{c}"/>'
-                                for k, (y, c) in enumerate([(330, "#e58f8f"), (330, "#8fb8e5"), (460, "#f2c96b"), (460, "#9fd29a"), (590, "#c9a6e5"), (590, "#f2a96b")]))
-                      + f'<circle cx="{x0+1400}" cy="300" r="70" fill="#fff3df"/><path d="M{x0+1400} 230 v-80" stroke="#b39274" stroke-width="8"/>')
-        # A frame too faint to see gives every tile the same size and centre.
-        frame = (f'<rect x="{x0}" y="0" width="1920" height="4" fill="#000000" fill-opacity="0.02"/>'
-                 f'<rect x="{x0}" y="720" width="1920" height="4" fill="#000000" fill-opacity="0.02"/>')
-        furniture.append(f'<g id="house_furniture_{i}">{frame}{pieces}</g>')
-    floor = ('<g id="house_floor"><rect x="0" y="0" width="1920" height="700" fill="#d9a877"/>'
-             + "".join(f'<rect x="0" y="{y}" width="1920" height="6" fill="#c4915f"/>' for y in range(70, 700, 110))
-             + "".join(f'<rect x="{x}" y="{y}" width="6" height="{min(110, 700 - y)}" fill="#c4915f"/>'
-                       for j, y in enumerate(range(-40, 700, 110)) for x in range(120 + (j % 2) * 240, 1920, 480) if y >= 0)
-             + '<rect x="0" y="0" width="1920" height="26" fill="#b98556"/></g>')
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 6000 2400">\n<g id="_walls">' + "".join(tiles)
-            + '</g>\n<g id="_furniture" transform="translate(0 800)">' + "".join(furniture)
-            + '</g>\n<g id="_floor" transform="translate(0 1600)">' + floor + '</g>\n</svg>\n')
+    walls = "".join(wall_tile(i, 2000 * i) for i in range(3))
+    furniture = "".join(furniture_tile(i, 2000 * i) for i in range(3))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 6000 2400">\n<g id="_walls">' + walls
+            + '</g>\n<g id="_furniture" transform="translate(0 800)">' + furniture
+            + '</g>\n<g id="_floor" transform="translate(0 1600)">' + floor_tile() + '</g>\n</svg>\n')
 
 
 def as_paths(svg):
