@@ -7,6 +7,7 @@ figure's origin, so a scene puts it where Hollin stands, at his scale.
 Run it after changing a measure: python3 Tools/FigureArt/gym_art.py
 """
 
+import math
 import os
 
 import gym_motions as g
@@ -34,6 +35,21 @@ def sprite(name, inner, pivot=(0, 0)):
     return f'<g id="{name}" data-pivot="{px(*pivot)}">{inner}</g>\n'
 
 
+def chain_wheel(cx, cy, colour):
+    """The toothed chain wheel about the crank's centre, with round holes that show it turning."""
+    r = g.WHEEL * 100
+    teeth = "".join(
+        f'<rect x="{cx * 100 - 7:.1f}" y="{-cy * 100 - r - 9:.1f}" width="14" height="18" rx="5" fill="{colour}" '
+        f'stroke="{INK}" stroke-width="5" transform="rotate({k * 360 / 14:.1f} {cx * 100:.1f} {-cy * 100:.1f})"/>'
+        for k in range(14))
+    holes = "".join(
+        f'<circle cx="{cx * 100 + r * 0.52 * math.cos(math.radians(k * 72 + 36)):.1f}" '
+        f'cy="{-cy * 100 - r * 0.52 * math.sin(math.radians(k * 72 + 36)):.1f}" r="{r * 0.16:.1f}" fill="#FFFFFF" '
+        f'fill-opacity="0.7"/>' for k in range(5))
+    return (teeth + f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{r:.1f}" fill="{colour}" stroke="{INK}" '
+            f'stroke-width="7"/>' + holes)
+
+
 def bike():
     violet, pale, seat, gold, sky = "#8C7CCF", "#A99BE0", "#FF9A6B", "#FFD25E", "#7CC4E8"
     # The chain wheel and pedals are not yellow: his shoes are, and each foot must stand out on its pedal.
@@ -41,28 +57,23 @@ def bike():
     cx, cy = g.CRANK
     gx, gy = g.GRIP
     sx = g.BIKE_HIP[0] + 0.06
-    wx, wy, wr = -1.62, 0.6, 0.38  # the flywheel, in front, clear of the near pedal
+    wx, wy, wr = -1.82, 0.62, 0.34  # the flywheel, in front, clear of the near foot
     frame = [
-        f'<ellipse cx="-40" cy="4" rx="190" ry="15" fill="{INK}" fill-opacity="0.14"/>',
+        f'<ellipse cx="-50" cy="4" rx="200" ry="15" fill="{INK}" fill-opacity="0.14"/>',
         # Two feet on the lawn joined by a beam.
-        f'<rect x="-195" y="-24" width="96" height="24" rx="12" fill="{violet}" stroke="{INK}" stroke-width="7"/>',
+        f'<rect x="-215" y="-24" width="96" height="24" rx="12" fill="{violet}" stroke="{INK}" stroke-width="7"/>',
         f'<rect x="40" y="-24" width="96" height="24" rx="12" fill="{violet}" stroke="{INK}" stroke-width="7"/>',
-        tube([(-1.45, 0.18), (0.85, 0.18)], violet, 20),
+        tube([(-1.65, 0.18), (0.85, 0.18)], violet, 20),
         # The seat post rises from the back foot past the crank to the saddle; the stem from the
         # front foot past the flywheel to the handlebar.
-        tube([(0.75, 0.18), (cx + 0.12, cy), (sx, g.SADDLE_Y - 0.06)], pale, 26),
-        tube([(-1.4, 0.18), (wx + 0.1, wy), (gx + 0.16, gy - 0.26)], pale, 26),
+        tube([(0.75, 0.18), (cx + 0.1, cy), (sx, g.SADDLE_Y - 0.06)], pale, 26),
+        tube([(-1.6, 0.18), (wx + 0.1, wy), (gx + 0.16, gy - 0.26)], pale, 26),
         tube([(wx, wy), (cx, cy)], pale, 18),
         # The flywheel under a round cover, with its spokes.
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="{wr * 100:.1f}" fill="{sky}" stroke="{INK}" stroke-width="7"/>',
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="{wr * 70:.1f}" fill="none" stroke="#FFFFFF" '
         f'stroke-opacity="0.55" stroke-width="6"/>',
         f'<circle cx="{wx * 100:.1f}" cy="{-wy * 100:.1f}" r="14" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>',
-        # The chain wheel the crank turns on: large, with a toothed rim, so its turning shows.
-        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 85:.1f}" fill="{wheel}" stroke="{INK}" '
-        f'stroke-width="7"/>',
-        f'<circle cx="{cx * 100:.1f}" cy="{-cy * 100:.1f}" r="{g.RADIUS * 62:.1f}" fill="none" stroke="#FFFFFF" '
-        f'stroke-opacity="0.6" stroke-width="5" stroke-dasharray="9 7"/>',
         # Saddle, and the handlebar with its near grip.
         f'<path d="M{px(sx - 0.32, g.SADDLE_Y + 0.02)} C{px(sx - 0.32, g.SADDLE_Y + 0.12)} {px(sx + 0.32, g.SADDLE_Y + 0.14)} '
         f'{px(sx + 0.34, g.SADDLE_Y + 0.04)} C{px(sx + 0.36, g.SADDLE_Y - 0.08)} {px(sx - 0.32, g.SADDLE_Y - 0.1)} '
@@ -75,8 +86,10 @@ def bike():
         f'fill="#D5F0E6" stroke="{INK}" stroke-width="6" transform="rotate(-12 {(gx + 0.45) * 100:.1f} '
         f'{-(gy - 0.36) * 100:.1f})"/>',
     ]
-    # The crank's two arms across the chain wheel, with a bold hub; it turns, so it is its own sprite.
-    crank = (f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="{INK}" stroke-width="24" '
+    # The chain wheel with the crank's two arms across it and a bold hub. It turns, so it is its own
+    # sprite, which Hollin's figure carries between his legs (slot `crank`).
+    crank = (chain_wheel(cx, cy, wheel)
+             + f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="{INK}" stroke-width="24" '
              f'stroke-linecap="round" fill="none"/>'
              f'<path d="M{px(cx - g.RADIUS, cy)} L{px(cx + g.RADIUS, cy)}" stroke="#C9C2E8" stroke-width="12" '
              f'stroke-linecap="round" fill="none"/>'
@@ -84,8 +97,10 @@ def bike():
     pedal = f'<rect x="-30" y="0" width="60" height="18" rx="9" fill="{tread}" stroke="{INK}" stroke-width="6"/>'
     # The same bike standing still, crank and pedals in their resting place, for the map and the
     # other scenes' backgrounds: one drawing wherever the bike is seen.
-    near = f'<g transform="translate({px(cx, cy + g.RADIUS)})">{pedal}</g>'
-    far = f'<g transform="translate({px(cx, cy - g.RADIUS)})">{pedal}</g>'
+    a = math.radians(g.CRANK_START)
+    ox, oy = g.RADIUS * math.cos(a), g.RADIUS * math.sin(a)
+    near = f'<g transform="translate({px(cx + ox, cy + oy)})">{pedal}</g>'
+    far = f'<g transform="translate({px(cx - ox, cy - oy)})">{pedal}</g>'
     turned = f'<g transform="rotate({-g.CRANK_START:.1f} {cx * 100:.1f} {-cy * 100:.1f})">{crank}</g>'
     whole = far + "".join(frame) + turned + near
     return (sprite("gym_bike", "".join(frame)) + sprite("gym_bike_crank", crank, g.CRANK)

@@ -20,18 +20,22 @@ ARM = (0.478, 0.416)  # upper arm, forearm to the wrist
 
 # The bike. Hollin sits on its saddle with his hip here; the far thigh is drawn in towards the near
 # one, as a rider's legs are seen from the side. The crank turns about CRANK with pedals RADIUS out,
-# low and forward of his belly and wide, so that each push of a foot reads from across the room.
-# His legs are short for a rider, so on the bike his thighs grow, cartoon-fashion, by THIGH_STRETCH
-# (uniformly, so the knee bends without shearing; the shin keeps its own size) and reach the
-# pedals all the way round.
+# below and forward of his belly, its arms reaching past the chain wheel's rim (WHEEL), so that a
+# foot on its pedal stands out beside the wheel. His legs are short for a rider, so on the bike
+# they grow, cartoon-fashion, by LEG_GROWTH (the thigh uniformly, so the knee bends without
+# shearing, and the shin with it) and reach the pedals all the way round. The chain wheel is drawn
+# on his figure (slot `crank`, on the bone of that name) between his far leg and his near one: the
+# far leg passes behind it, the near leg in front, as a rider's do.
 BIKE_HIP = (0.25, 1.35)
 BIKE_FAR_THIGH = -0.55
-CRANK = (-0.64, 0.81)
-RADIUS = 0.5
-THIGH_STRETCH = 1.45
-BIKE_LEG = (LEG[0] * THIGH_STRETCH, LEG[1])
-# The near pedal's angle at the start of a turn, degrees counter-clockwise from straight ahead-right.
-CRANK_START = 90.0
+CRANK = (-0.55, 0.62)
+RADIUS = 0.32
+WHEEL = 0.44
+LEG_GROWTH = 1.1
+BIKE_LEG = (LEG[0] * LEG_GROWTH, LEG[1] * LEG_GROWTH)
+# The near pedal's angle at the start of a turn, degrees counter-clockwise from straight ahead-right:
+# at rest it is forward, the near foot out in front of the wheel and the far one behind it.
+CRANK_START = 180.0
 BIKE_LEAN = 10
 GRIP = (-1.3, 1.98)  # the near hand on the handlebar
 SADDLE_Y = BIKE_HIP[1] - 0.21
@@ -115,9 +119,11 @@ def bike_pose(m, times, phases, lean, body_bob):
     for side in joints:
         m.rot(f"thigh_{side}", unwrapped(legs[side][0]), "linear")
         m.rot(f"shin_{side}", unwrapped(legs[side][1]), "linear")
-        grown, kept = THIGH_STRETCH, 1 / THIGH_STRETCH
+        grown = LEG_GROWTH
         m.scale(f"thigh_{side}", [(0, (grown, grown)), (m.duration, (grown, grown))])
-        m.scale(f"shin_{side}", [(0, (kept, kept)), (m.duration, (kept, kept))])
+    # The chain wheel and its crank turn with the near pedal.
+    m.rot("crank", unwrapped([(t, CRANK_START + 360 * ph) for t, ph in zip(times, phases)]), "linear")
+    m.show("crank", [(0, "bike_crank")])
     m.move("thigh_b", [(0, (BIKE_FAR_THIGH, 0)), (m.duration, (BIKE_FAR_THIGH, 0))])
     m.move("hip", [(t, (hx, hy - HIP_Y + bob)) for t, bob in zip(times, body_bob)], "linear")
     m.rot("body", [(0, lean), (m.duration, lean)])
@@ -134,9 +140,9 @@ def bike_pose(m, times, phases, lean, body_bob):
     # The far arm reaches for its grip behind the body.
     m.rot("arm_b", [(0, -62 - lean), (m.duration, -62 - lean)])
     m.rot("forearm_b", [(0, -30), (m.duration, -30)])
-    # Thighs come toward us, in front of the belly, as a sitter's do; the near leg is in front of
-    # everything, the near arm too, so the pedalling foot is never covered.
-    m.order([(0, {"thigh_b": 3, "shin_b": 3, "thigh_f": 19, "shin_f": 19})])
+    # The far leg stays behind the chain wheel and the body; the near leg is in front of everything,
+    # the near arm too, so the pedalling foot is never covered.
+    m.order([(0, {"thigh_f": 19, "shin_f": 19})])
     return m
 
 

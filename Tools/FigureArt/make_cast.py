@@ -731,7 +731,9 @@ def write_figure(c):
     # The skeleton: each bone on its joint, in its parent's space (units, y up).
     face = c["head"][0] / 112 * FACE_SCALE
     bones = []
-    for name, parent in BONES:
+    for name, bone_joint in EXTRA_BONES.get(n, {}).items():
+        j[name] = bone_joint
+    for name, parent in BONES + [(name, "root") for name in EXTRA_BONES.get(n, {})]:
         b = {"name": name}
         if parent:
             b["parent"] = parent
@@ -770,8 +772,10 @@ def write_figure(c):
     for key in PROPS:
         skin.setdefault("held", {})[key] = {"sprite": f"Figures/prop_{key}"}
     for slot, _, _ in EXTRA_SLOTS.get(n, []):
-        for key in CIRCUIT_PROPS[slot]:
+        for key in CIRCUIT_PROPS.get(slot, {}):
             skin.setdefault(slot, {})[key] = {"sprite": f"Figures/prop_{key}"}
+        for key, sprite in CIRCUIT_MACHINE_PARTS.get(slot, {}).items():
+            skin.setdefault(slot, {})[key] = {"sprite": sprite}
     for slot, looks in slot_props().items():
         for key in looks:
             skin.setdefault(slot, {})[key] = {"sprite": f"Figures/prop_{key}"}
@@ -815,7 +819,15 @@ EXERCISE_CAST = {"Hollin", "Blusette", "Tibbo"}
 # that weigh Hollin carry them, so a scene may hide its own scales meanwhile), and the scribe holds
 # a pencil in the far hand.
 CIRCUIT_SLOTS = [("scales", "root", "shadow"), ("pencil", "hand_b", "forearm_b")]
+import gym_motions  # noqa: E402  (the machines' measures)
+
+# The exercise bike's chain wheel and crank turn on a bone of their own at the crank's centre, and
+# are drawn between the far leg and the near one, so that a rider's far leg passes behind them and
+# the near one in front. Their picture is the bike's own (`gym_art.py`), in Hollin's units.
+CIRCUIT_SLOTS.append(("crank", "crank", "shin_b"))
+CIRCUIT_MACHINE_PARTS = {"crank": {"bike_crank": "Exercise/gym_bike_crank"}}
 EXTRA_SLOTS = {n: CIRCUIT_SLOTS for n in EXERCISE_CAST}
+EXTRA_BONES = {n: {"crank": (gym_motions.CRANK[0] * 100, -gym_motions.CRANK[1] * 100)} for n in EXERCISE_CAST}
 
 # The huddle: the three hosts on one skeleton, each rig under its own bone. Back to front, with
 # the place of each in units; Blusette, the tallest, stands in the middle, behind.

@@ -1,8 +1,10 @@
 #pragma once
-// Turns the exercise bike's crank with Hollin's feet: while he pedals, the crank stands at the angle
-// the pedalling motion has reached and each pedal sits at the crank's end, under its shoe; at rest
-// both stay where a turn begins. The crank and the pedals are children of the bike, which stands
-// where Hollin does, at his scale, so their places are in his units.
+// Keeps the exercise bike's pedals under Hollin's feet: while he pedals, the crank object stands at
+// the angle the pedalling motion has reached and each pedal sits at the crank's end, under its shoe;
+// at rest both stay where a turn begins. The chain wheel and the crank's arms are drawn on his
+// figure, which turns them itself; the crank object marks their centre. The crank and the pedals
+// are children of the bike, which stands where Hollin does, at his scale, so their places are in
+// his units.
 
 #include <string>
 

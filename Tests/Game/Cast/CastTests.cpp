@@ -105,13 +105,18 @@ std::shared_ptr<SkeletonData> LoadFigure(const std::string& name, std::string* e
     return result.value;
 }
 
+// Every baked sprite as a figure names it, group and name: the cast's own atlas, and the machines a
+// figure carries parts of (the exercise bike's chain wheel).
 std::set<std::string> BakedSprites()
 {
     std::set<std::string> names;
-    std::ifstream in(fs::path(ACORN_ASSET_DIR) / "Art" / "Figures.json");
-    if (!in) return names;
-    auto index = nlohmann::json::parse(in);
-    for (const auto& sprite : index["sprites"]) names.insert("Figures/" + sprite["name"].get<std::string>());
+    for (const char* group : {"Figures", "Exercise"}) {
+        std::ifstream in(fs::path(ACORN_ASSET_DIR) / "Art" / (std::string(group) + ".json"));
+        if (!in) continue;
+        auto index = nlohmann::json::parse(in);
+        for (const auto& sprite : index["sprites"])
+            names.insert(std::string(group) + "/" + sprite["name"].get<std::string>());
+    }
     return names;
 }
 
