@@ -58,7 +58,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const std::strin
     return entry;
 }
 
-void AnimationState::MakeCurrent(Track& track, std::shared_ptr<TrackEntry> entry)
+void AnimationState::MakeCurrent(Track& track, const std::shared_ptr<TrackEntry>& entry)
 {
     std::shared_ptr<TrackEntry> old = std::move(track.current);
     if (old) {
@@ -168,9 +168,9 @@ void AnimationState::ClearTrack(int track)
 
 void AnimationState::ClearTracks()
 {
-    for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
-        tracks[i].queue.clear();
-        if (auto old = std::move(tracks[i].current)) Post(TrackEventKind::End, old);
+    for (Track& track : tracks) {
+        track.queue.clear();
+        if (auto old = std::move(track.current)) Post(TrackEventKind::End, old);
     }
     Dispatch();
 }
@@ -228,15 +228,15 @@ void AnimationState::QueueTimedEvents(const std::shared_ptr<TrackEntry>& entry)
 void AnimationState::Update(float deltaTime)
 {
     float delta = deltaTime * timeScale;
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        std::shared_ptr<TrackEntry> current = tracks[i].current;
+    // Events are only posted here and heard after the loop, so no callback changes the tracks.
+    for (Track& track : tracks) {
+        std::shared_ptr<TrackEntry> current = track.current;
         if (!current) continue;
         AdvanceFades(*current, delta);
         current->lastTime = current->trackTime;
         current->trackTime += delta * current->timeScale;
         QueueTimedEvents(current);
 
-        Track& track = tracks[i];
         if (!track.queue.empty()) {
             std::shared_ptr<TrackEntry> next = track.queue.front();
             if (current->trackTime >= next->delay) {
@@ -379,7 +379,7 @@ void AnimationState::Dispatch()
     // Callbacks may set animations, which post more; they are heard in turn by this same loop.
     if (dispatching) return;
     dispatching = true;
-    for (size_t i = 0; i < pending.size(); ++i) {
+    for (size_t i = 0; i < pending.size(); ++i) {  // NOLINT(modernize-loop-convert): callbacks append to it
         Pending p = pending[i];
         TrackEntry& entry = *p.entry;
         try {

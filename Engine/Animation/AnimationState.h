@@ -76,7 +76,7 @@ private:
 
     std::shared_ptr<TrackEntry> NewEntry(int track, const std::string& name, bool loop, bool* ok);
     Track& TrackAt(int track);
-    void MakeCurrent(Track& track, std::shared_ptr<TrackEntry> entry);
+    void MakeCurrent(Track& track, const std::shared_ptr<TrackEntry>& entry);
     void Enqueue(Track& track, std::shared_ptr<TrackEntry> entry, float delay);
     void AdvanceFades(TrackEntry& entry, float delta);
     void QueueTimedEvents(const std::shared_ptr<TrackEntry>& entry);

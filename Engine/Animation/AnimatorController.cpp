@@ -80,7 +80,7 @@ void Read(const Json& root, AnimatorController& c)
         else if (k == "int")
             p.kind = AnimatorController::ParameterKind::Int;
         else
-            throw Bad{"parameter \"" + name + "\" must be \"trigger\", \"bool\" or \"int\""};
+            throw Bad{R"(parameter ")" + name + R"(" must be "trigger", "bool" or "int")"};
         c.parameters.push_back(p);
     }
     auto states = root.find("states");

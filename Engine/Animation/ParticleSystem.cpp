@@ -36,7 +36,7 @@ void FieldCodec<ParticleBurst>::Parse(std::string_view text, ParticleBurst& out,
     auto colon = text.find(':');
     if (colon == std::string_view::npos || !ParseFloat(text.substr(0, colon), out.time) ||
         !ParseInt(text.substr(colon + 1), out.count))
-        ctx.Error("a burst reads \"time:count\", not \"" + std::string(text) + "\"");
+        ctx.Error(R"(a burst reads "time:count", not ")" + std::string(text) + "\"");
 }
 
 void ParticleSystem::Reflect(Schema<ParticleSystem>& s)
@@ -219,7 +219,7 @@ void ParticleSystem::Collect(DrawList& list) const
     Rect uv{0, 0, 1, 1};
     Vec2 half{0.5f, 0.5f};
     if (texture) {
-        float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
         const Rect& r = sprite->rect;
         if (tw <= 0 || th <= 0 || r.width <= 0 || r.height <= 0) return;
         uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};

@@ -25,7 +25,7 @@ void FieldCodec<TimelineBinding>::Parse(std::string_view text, TimelineBinding& 
 {
     auto equals = text.find('=');
     if (equals == std::string_view::npos) {
-        ctx.Error("a binding reads \"Track=reference\", not \"" + std::string(text) + "\"");
+        ctx.Error(R"(a binding reads "Track=reference", not ")" + std::string(text) + "\"");
         return;
     }
     auto trim = [](std::string_view s) {
@@ -63,7 +63,7 @@ void PlayableDirector::Build()
         const TimelineTrackData& data = asset->tracks[i];
         auto track = TimelineTracks::Create(data.type);
         if (!track) {
-            Log::Error("{}: timeline {}: track {} (\"{}\") has the unknown type \"{}\"", Describe(), asset->name, i + 1,
+            Log::Error(R"({}: timeline {}: track {} ("{}") has the unknown type "{}")", Describe(), asset->name, i + 1,
                        data.name, data.type);
             continue;
         }

@@ -221,7 +221,7 @@ void SkeletonAnimation::Collect(DrawList& list) const
         const Sprite* sprite = data->sprites[quad.spriteIndex].get();
         const Texture* texture = sprite ? sprite->texture.get() : nullptr;
         if (!texture || texture->Width() == 0) continue;
-        float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
         const Rect& r = sprite->rect;
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) {

@@ -348,16 +348,14 @@ std::shared_ptr<SkeletonMotion> ReadMotion(const std::string& name, const Node& 
                 if (kindName == "rotate") {
                     timeline.kind = BoneTimeline::Kind::Rotate;
                     ReadKeys(keys, "'rotate'", timeline.times, &timeline.curves, {"time", "curve", "angle"},
-                             [&](const Fields& key) {
-                                 timeline.values.push_back({key.Number("angle", 0), 0});
-                             });
+                             [&](const Fields& key) { timeline.values.emplace_back(key.Number("angle", 0), 0); });
                 } else {
                     bool scale = kindName == "scale";
                     timeline.kind = scale ? BoneTimeline::Kind::Scale : BoneTimeline::Kind::Translate;
                     float fallback = scale ? 1.f : 0.f;
                     ReadKeys(keys, kindName, timeline.times, &timeline.curves, {"time", "curve", "x", "y"},
                              [&](const Fields& key) {
-                                 timeline.values.push_back({key.Number("x", fallback), key.Number("y", fallback)});
+                                 timeline.values.emplace_back(key.Number("x", fallback), key.Number("y", fallback));
                              });
                 }
                 noteKeys(timeline.times);

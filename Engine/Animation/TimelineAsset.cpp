@@ -13,7 +13,7 @@ namespace Engine {
 
 using Json = nlohmann::json;
 
-std::string TimelineFields::String(std::string_view name, std::string fallback) const
+std::string TimelineFields::String(std::string_view name, const std::string& fallback) const
 {
     auto it = values_.find(name);
     return it == values_.end() ? fallback : it->second;

@@ -19,7 +19,7 @@ namespace Engine {
 class TimelineFields {
 public:
     bool Has(std::string_view name) const { return values_.find(std::string(name)) != values_.end(); }
-    std::string String(std::string_view name, std::string fallback = {}) const;
+    std::string String(std::string_view name, const std::string& fallback = {}) const;
     float Float(std::string_view name, float fallback = 0) const;
     int Int(std::string_view name, int fallback = 0) const;
     bool Bool(std::string_view name, bool fallback = false) const;

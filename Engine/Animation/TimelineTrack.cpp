@@ -78,8 +78,10 @@ protected:
         GameObject* o = Bound();
         if (!o) return;
         ISkeletonTrackTarget* target = nullptr;
-        for (auto& c : o->Components())
-            if ((target = dynamic_cast<ISkeletonTrackTarget*>(c.get()))) break;
+        for (auto& c : o->Components()) {
+            target = dynamic_cast<ISkeletonTrackTarget*>(c.get());
+            if (target) break;
+        }
         if (!target) {
             Log::Warning("{}: timeline track \"{}\" needs a figure to animate", o->Path(), Data().name);
             return;
@@ -138,7 +140,8 @@ private:
         GameObject* o = Bound();
         if (!o) return;
         for (auto& c : o->Components()) {
-            const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+            const Component& component = *c;
+            const ComponentType* type = ComponentRegistry::Find(typeid(component));
             const MethodInfo* method = nullptr;
             for (; type && !method; type = type->Base()) method = type->FindMethod(name);
             if (method && method->call) {

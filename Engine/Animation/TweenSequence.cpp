@@ -1,6 +1,7 @@
 #include "Engine/Animation/TweenSequence.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Engine/Animation/TweenCore.h"
 #include "Engine/Core/Log.h"
@@ -25,8 +26,8 @@ public:
                 Visit(backward ? 0 : duration);
                 // A new pass of a restarting sequence puts every part back where it began.
                 if (loopType != LoopType::Yoyo) {
-                    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
-                        if (it->tween->TargetAlive()) it->tween->Rewind();
+                    for (Part& part : std::views::reverse(parts))
+                        if (part.tween->TargetAlive()) part.tween->Rewind();
                     lastTime = 0;
                 }
             }
@@ -54,9 +55,9 @@ public:
             t.Goto(local, forward && !muted);
         };
         if (forward)
-            for (std::size_t i = 0; i < parts.size(); ++i) visit(parts[i]);
+            for (Part& part : parts) visit(part);
         else
-            for (std::size_t i = parts.size(); i-- > 0;) visit(parts[i]);
+            for (Part& part : std::views::reverse(parts)) visit(part);
         lastTime = time;
     }
 
@@ -108,6 +109,7 @@ Sequence Sequence::Create()
     auto owned = std::make_unique<detail::SequenceCore>();
     owned->kind = "sequence";
     owned->ease = Ease::Linear;
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): the inherited constructor is explicit
     return Sequence(&detail::AddTween(std::move(owned)));
 }
 

@@ -51,7 +51,7 @@ void ResetAll()
         ++slot.generation;
     }
     s.free.clear();
-    for (std::uint32_t i = static_cast<std::uint32_t>(s.slots.size()); i-- > 0;) s.free.push_back(i);
+    for (auto i = static_cast<std::uint32_t>(s.slots.size()); i-- > 0;) s.free.push_back(i);
     // The run's events are cleared with it; listen again with the next tween.
     s.listening = false;
 }

@@ -46,7 +46,7 @@ struct EngineState {
 // Never destroyed, so that clips and voices held in other static objects can still leave the lists.
 EngineState& State()
 {
-    static EngineState* state = new EngineState;
+    static auto* state = new EngineState;
     return *state;
 }
 

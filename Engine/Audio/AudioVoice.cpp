@@ -215,7 +215,7 @@ void AudioVoice::FillStream()
         }
         unsigned buffer = s.free.back();
         s.free.pop_back();
-        alBufferData(buffer, AL_FORMAT_STEREO16, s.stereo.data(), ALsizei(got * 2 * sizeof(int16_t)),
+        alBufferData(buffer, AL_FORMAT_STEREO16, s.stereo.data(), ALsizei(size_t(got) * 2 * sizeof(int16_t)),
                      clip->Frequency());
         alSourceQueueBuffers(source, 1, &buffer);
         s.queued.push_back({buffer, s.nextFrame, got});

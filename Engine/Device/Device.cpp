@@ -89,7 +89,7 @@ DeviceInfo DesktopInfo()
     }
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0)
-        info.systemMemoryMiB = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+        info.systemMemoryMiB = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024LL * 1024));
     return info;
 }
 

@@ -68,7 +68,7 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view json, const std::filesystem
     }
     if (!root.is_object() || !root.contains("pages") || !root["pages"].is_array() || !root.contains("sprites") ||
         !root["sprites"].is_array())
-        return fail(1, "an atlas index needs the arrays \"pages\" and \"sprites\"");
+        return fail(1, R"(an atlas index needs the arrays "pages" and "sprites")");
 
     auto atlas = std::make_shared<Atlas>();
     atlas->file_ = indexFile;
@@ -136,6 +136,7 @@ std::shared_ptr<Sprite> Atlas::Find(std::string_view name) const
 std::vector<std::string> Atlas::SpriteNames() const
 {
     std::vector<std::string> names;
+    names.reserve(sprites_.size());
     for (const auto& [name, sprite] : sprites_) names.push_back(name);
     return names;
 }

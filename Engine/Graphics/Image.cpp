@@ -10,14 +10,9 @@
 
 #include <fmt/format.h>
 
-namespace Engine {
+#include "Engine/Core/ColorByte.h"
 
-namespace {
-std::uint8_t ToByte(float v)
-{
-    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-}
-}  // namespace
+namespace Engine {
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), data_(static_cast<std::size_t>(width_) * height_ * 4, 0)
@@ -38,38 +33,44 @@ Image FromSurface(SDL_Surface* loaded, std::string_view what, std::string* error
     Image image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.Row(y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(image.Row(y), static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
 }
 
-// An SDL stream that appends to a byte vector, for the encoders that only write to streams.
+// An SDL stream that writes into a byte vector, for the encoders that only write to streams. It
+// must outlive the stream it opens.
 struct VectorStream {
-    static SDL_RWops* Open(std::vector<std::uint8_t>& out)
+    std::vector<std::uint8_t>& bytes;
+    Sint64 position = 0;
+
+    SDL_RWops* Open()
     {
         SDL_RWops* rw = SDL_AllocRW();
         if (!rw) return nullptr;
         rw->type = SDL_RWOPS_UNKNOWN;
-        rw->hidden.unknown.data1 = &out;
-        rw->hidden.unknown.data2 = nullptr;
-        rw->size = [](SDL_RWops* ops) -> Sint64 { return static_cast<Sint64>(Bytes(ops).size()); };
+        rw->hidden.unknown.data1 = this;
+        rw->size = [](SDL_RWops* ops) -> Sint64 { return static_cast<Sint64>(Of(ops).bytes.size()); };
         rw->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
-            Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Position(ops) : ops->size(ops);
+            VectorStream& stream = Of(ops);
+            Sint64 base = whence == RW_SEEK_SET   ? 0
+                          : whence == RW_SEEK_CUR ? stream.position
+                                                  : static_cast<Sint64>(stream.bytes.size());
             Sint64 to = base + offset;
             if (to < 0) return SDL_SetError("seek before the start");
-            ops->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(to));
+            stream.position = to;
             return to;
         };
         rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
         rw->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
-            auto& bytes = Bytes(ops);
-            auto at = static_cast<std::size_t>(Position(ops));
+            VectorStream& stream = Of(ops);
+            auto at = static_cast<std::size_t>(stream.position);
             std::size_t length = size * count;
-            if (bytes.size() < at + length) bytes.resize(at + length);
-            std::memcpy(bytes.data() + at, data, length);
-            ops->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(at + length));
+            if (stream.bytes.size() < at + length) stream.bytes.resize(at + length);
+            std::memcpy(stream.bytes.data() + at, data, length);
+            stream.position = static_cast<Sint64>(at + length);
             return count;
         };
         rw->close = [](SDL_RWops* ops) -> int {
@@ -78,14 +79,7 @@ struct VectorStream {
         };
         return rw;
     }
-    static std::vector<std::uint8_t>& Bytes(SDL_RWops* ops)
-    {
-        return *static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
-    }
-    static Sint64 Position(SDL_RWops* ops)
-    {
-        return static_cast<Sint64>(reinterpret_cast<std::intptr_t>(ops->hidden.unknown.data2));
-    }
+    static VectorStream& Of(SDL_RWops* ops) { return *static_cast<VectorStream*>(ops->hidden.unknown.data1); }
 };
 
 }  // namespace
@@ -145,7 +139,8 @@ std::vector<std::uint8_t> Image::Encode(bool jpeg, int quality, std::string* err
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data_.data()), width_, height_,
                                                               32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* rw = surface ? VectorStream::Open(out) : nullptr;
+    VectorStream stream{out};
+    SDL_RWops* rw = surface ? stream.Open() : nullptr;
     if (!rw) {
         if (error) *error = SDL_GetError();
         if (surface) SDL_FreeSurface(surface);
@@ -177,18 +172,18 @@ bool Image::SavePng(const std::filesystem::path& file, std::string* error) const
 Color Image::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    const std::uint8_t* p = Row(y) + x * 4;
+    const std::uint8_t* p = Row(y) + std::ptrdiff_t(x) * 4;
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Image::SetPixel(int x, int y, Color c)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = Row(y) + x * 4;
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    std::uint8_t* p = Row(y) + std::ptrdiff_t(x) * 4;
+    p[0] = ColorByte(c.r);
+    p[1] = ColorByte(c.g);
+    p[2] = ColorByte(c.b);
+    p[3] = ColorByte(c.a);
 }
 
 Image Image::Grey() const

@@ -179,10 +179,10 @@ void MoviePlayer::Draw(Renderer& renderer)
     // The picture may sit inside a larger coded frame; chroma planes are half size.
     int x = static_cast<int>(s.info.pic_x), y = static_cast<int>(s.info.pic_y);
     const th_img_plane* p = s.frame;
-    SDL_UpdateYUVTexture(s.texture, nullptr, p[0].data + y * p[0].stride + x, p[0].stride,
-                         p[1].data + (y / 2) * p[1].stride + x / 2, p[1].stride,
-                         p[2].data + (y / 2) * p[2].stride + x / 2, p[2].stride);
-    float outW = static_cast<float>(renderer.OutputWidth()), outH = static_cast<float>(renderer.OutputHeight());
+    auto plane = [&](int i, int row, int column) { return p[i].data + std::ptrdiff_t(row) * p[i].stride + column; };
+    SDL_UpdateYUVTexture(s.texture, nullptr, plane(0, y, x), p[0].stride, plane(1, y / 2, x / 2), p[1].stride,
+                         plane(2, y / 2, x / 2), p[2].stride);
+    auto outW = static_cast<float>(renderer.OutputWidth()), outH = static_cast<float>(renderer.OutputHeight());
     float scale = s.scaling == Scaling::Fill ? std::max(outW / w, outH / h) : std::min(outW / w, outH / h);
     renderer.DrawTexture(s.texture, {(outW - w * scale) / 2, (outH - h * scale) / 2, w * scale, h * scale});
     ++s.framesShown;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
+#include "Engine/Core/ColorByte.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/CameraView.h"
 #include "Engine/Graphics/Display.h"
@@ -35,6 +37,86 @@ SDL_BlendMode MultiplyByAlpha(bool inverse)
     SDL_BlendFactor f = inverse ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, f, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, f,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+// The area of a triangle's part inside a rectangle: the triangle clipped edge by edge.
+double CoveredArea(const SDL_FPoint (&triangle)[3], float x0, float y0, float x1, float y1)
+{
+    SDL_FPoint a[9], b[9];
+    int n = 3;
+    std::copy(std::begin(triangle), std::end(triangle), a);
+    auto clip = [&](auto inside, auto cross) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const SDL_FPoint &p = a[i], &q = a[(i + 1) % n];
+            bool pIn = inside(p), qIn = inside(q);
+            if (pIn) b[m++] = p;
+            if (pIn != qIn) b[m++] = cross(p, q);
+        }
+        n = m;
+        std::copy(b, b + m, a);
+    };
+    auto atX = [](float x) {
+        return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    };
+    clip([&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
+    clip([&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
+    clip([&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
+    clip([&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint &p = a[i], &q = a[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// A box in screen pixels that grows round what is added to it.
+struct Bounds {
+    float x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
+    float x1 = std::numeric_limits<float>::lowest(), y1 = std::numeric_limits<float>::lowest();
+
+    // Vertices in world units, mapped as the camera maps them (x * k + ox, oy - y * k).
+    void Add(const DrawVertex* vertices, std::uint32_t count, float k, float ox, float oy)
+    {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            float x = vertices[i].x * k + ox, y = oy - vertices[i].y * k;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    Bounds Intersect(const Bounds& other) const
+    {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+    // Whole pixels, a pixel more on every side for the filtered edges; none when nothing of the
+    // box is on the screen.
+    std::optional<SDL_Rect> Pixels(int width, int height) const
+    {
+        if (x1 < x0 || y1 < y0) return std::nullopt;
+        int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+        int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+        int right = std::min(width, static_cast<int>(std::ceil(x1)) + 1);
+        int bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
+        if (right <= left || bottom <= top) return std::nullopt;
+        return SDL_Rect{left, top, right - left, bottom - top};
+    }
+};
+
+// Clears a rectangle of the current target and keeps later drawing inside it (a target starts
+// with no clip).
+void ClearRect(SDL_Renderer* renderer, const SDL_Rect& rect)
+{
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
 }
 }  // namespace
 
@@ -113,11 +195,10 @@ int Renderer::OutputHeight() const
 void Renderer::BeginFrame(Color clear)
 {
     stats_ = {};
+    clip_.reset();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255 + 0.5f),
-                           static_cast<Uint8>(clear.g * 255 + 0.5f), static_cast<Uint8>(clear.b * 255 + 0.5f),
-                           static_cast<Uint8>(clear.a * 255 + 0.5f));
+    SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), ColorByte(clear.a));
     SDL_RenderClear(renderer_);
 }
 
@@ -126,10 +207,28 @@ void Renderer::Flush(Batch& batch)
     if (batch.Empty()) return;
     SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
+    CountPixels(batch.vertices.data(), batch.indices.data(), static_cast<int>(batch.indices.size()));
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(batch.indices.size() / 3);
     batch.vertices.clear();
     batch.indices.clear();
+}
+
+void Renderer::CountPixels(const SDL_Vertex* vertices, const int* indices, int indexCount)
+{
+    auto x0 = 0.f, y0 = 0.f, x1 = static_cast<float>(OutputWidth()), y1 = static_cast<float>(OutputHeight());
+    if (clip_) {
+        x0 = std::max(x0, clip_->x);
+        y0 = std::max(y0, clip_->y);
+        x1 = std::min(x1, clip_->xMax());
+        y1 = std::min(y1, clip_->yMax());
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        SDL_FPoint triangle[3] = {vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                                  vertices[indices[i + 2]].position};
+        stats_.pixels += CoveredArea(triangle, x0, y0, x1, y1);
+    }
 }
 
 SDL_Texture* Renderer::Target(int index)
@@ -230,15 +329,31 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
             i = end;
             continue;
         }
-        SDL_Texture* maskTarget = Target(0);
-        SDL_Texture* contentTarget = Target(1);
+        // Only the pixels that the run and (inside) its masks cover take part: beyond them the
+        // content target stays clear, and clear pixels leave the frame as it is.
+        Bounds area;
+        for (std::size_t j = i; j < end; ++j) {
+            const auto& item = items[order[j]];
+            area.Add(&list.vertices_[item.firstVertex], item.vertexCount, k, ox, oy);
+        }
+        if (inside) {
+            Bounds covered;
+            for (std::uint32_t m : masks) covered.Add(&list.maskVertices_[list.masks_[m].firstVertex], 4, k, ox, oy);
+            area = area.Intersect(covered);
+        }
+        std::optional<SDL_Rect> pixels = area.Pixels(view.screenWidth, view.screenHeight);
+        SDL_Texture* maskTarget = pixels ? Target(0) : nullptr;
+        SDL_Texture* contentTarget = pixels ? Target(1) : nullptr;
         if (!maskTarget || !contentTarget) {
             i = end;
             continue;
         }
+        const SDL_Rect& rect = *pixels;
+        const std::optional<Rect> screenClip = clip_;
+        clip_ = Rect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                     static_cast<float>(rect.h)};
         SDL_SetRenderTarget(renderer_, maskTarget);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        ClearRect(renderer_, rect);
         static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
         for (std::uint32_t m : masks) {
             const auto& mask = list.masks_[m];
@@ -247,16 +362,19 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
         }
         Flush(batch);
         SDL_SetRenderTarget(renderer_, contentTarget);
-        SDL_RenderClear(renderer_);
+        ClearRect(renderer_, rect);
         for (std::size_t j = i; j < end; ++j) appendItem(items[order[j]]);
         Flush(batch);
         SDL_SetTextureBlendMode(maskTarget, MultiplyByAlpha(!inside));
-        SDL_RenderCopy(renderer_, maskTarget, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, maskTarget, &rect, &rect);
+        // Back on the screen, with the screen's own clip again.
         SDL_SetRenderTarget(renderer_, nullptr);
+        clip_ = screenClip;
         SDL_SetTextureBlendMode(contentTarget, Premultiplied());
-        SDL_RenderCopy(renderer_, contentTarget, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, contentTarget, &rect, &rect);
         stats_.drawCalls += 2;
         stats_.triangles += 4;
+        stats_.pixels += 4.0 * rect.w * rect.h;  // two clears, two copies
         i = end;
     }
     Flush(batch);
@@ -264,6 +382,7 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
 
 void Renderer::SetClip(std::optional<Rect> pixels)
 {
+    clip_ = pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -283,6 +402,11 @@ void Renderer::DrawTexture(SDL_Texture* texture, Rect pixels)
     SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
     ++stats_.drawCalls;
     stats_.triangles += 2;
+    const SDL_FPoint corners[4] = {
+        {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    const SDL_Vertex quad[4] = {{corners[0], {}, {}}, {corners[1], {}, {}}, {corners[2], {}, {}}, {corners[3], {}, {}}};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    CountPixels(quad, indices, 6);
 }
 
 void Renderer::Present()

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -25,6 +26,9 @@ struct CameraView;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Pixels covered by the triangles drawn, counted once for each triangle that covers them
+    // (inside the screen and the clip): what the rasteriser fills and blends.
+    double pixels = 0;
 };
 
 class Renderer {
@@ -70,8 +74,10 @@ private:
     struct Batch;
     void Flush(Batch& batch);
     SDL_Texture* Target(int index);
+    void CountPixels(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
     SDL_Renderer* renderer_ = nullptr;
+    std::optional<Rect> clip_;
     SDL_Texture* targets_[2] = {nullptr, nullptr};
     int targetWidth_ = 0, targetHeight_ = 0;
     FrameStats stats_;

@@ -325,15 +325,17 @@ Image RenderLine(const std::vector<Run>& runs, int size, int outline)
         for (int y = 0; y < part.surface->h; ++y) {
             int ty = top + y;
             if (ty < 0 || ty >= image.Height()) continue;
-            const auto* src = static_cast<const std::uint8_t*>(part.surface->pixels) + y * part.surface->pitch;
+            const auto* src =
+                static_cast<const std::uint8_t*>(part.surface->pixels) + std::ptrdiff_t(y) * part.surface->pitch;
             std::uint8_t* dst = image.Row(ty);
             for (int px = 0; px < part.surface->w; ++px) {
                 int tx = part.x + px;
                 if (tx < 0 || tx >= image.Width()) continue;
                 std::uint8_t a = src[px * 4 + 3];
-                if (a > dst[tx * 4 + 3]) {
-                    dst[tx * 4] = dst[tx * 4 + 1] = dst[tx * 4 + 2] = 255;
-                    dst[tx * 4 + 3] = a;
+                std::uint8_t* pixel = dst + std::ptrdiff_t(tx) * 4;
+                if (a > pixel[3]) {
+                    pixel[0] = pixel[1] = pixel[2] = 255;
+                    pixel[3] = a;
                 }
             }
         }
@@ -475,7 +477,7 @@ void Draw(DrawList& list, const TextBlock& block, const Affine& pixelsToWorld, C
     };
     for (const auto& line : block.lines)
         if (line.outline) {
-            float o = static_cast<float>(style.outlinePixels);
+            auto o = static_cast<float>(style.outlinePixels);
             quad(line.outline.get(), line.position - Vec2{o, o},
                  {static_cast<float>(line.outline->Width()), static_cast<float>(line.outline->Height())},
                  style.outlineColor.WithAlpha(style.outlineColor.a * color.a));

@@ -140,8 +140,8 @@ std::vector<Color> Texture::GetPixels() const
 
 void Texture::SetPixel(int x, int y, Color c)
 {
-    Pixels();
-    pixels_->SetPixel(x, height_ - 1 - y, c);
+    Pixels();  // reads them in where they are not yet
+    pixels_.value().SetPixel(x, height_ - 1 - y, c);
 }
 
 void Texture::SetPixels(const std::vector<Color>& pixels)
@@ -151,9 +151,10 @@ void Texture::SetPixels(const std::vector<Color>& pixels)
         return;
     }
     Pixels();
+    Image& image = pixels_.value();
     std::size_t i = 0;
     for (int y = height_ - 1; y >= 0; --y)
-        for (int x = 0; x < width_; ++x) pixels_->SetPixel(x, y, pixels[i++]);
+        for (int x = 0; x < width_; ++x) image.SetPixel(x, y, pixels[i++]);
 }
 
 void Texture::Apply()
@@ -198,7 +199,7 @@ SDL_Texture* Texture::Handle() const
         if (!pixels_ && !file_.empty()) {
             // Premultiplied where they lie, as nothing else will read them.
             Pixels();
-            Image& read = *pixels_;
+            Image& read = pixels_.value();
             Premultiply(read.Data(), read.Data(), bytes);
             SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
             pixels_.reset();

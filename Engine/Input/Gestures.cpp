@@ -60,7 +60,7 @@ Ref<GameObject> Pick(Vec2 screen, bool* overInterface)
     RaycastResult nearest = EventSystem::RaycastNearest(screen);
     if (overInterface) *overInterface = nearest.isInterface && nearest.object;
     if (nearest.object && nearest.isInterface) return nearest.object;
-    if (auto& picker = S().worldPicker) return Ref<GameObject>(picker(screen));
+    if (auto& picker = S().worldPicker) return {picker(screen)};
     return nearest.object;
 }
 

@@ -12,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
 
 void GraphicRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& hits)
 {
-    Canvas* canvas = gameObject().GetComponent<Canvas>();
+    auto* canvas = gameObject().GetComponent<Canvas>();
     if (!canvas) return;
     Vec2 point = Canvas::ScreenToCanvas(screen);
     Vec2 world = Screen::ScreenToWorld(screen);

@@ -133,8 +133,8 @@ void Image::SlicedMesh(Rect rect, const SpriteFrame& frame, Mesh& out)
             int base = static_cast<int>(out.positions.size());
             const int cx[4] = {i, i + 1, i + 1, i}, cy[4] = {j, j, j + 1, j + 1};
             for (int c = 0; c < 4; ++c) {
-                out.positions.push_back({xs[cx[c]], ys[cy[c]]});
-                out.uvs.push_back({us[cx[c]], vs[cy[c]]});
+                out.positions.emplace_back(xs[cx[c]], ys[cy[c]]);
+                out.uvs.emplace_back(us[cx[c]], vs[cy[c]]);
             }
             for (int q : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + q);
         }
@@ -157,8 +157,8 @@ SpriteFrame Image::FrameOf(const Sprite* sprite)
     SpriteFrame frame;
     if (!sprite || !sprite->texture) return frame;
     const Texture& page = *sprite->texture;
-    float w = static_cast<float>(page.Width() > 0 ? page.Width() : 1);
-    float h = static_cast<float>(page.Height() > 0 ? page.Height() : 1);
+    auto w = static_cast<float>(page.Width() > 0 ? page.Width() : 1);
+    auto h = static_cast<float>(page.Height() > 0 ? page.Height() : 1);
     frame.texture = &page;
     frame.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
     frame.pixelSize = {sprite->rect.width, sprite->rect.height};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/ColorByte.h"
 #include "Engine/Graphics/CameraView.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Renderer.h"
@@ -53,11 +54,6 @@ CameraView ScreenView(const Renderer& renderer)
     view.orthographicSize = static_cast<float>(view.screenHeight) / 2;
     view.position = {static_cast<float>(view.screenWidth) / 2, static_cast<float>(view.screenHeight) / 2};
     return view;
-}
-
-std::uint8_t Byte(float v)
-{
-    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f);
 }
 
 DrawList& FrameList()
@@ -121,8 +117,8 @@ void Draw(Renderer& renderer, const InterfaceDrawList& list)
             if (hi < lo) continue;
             for (int v = lo; v <= hi; ++v) {
                 const UiVertex& u = list.Vertices()[static_cast<std::size_t>(v)];
-                vertices.push_back({u.position.x, u.position.y, Byte(u.color.r), Byte(u.color.g), Byte(u.color.b),
-                                    Byte(u.color.a), u.uv.x, u.uv.y});
+                vertices.push_back({u.position.x, u.position.y, ColorByte(u.color.r), ColorByte(u.color.g),
+                                    ColorByte(u.color.b), ColorByte(u.color.a), u.uv.x, u.uv.y});
             }
             for (std::uint32_t k = 0; k < item.indexCount; ++k)
                 indices.push_back(list.Indices()[item.firstIndex + k] - lo);

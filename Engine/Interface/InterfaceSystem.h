@@ -29,10 +29,10 @@ void SetPresenter(std::function<void(const InterfaceDrawList&)> presenter);
 
 struct Visit {
     Graphic& graphic;
-    float alpha;               // of the canvas groups above
+    float alpha = 1;           // of the canvas groups above
     std::optional<Rect> clip;  // screen pixels from the top left
-    bool drawn;                // false for a mask's hidden graphic
-    int sortingOrder;
+    bool drawn = true;         // false for a mask's hidden graphic
+    int sortingOrder = 0;
 };
 // Calls `visit` for every active, enabled graphic drawn by `canvas`, back to front. Nested canvases
 // that override sorting are left to their own walk.

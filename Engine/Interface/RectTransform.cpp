@@ -173,7 +173,7 @@ Rect RectTransform::ScreenRect() const
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
-    float h = static_cast<float>(Screen::Height());
+    auto h = static_cast<float>(Screen::Height());
     return {x0, h - y1, x1 - x0, y1 - y0};
 }
 

@@ -40,7 +40,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
     for (const auto& entry : document["bundles"]) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("hash") ||
             !entry["hash"].is_string())
-            return fail("a manifest entry lacks its \"name\" or \"hash\"");
+            return fail(R"(a manifest entry lacks its "name" or "hash")");
         auto hash = ParseHash(entry["hash"].get<std::string>());
         if (!hash) return fail("the hash of " + entry["name"].get<std::string>() + " is not 32 hexadecimal digits");
         manifest.names.push_back(entry["name"].get<std::string>());

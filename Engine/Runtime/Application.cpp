@@ -239,6 +239,8 @@ void Application::Frame(float seconds, bool draw)
     s.last.updateMs = updateMs;
     s.last.drawMs = draw ? frameMs - updateMs : 0;
     s.last.drawCalls = s.renderer->Stats().drawCalls;
+    s.last.triangles = s.renderer->Stats().triangles;
+    s.last.pixels = s.renderer->Stats().pixels;
     s.last.textureMiB = static_cast<double>(TextureMemory::Bytes()) / (1024.0 * 1024.0);
     // A load is the whole frame that built the scene and drew it first, and the reading of its
     // document in an earlier frame.

@@ -30,6 +30,8 @@ struct ApplicationOptions {
 struct FrameReport {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
+    int triangles = 0;
+    double pixels = 0;  // filled by the drawing (see FrameStats)
     double textureMiB = 0;
     double loadMs = 0;  // time spent bringing a new scene to life in this frame
 };

@@ -225,7 +225,7 @@ private:
         Component* component = nullptr;
         if (overriding)
             for (auto& c : object.Components())
-                if (c->Alive() && type->IsBaseOf(typeid(*c))) {
+                if (const Component& existing = *c; existing.Alive() && type->IsBaseOf(typeid(existing))) {
                     component = c.get();
                     break;
                 }
@@ -275,6 +275,21 @@ private:
     int errors_ = 0;
 };
 
+// Builds the objects at the top of a scene or template file, references resolved, not yet placed.
+std::vector<std::unique_ptr<GameObject>> BuildRoots(Builder& builder, const detail::Document& document,
+                                                    pugi::xml_node root)
+{
+    Scope scope;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    for (pugi::xml_node node : root.children("object"))
+        if (auto object = builder.BuildObject(document, node, scope)) {
+            builder.AddRoot(object.get());
+            roots.push_back(std::move(object));
+        }
+    builder.Finish();
+    return roots;
+}
+
 }  // namespace
 
 namespace SceneBuilder {
@@ -282,20 +297,14 @@ namespace SceneBuilder {
 int BuildScene(const detail::Document& document, Scene& scene)
 {
     Builder builder;
-    Scope scope;
-    std::vector<std::unique_ptr<GameObject>> roots;
     pugi::xml_node root = document.xml.child("scene");
     if (!root) {
         Log::Error("{}:1: a scene file starts with <scene>", document.path);
         return 1;
     }
-    for (pugi::xml_node node : root.children("object"))
-        if (auto object = builder.BuildObject(document, node, scope)) {
-            builder.AddRoot(object.get());
-            roots.push_back(std::move(object));
-        }
-    builder.Finish();
+    std::vector<std::unique_ptr<GameObject>> roots = BuildRoots(builder, document, root);
     std::vector<GameObject*> placed;
+    placed.reserve(roots.size());
     for (auto& r : roots) placed.push_back(&WorldAccess::AddRootInactive(scene, std::move(r)));
     for (GameObject* r : placed) WorldAccess::ActivateTree(*r);
     return builder.Errors();
@@ -322,20 +331,13 @@ GameObject& BuildTemplate(const detail::Document& document, GameObject* parent)
 int Check(const detail::Document& document)
 {
     Builder builder;
-    Scope scope;
-    std::vector<std::unique_ptr<GameObject>> roots;
     pugi::xml_node root = document.xml.child("scene");
     if (!root) root = document.xml.child("template");
     if (!root) {
         Log::Error("{}:1: neither a scene nor a template", document.path);
         return 1;
     }
-    for (pugi::xml_node node : root.children("object"))
-        if (auto object = builder.BuildObject(document, node, scope)) {
-            builder.AddRoot(object.get());
-            roots.push_back(std::move(object));
-        }
-    builder.Finish();
+    BuildRoots(builder, document, root);
     return builder.Errors();
 }
 
@@ -380,7 +382,8 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& from, CloneMap& map,
     map.Add(&from, to.get());
     for (auto& c : from.Components()) {
         if (!c->Alive()) continue;
-        const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+        const Component& original = *c;
+        const ComponentType* type = ComponentRegistry::Find(typeid(original));
         if (!type || !type->create) {
             Log::Error("{}: cannot copy a component that is not registered", c->Describe());
             continue;

@@ -175,7 +175,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         Log::Error("Scene \"{}\" cannot be loaded: there is no such scene", name);
         return nullptr;
     }
-    auto op = std::shared_ptr<AsyncOperation>(new AsyncOperation());
+    auto op = std::make_shared<AsyncOperation>();
     S().pending.push_back({Pending::Kind::Load, std::string(name), mode, op, nullptr});
     return op;
 }
@@ -191,7 +191,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
         Log::Error("Scene \"{}\" cannot be unloaded: it is not loaded", name);
         return nullptr;
     }
-    auto op = std::shared_ptr<AsyncOperation>(new AsyncOperation());
+    auto op = std::make_shared<AsyncOperation>();
     S().pending.push_back({Pending::Kind::Unload, std::string(name), LoadSceneMode::Additive, op, nullptr});
     return op;
 }
@@ -263,6 +263,7 @@ void SceneManager::Tick()
         if (load.mode == LoadSceneMode::Single) {
             s.unloadUnused = true;
             std::vector<Scene*> old;
+            old.reserve(s.scenes.size());
             for (auto& scene : s.scenes) old.push_back(scene.get());
             for (Scene* scene : old) Unload(*scene);
         }
@@ -286,6 +287,7 @@ void SceneManager::Reset()
     State& s = S();
     s.pending.clear();
     std::vector<Scene*> all;
+    all.reserve(s.scenes.size());
     for (auto& scene : s.scenes) all.push_back(scene.get());
     for (Scene* scene : all) DestroyScene(*scene);
     if (s.persistent) DestroyScene(*s.persistent);

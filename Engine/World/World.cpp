@@ -119,7 +119,7 @@ void WorldAccess::RunStarts()
 {
     State& s = S();
     // Starts may enable more components; theirs run in this same pass.
-    for (std::size_t i = 0; i < s.starts.size(); ++i) {
+    for (std::size_t i = 0; i < s.starts.size(); ++i) {  // NOLINT(modernize-loop-convert): starts append to it
         Component* c = s.starts[i];
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;

@@ -22,7 +22,7 @@
 namespace Engine {
 class AudioClip;
 class Bundle;
-class Sprite;
+struct Sprite;
 }  // namespace Engine
 
 namespace Qel::AssetBundles {

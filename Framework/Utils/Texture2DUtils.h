@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace Engine
 

@@ -99,7 +99,11 @@ def Figure(name, **kw):
 
 CAST = [
     Figure("Blusette", skin="#CDB8EE", ears="long", clothes="#F7A1B5", sleeve="#F7A1B5", decor="apron",
-           hand=CREAM, nose="#F0788C", tail="puff", hat="nurse", foot="#F2695C", bodyHem=76),
+           hand=CREAM, nose="#F0788C", tail="puff", hat="nurse", foot="#F2695C", bodyHem=76,
+           # On the playground she coaches: a zipped sports jacket with the whistle on its cord, and
+           # a sun visor in place of the nurse's cap.
+           looks={"Coach": dict(clothes="#4FBFB0", sleeve="#4FBFB0", decor="tracksuit", hat="visor",
+                                hatColor="#F2695C")}),
     Figure("Wendle", skin="#A9B4C4", ears="round", earInner="#66637D", clothes="#FFD15C", decor="overalls",
            hand="#66637D", leg="#A9B4C4", foot="#4C8FDB", tail="ringed", marks="mask", hat="cap",
            hatColor="#4C8FDB", head=(114, 98)),
@@ -290,6 +294,15 @@ def body(c):
         out += f'<rect x="{f(w - 36)}" y="{f(mid + 4)}" width="34" height="24" rx="6" fill="#BFE8FA" {stroke(4)}/>'
         out += (f'<path d="M{f(-w + 4)} {f(top + 20)}q-8 40 10 56" fill="none" stroke="#66637D" stroke-width="5"/>'
                 f'<ellipse cx="{f(-w + 16)}" cy="{f(top + 80)}" rx="13" ry="10" fill="#D5F0E6" {stroke(4)}/>')
+    elif d == "tracksuit":
+        out += f'<path d="M{f(-w + 2)} {f(top + 10)}C{f(-w - 14)} {f(top + 60)} {f(-hem + 8)} {f(bot - 40)} {f(-hem + 10)} {f(bot)}" fill="none" stroke="#FFFFFF" stroke-width="9"/>'
+        out += f'<path d="M{f(w - 2)} {f(top + 10)}C{f(w + 14)} {f(top + 60)} {f(hem - 8)} {f(bot - 40)} {f(hem - 10)} {f(bot)}" fill="none" stroke="#FFFFFF" stroke-width="9"/>'
+        out += f'<path d="M0 {f(top + 26)}V{f(bot + 10)}" fill="none" stroke="#2F8F84" stroke-width="5"/>'
+        out += f'<path d="M{f(-w + 6)} {f(top)}L0 {f(top + 28)}L{f(w - 6)} {f(top)}" fill="none" stroke="#FFFFFF" stroke-width="11" stroke-linejoin="round"/>'
+        # The whistle hangs on its cord at the chest.
+        out += f'<path d="M-16 {f(top + 8)}Q-14 {f(mid - 6)} -6 {f(mid + 2)}M16 {f(top + 8)}Q10 {f(mid - 8)} -2 {f(mid)}" fill="none" stroke="#F2695C" stroke-width="4" stroke-linecap="round"/>'
+        out += (f'<g transform="rotate(-18 -4 {f(mid + 8)})"><rect x="-22" y="{f(mid)}" width="34" height="18" rx="9" fill="#FFD15C" {stroke(4)}/>'
+                f'<rect x="8" y="{f(mid + 2)}" width="14" height="8" rx="3" fill="#FFD15C" {stroke(4)}/><circle cx="-10" cy="{f(mid + 9)}" r="4" fill="{INK}"/></g>')
     elif d == "heart":
         out += f'<ellipse cx="0" cy="{f(mid)}" rx="30" ry="24" fill="#FFFFFF"/>' + heart(0, mid + 2, 0.5, "#F2695C")
     elif d == "star":
@@ -512,6 +525,12 @@ def hat(c, x, y):
                 f'<circle cx="{f(x)}" cy="{f(y - 44)}" r="16" fill="#FFFFFF" {stroke()}/>')
     if k == "band":
         return f'<path d="M{f(x - rx * 0.8)} {f(y + 40)}Q{f(x)} {f(y + 6)} {f(x + rx * 0.8)} {f(y + 40)}l-2 22Q{f(x)} {f(y + 28)} {f(x - rx * 0.8 + 2)} {f(y + 62)}Z" fill="{col}" {stroke(6)}/>'
+    if k == "visor":
+        # A band round the top of the head, in front of the ears, its bill out to the left over the
+        # brows; the head and ears stay bare above it.
+        return (f'<path d="M{f(x - rx * 0.5)} {f(y + 20)}q-62-4-92 20q52 16 100 0Z" fill="{col}" {stroke()}/>'
+                f'<path d="M{f(x - rx * 0.8)} {f(y + 22)}Q{f(x)} {f(y - 14)} {f(x + rx * 0.8)} {f(y + 22)}l-2 24Q{f(x)} {f(y + 10)} {f(x - rx * 0.8 + 2)} {f(y + 46)}Z" fill="{col}" {stroke(6)}/>'
+                f'<path d="M{f(x - rx * 0.68)} {f(y + 26)}Q{f(x)} {f(y - 4)} {f(x + rx * 0.68)} {f(y + 26)}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>')
     if k == "peak":
         return (f'<path d="M{f(x - rx * 0.66)} {f(y + 22)}l10-44h{f(rx * 1.12)}l10 44Z" fill="{col}" {stroke()}/>'
                 f'<path d="M{f(x - rx * 0.74)} {f(y + 22)}h{f(rx * 1.5)}q-4 16-20 16H{f(x - rx * 0.86)}q-10-8 12-16Z" fill="#2F5F9A" {stroke()}/>'
@@ -644,6 +663,25 @@ def part(id_, pivot, inner):
     return f'<g id="{id_}" data-pivot="{f(pivot[0])} {f(pivot[1])}">{inner}</g>\n'
 
 
+def upper_arm(c, j, side):
+    ax, ay = j[f"arm_{side}"]
+    fy = j[f"forearm_{side}"][1]
+    upper = arm_upper(c, ax, ay, fy, c["skin"])
+    if c["sleeve"] or c["decor"] != "shell":
+        upper += sleeve(c, ax, ay, c["sleeve"] or c["clothes"])
+    return upper
+
+
+def clothes_parts(c, j):
+    """The parts a change of clothes redraws: the body, the sleeved upper arms and the hat."""
+    parts = {"body": (body(c), j["body"])}
+    for side in ("b", "f"):
+        parts[f"arm_{side}"] = (upper_arm(c, j, side), j[f"arm_{side}"])
+    if c["hat"]:
+        parts["hat"] = (hat(c, *j["hat"]), j["hat"])
+    return parts
+
+
 def write_figure(c):
     n = c["name"]
     low = n.lower()
@@ -655,13 +693,9 @@ def write_figure(c):
         sx_, sy = j[f"shin_{side}"]
         parts[f"thigh_{side}"] = (limb_upper(tx, ty, sy, c["legW"], c["leg"]), j[f"thigh_{side}"])
         parts[f"shin_{side}"] = (leg_lower(c, sx_, sy), j[f"shin_{side}"])
-        ax, ay = j[f"arm_{side}"]
         fx, fy = j[f"forearm_{side}"]
         hx, hy = j[f"hand_{side}"]
-        upper = arm_upper(c, ax, ay, fy, c["skin"])
-        if c["sleeve"] or c["decor"] != "shell":
-            upper += sleeve(c, ax, ay, c["sleeve"] or c["clothes"])
-        parts[f"arm_{side}"] = (upper, j[f"arm_{side}"])
+        parts[f"arm_{side}"] = (upper_arm(c, j, side), j[f"arm_{side}"])
         parts[f"forearm_{side}"] = (arm_lower(c, fx, fy, hy, None), j[f"forearm_{side}"])
         if c["ears"]:
             ex, ey = j[f"ear_{side}"]
@@ -670,10 +704,8 @@ def write_figure(c):
         parts["tail"] = (tail(c, *j["tail"]), j["tail"])
     if c["marks"] == "spikes":
         parts["spikes"] = (spikes(c), j["head"])
-    parts["body"] = (body(c), j["body"])
+    parts.update(clothes_parts(c, j))
     parts["head"] = (head(c, j), j["head"])
-    if c["hat"]:
-        parts["hat"] = (hat(c, *j["hat"]), j["hat"])
 
     top = c["headY"] - c["head"][1] - 220
     svg = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-300 {f(top)} 600 {f(-top + 60)}">\n']
@@ -682,6 +714,16 @@ def write_figure(c):
         if slot in parts:
             inner, pivot = parts[slot]
             svg.append(part(f"{low}_{slot}", pivot, inner))
+    # Another look of the same figure: its clothes and hat drawn on the same joints, one sprite a
+    # slot, which the look's skin puts in the place of the default's.
+    look_skins = {}
+    for look, change in c.get("looks", {}).items():
+        worn = dict(c, **change, name=f"{n}_{look}")
+        look_skins[look] = {}
+        for slot, (inner, pivot) in clothes_parts(worn, j).items():
+            sprite = f"{low}_{slot}_{look.lower()}"
+            svg.append(part(sprite, pivot, inner))
+            look_skins[look][slot] = {slot: {"sprite": f"Figures/{sprite}"}}
     svg.append("</svg>\n")
     with open(os.path.join(ART, f"{n}.svg"), "w") as out:
         out.write("".join(svg))
@@ -753,7 +795,7 @@ def write_figure(c):
         + (["Figures/Motions/Exercise"] if n in EXERCISE_CAST else []),
         "bones": bones,
         "slots": slots,
-        "skins": {"default": skin},
+        "skins": {"default": skin, **look_skins},
     }
     if n == "Doctor":
         figure["animations"], figure["aliases"] = doctor_motions()

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -69,6 +70,7 @@ struct Options {
     std::string home;
     std::string shots;
     bool draw = false;
+    bool frames = false;
     std::string trace;
     float limit = 900;
     std::string route;
@@ -175,6 +177,8 @@ int main(int argc, char** argv)
     cli.add_option("--shots", o.shots, "Folder for pictures");
     cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
     cli.add_option("--trace", o.trace, "One JSON object a line");
+    cli.add_flag("--frames", o.frames,
+                 "With --trace, a `frame` event for every drawn frame: its times, draw calls and pixels filled");
     auto* limit = cli.add_option("--limit", o.limit,
                                  "Give up after this many seconds of game time (default 900, or the route's own)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
@@ -603,6 +607,16 @@ int main(int argc, char** argv)
         auto stats = Engine::Application::LastFrame();
         updates.push_back(stats.updateMs);
         if (draw) draws.push_back(stats.drawMs);
+        if (draw && o.frames)
+            trace.Write(now(), "frame",
+                        {{"scene", currentScene},
+                         {"update_ms", stats.updateMs},
+                         {"draw_ms", stats.drawMs},
+                         {"calls", stats.drawCalls},
+                         {"triangles", stats.triangles},
+                         {"pixels", std::lround(stats.pixels)},
+                         {"texture_mib", stats.textureMiB},
+                         {"load", stats.loadMs > 0}});
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
         if (stats.loadMs > 0) trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}});

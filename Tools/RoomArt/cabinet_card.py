@@ -8,7 +8,7 @@ from common import *  # noqa: E402,F403
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Game", "Assets", "Art", "CabinetCard", "cabinet_card.svg")
 
-W0, W1 = -300, 2220
+W0, W1 = -340, 2260  # past the edges of a 21:9 screen (x -12.8 to 12.8)
 RAIL, FLOOR = 520, 740
 b = []
 # Wall halves: warm peach with soft stripes, a wainscot with panels, the rail.
@@ -155,4 +155,4 @@ for k, kind in enumerate(("dots", "hearts", "stars", "leaves")):
     g += rect(x0 + 28, y0 + 34, 70, 10, "#E9DDE3", 5) + rect(x0 + 28, y0 + 54, 52, 10, "#E9DDE3", 5) + rect(x0 + 28, y0 + 74, 62, 10, "#E9DDE3", 5)
     g += '</g>'
     b.append(g)
-open(OUT, "w").write(fix_lines(svg("-300 0 2520 1800", b)))
+open(OUT, "w").write(fix_lines(svg("-340 0 2600 1800", b)))

@@ -72,15 +72,18 @@ b.append(room("fc_chest", '<rect x="1980" y="600" width="220" height="160" rx="1
               '<circle cx="2090" cy="680" r="24" fill="#FFF6E5"/><circle cx="2040" cy="560" r="34" fill="#F7C0CC"/><rect x="2080" y="530" width="50" height="50" rx="8" fill="#B9D9F0"/>'))
 b.append(room("fc_plant", '<path d="M-120 790l-22-110h124l-22 110Z" fill="#A8C8E8"/><rect x="-150" y="670" width="140" height="22" rx="10" fill="#B9D9F0"/>'
               '<path d="M-80 670q-60-120-20-220q40 90 20 220Z" fill="#8CCB7E"/><path d="M-80 670q40-130 110-170q-20 110-110 170Z" fill="#7CC47E"/>'))
-# The patient's low armchair and the companion's pouf; the sitters are drawn over them.
+# The patient's low armchair and the companion's little chair; the sitters are drawn over them, so
+# each seat is wider than its sitter's dress and has a back that shows beside her.
 b.append(room("fc_armchair", '<ellipse cx="1160" cy="820" rx="170" ry="16" fill="' + INK + '" opacity="0.10"/>'
               '<rect x="1030" y="600" width="260" height="210" rx="50" fill="#F2A5B8"/><rect x="1060" y="630" width="200" height="150" rx="36" fill="#F7BDCB"/>'
               '<rect x="1000" y="690" width="70" height="126" rx="30" fill="#EE94AA"/><rect x="1250" y="690" width="70" height="126" rx="30" fill="#EE94AA"/>'
               '<rect x="1050" y="762" width="220" height="50" rx="20" fill="#F7BDCB"/><rect x="1040" y="808" width="18" height="16" rx="5" fill="#C99A6E"/><rect x="1262" y="808" width="18" height="16" rx="5" fill="#C99A6E"/>',
               ' transform="translate(-90 0)"'))
-b.append(room("fc_pouf", '<ellipse cx="560" cy="836" rx="110" ry="14" fill="' + INK + '" opacity="0.10"/>'
-              '<rect x="465" y="780" width="190" height="54" rx="24" fill="#FFD98A"/><rect x="465" y="780" width="190" height="20" rx="10" fill="#FFE6AE"/>'
-              '<path d="M500 800v30M560 800v32M620 800v30" stroke="#F5C970" stroke-width="6" stroke-linecap="round"/>'))
+b.append(room("fc_chair", '<ellipse cx="560" cy="838" rx="150" ry="14" fill="' + INK + '" opacity="0.10"/>'
+              '<rect x="436" y="606" width="248" height="196" rx="58" fill="#F2C36A"/><rect x="460" y="630" width="200" height="150" rx="42" fill="#FFD98A"/>'
+              '<circle cx="458" cy="622" r="22" fill="#FFE6AE"/><circle cx="662" cy="622" r="22" fill="#FFE6AE"/>'
+              '<rect x="444" y="800" width="22" height="38" rx="9" fill="#E2AE55"/><rect x="654" y="800" width="22" height="38" rx="9" fill="#E2AE55"/>'
+              '<rect x="420" y="770" width="280" height="38" rx="18" fill="#F2C36A"/><rect x="420" y="768" width="280" height="24" rx="12" fill="#FFE6AE"/>'))
 # The toys in play, each centred on its pivot. The organ is a figure: body looks, crank, note.
 organ_cols = [("#F2695C", "#FFD15C", "stars"), ("#4C8FDB", "#FFF6E5", "dots"), ("#6CC56A", "#FFF6E5", "stripes"), ("#FFD15C", "#F7A1B5", "hearts")]
 for i, (main, deco, pat) in enumerate(organ_cols):

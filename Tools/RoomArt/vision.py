@@ -464,7 +464,8 @@ def scene(plate_layout):
     w('       buttercream room. The patient stands on its mark at the left and faces the three eye charts')
     w('       that drop onto the wall; the chosen chart is read from close up (camera at 0 2.2, size 3.78),')
     w('       with the answer buttons in a panel along the bottom, and the colour plates are shown at the')
-    w('       origin (camera at 0.2 -0.06, size 3). -->')
+    w('       origin (camera at 0.2 -0.06, size 3). While the camera is close the doctor steps out past')
+    w('       its right edge, so that the patient alone looks on. -->')
     w('  <object name="Main Camera" tag="MainCamera" position="0 0 -10">')
     w(f'    <Camera orthographicSize="5.4" backgroundColor="{WALL}"/>')
     w('    <Physics2DRaycaster/>')
@@ -497,9 +498,9 @@ def scene(plate_layout):
         w('    </object>')
     w('  </object>')
     w('')
-    # As far right as the patient is left: whole on a 4:3 screen, and the chart's close view
-    # shows both heads below the chart alike, neither cut at the side.
-    w('  <object name="Doctor" position="4.2 -4.3 0">')
+    # As far right as the patient is left: whole on a 4:3 screen. The close views show the patient
+    # alone, since the controller walks him out of them.
+    w('  <object name="Doctor" id="doctor" position="4.2 -4.3 0">')
     w('    <SkeletonAnimation skeleton="Figures/Doctor" animation="idel" loop="true" sortingOrder="9"/>')
     w('  </object>')
     w('')
@@ -583,7 +584,8 @@ def scene(plate_layout):
     plates_ = " ".join(f"#plate{p}" for p in range(len(plate_layout)))
     w(f'    <TestingVisionController charactersHolder="#holder" buttons="{buttons}" tablesOnWall="{walls}"')
     w(f'                             tablesOnWallHolder="#wall" tablesTemplates="{charts}" daltonismTablesTemplates="{plates_}"')
-    w('                             symbolsPanel="#panel" tableInstantiatePos="#chartPlace" circleController="#ring" pointer="#pointer"/>')
+    w('                             symbolsPanel="#panel" tableInstantiatePos="#chartPlace" circleController="#ring" pointer="#pointer"')
+    w('                             doctor="#doctor"/>')
     w('  </object>')
     w('</scene>')
     return "\n".join(o) + "\n"

@@ -114,7 +114,7 @@ public:
     Rect PixelRect() const override
     {
         if (!IsReady()) return {};
-        float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
         float density = std::max(1.f, h / 360);
         Vec2 size = SizeInPoints() * density;
         if (size.x <= 0) size.x = w;  // full-width sizes
@@ -284,10 +284,10 @@ private:
         std::weak_ptr<SimulatedAdManager> weak = shared_from_this();
         std::vector<std::function<void()>> steps;
         if (reward)
-            steps.push_back([weak] {
+            steps.emplace_back([weak] {
                 if (auto self = weak.lock()) self->rewardCompleted.Raise();
             });
-        steps.push_back([weak, kind] {
+        steps.emplace_back([weak, kind] {
             if (auto self = weak.lock()) self->closed.Raise(kind);
         });
         state.answers.Answer(ads_.Behaviour(kind).show, std::move(steps));

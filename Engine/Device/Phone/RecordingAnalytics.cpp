@@ -25,7 +25,8 @@ void Keep(SimulatedPhone& phone, PhoneService service, AnalyticsRecord record)
     if (phone.Behaviour(service).fail)
         throw std::runtime_error(fmt::format("the simulated {} analytics failed", record.backEnd));
     std::vector<std::string> shown;
-    for (auto& [k, v] : record.values) shown.push_back(k + "=" + v);
+    shown.reserve(record.values.size());
+    for (auto& [k, v] : record.values) shown.push_back(fmt::format("{}={}", k, v));
     Log::Info("Simulated phone: {} analytics event {} ({})", record.backEnd, record.name, fmt::join(shown, ", "));
     phone.Record(std::move(record));
 }

@@ -42,6 +42,7 @@ std::vector<std::string> SimulatedPhone::ScheduledNotifications() const
 {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
+    out.reserve(notifications_.size());
     for (auto& [id, record] : notifications_) out.push_back(record);
     return out;
 }

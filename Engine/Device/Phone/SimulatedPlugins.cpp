@@ -91,7 +91,7 @@ private:
         std::lock_guard lock(phone_.Mutex());
         if (m == "initNotification") {
             Expect(m, args, 2);
-            const std::string& record = Arg<std::string>(m, args, 1);
+            const auto& record = Arg<std::string>(m, args, 1);
             auto json = nlohmann::json::parse(record, nullptr, false);
             if (json.is_discarded() || !json.is_object() || !json.contains("id") || !json["id"].is_number_integer())
                 throw NativeError("initNotification: the record is not a notification with an id");

@@ -44,7 +44,7 @@ double RemoteValue::AsDouble() const
 void RemoteValue::Fail(const char* kind) const
 {
     if (!has_) throw RemoteConfigError("no remote value");
-    throw RemoteConfigError(fmt::format("remote value \"{}\" of \"{}\" is not {}", text_, key_, kind));
+    throw RemoteConfigError(fmt::format(R"(remote value "{}" of "{}" is not {})", text_, key_, kind));
 }
 
 }  // namespace Engine

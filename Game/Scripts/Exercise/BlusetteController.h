@@ -1,5 +1,5 @@
 #pragma once
-// Blusette the coach in her cap beside every exercise: she idles, and cheers once each when the
+// Blusette the coach, in her visor, beside every exercise: she idles, and cheers once each when the
 // indicator passes a third, two thirds and nearly all of the way.
 
 #include "Engine/Animation/TrackEntry.h"

@@ -173,6 +173,27 @@ TEST_F(SpriteDrawing, MaskShowsMaskedSpritesOnlyInsideOrOutsideItsShape)
     }
 }
 
+// A masked run is drawn only over the pixels it and its masks cover: it costs a small sprite's
+// pixels, not the screen's, and a run drawn elsewhere in an earlier frame leaves nothing behind.
+TEST_F(SpriteDrawing, MaskedRunTouchesOnlyItsOwnPixels)
+{
+    auto blue = Sprite::Create(Texture::FromImage(Solid(40, 40, {0, 0, 1, 1})));
+    auto mask = Sprite::Create(Texture::FromImage(Solid(20, 20, {1, 1, 1, 1})));
+    Image frames[2];
+    for (int i = 0; i < 2; ++i) {
+        float x = i == 0 ? -1 : 1;
+        DrawList list;
+        list.AddMask(*mask, Move(x, 0));
+        list.AddSprite(*blue, Move(x, 0), {.mask = MaskInteraction::VisibleInsideMask});
+        frames[i] = Render(list);
+    }
+    EXPECT_LT(renderer->Stats().pixels, 320 * 180 / 10) << "the masked pass should cover the mask's box only";
+    EXPECT_TRUE(Near(At(frames[0], {-1, 0}), {0, 0, 1, 1}));
+    EXPECT_TRUE(Near(At(frames[1], {1, 0}), {0, 0, 1, 1}));
+    EXPECT_TRUE(Near(At(frames[1], {-1, 0}), {1, 1, 1, 1})) << "the first frame's run must not show again";
+    EXPECT_TRUE(Near(At(frames[1], {1.15f, 0}), {1, 1, 1, 1})) << "beyond the mask";
+}
+
 TEST_F(SpriteDrawing, LinesCoverTheirWidthWithRoundEnds)
 {
     DrawList list;

@@ -200,8 +200,8 @@ TEST_F(CutSceneTest, BeforeTheUrgentCallBlusetteTalksAfterThreeSecondsAndTheScen
         const char* standIn;  // gives the line its length
         float leavesAfter;
     };
-    // A line of about 5.9 s, and one of about a second, shorter than the wait before the talking.
-    for (const Case& c : {Case{"6wj-216", 5.9f}, Case{"6wj-116", 3.0f}}) {
+    // A line of about 6.2 s, and one of about a second, shorter than the wait before the talking.
+    for (const Case& c : {Case{"6wj-216", 6.2f}, Case{"6wj-116", 3.0f}}) {
         SCOPED_TRACE(c.standIn);
         fs::remove_all(root / "content" / "Sounds");
         Resources::Clear();

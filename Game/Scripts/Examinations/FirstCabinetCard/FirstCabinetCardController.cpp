@@ -14,6 +14,7 @@
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/Hints/HintPoint.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
+#include "Game/Scripts/Interface/CameraZoom.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
 #include "Game/Scripts/State/Card/BorderButton.h"
 #include "Game/Scripts/State/Card/MainCardController.h"
@@ -42,7 +43,8 @@ void FirstCabinetCardController::Reflect(Engine::Schema<FirstCabinetCardControll
         .Field("instrumentsButtonPrintPos", &Self::instrumentsButtonPrintPos)
         .Field("borderSkinItemPos", &Self::borderSkinItemPos)
         .Field("printsSkinItemPos", &Self::printsSkinItemPos)
-        .Field("doneButtonPos", &Self::doneButtonPos);
+        .Field("doneButtonPos", &Self::doneButtonPos)
+        .Field("closeUpFrame", &Self::closeUpFrame);
 }
 
 void FirstCabinetCardController::OnEnable()
@@ -88,11 +90,19 @@ void FirstCabinetCardController::ZoomCamera(float size, std::function<void()> th
         if (then) then();
         return;
     }
-    Engine::Ref<Engine::Camera> lens(camera);
-    auto zoom = Engine::Tween::To([lens] { return lens->orthographicSize; },
-                                  [lens](float v) { lens->orthographicSize = v; }, size, cameraSeconds)
-                    .SetLink(gameObject());
+    auto at = camera->gameObject().Position();
+    at.x = size < startCameraSize ? CloseUpX(size) : 0;
+    auto zoom = CameraZoom::Move(nullptr, at, size, cameraSeconds).SetLink(gameObject());
     if (then) zoom.OnComplete(std::move(then));
+}
+
+float FirstCabinetCardController::CloseUpX(float size) const
+{
+    auto* camera = Engine::Camera::Main();
+    float halfWidth = camera ? size * camera->View().Aspect() : 0;
+    float span = closeUpFrame.y - closeUpFrame.x;
+    if (span <= 0 || span > 2 * halfWidth) return 0;
+    return (closeUpFrame.x + closeUpFrame.y) / 2;
 }
 
 void FirstCabinetCardController::StopHint()

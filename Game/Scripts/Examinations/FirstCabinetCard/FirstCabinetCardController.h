@@ -37,6 +37,9 @@ public:
     std::vector<Engine::Ref<InstrumentButton>> instrumentButtons;
     Engine::Ref<Engine::GameObject> cardPos, instrumentsButtonBorderPos, instrumentsButtonPrintPos, borderSkinItemPos,
         printsSkinItemPos, doneButtonPos;
+    // The span of x, from the patient's back to the doctor's far ear, that the close-up on the box
+    // keeps in view where the screen is wide enough for all of it; a narrower one looks at the box.
+    Engine::Vec2 closeUpFrame{0, 0};
 
     static void Reflect(Engine::Schema<FirstCabinetCardController>& s);
 
@@ -62,6 +65,7 @@ private:
     void HintLater(const Engine::Ref<Engine::GameObject>& point);
     void StopHint();
     void ZoomCamera(float size, std::function<void()> then);
+    float CloseUpX(float size) const;
     void Shine(std::size_t button);
 
     bool onBorderHint = false;

@@ -18,6 +18,7 @@
 #include "Framework/Ads/AdsManager.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
+#include "Game/Scripts/Examinations/Shared/WalkAside.h"
 #include "Game/Scripts/Examinations/Stethoscope/MovableStethoscope.h"
 #include "Game/Scripts/Examinations/Stethoscope/MovableStethoscopePill.h"
 #include "Game/Scripts/Examinations/Stethoscope/StethoscopeCharacter.h"
@@ -396,32 +397,14 @@ void StethoscopeController::NurseMakesRoom(float clearOf, float viewRight)
     float x = figure->gameObject().Position().x;
     if (x + nurseHalfWidth <= clearOf) return;
     nurseHome = x;
-    NurseWalks(viewRight + nurseHalfWidth, true);
+    WalkAside::To(*figure, viewRight + nurseHalfWidth);
 }
 
 void StethoscopeController::NurseComesBack()
 {
     if (std::isnan(nurseHome)) return;
-    NurseWalks(nurseHome, false);
+    if (auto* figure = nurse.Get()) WalkAside::To(*figure, nurseHome);
     nurseHome = std::numeric_limits<float>::quiet_NaN();
-}
-
-void StethoscopeController::NurseWalks(float toX, bool facingRight)
-{
-    auto* figure = nurse.Get();
-    if (!figure) return;
-    auto& body = figure->gameObject();
-    // Figures face left; a turn of 180 degrees about y mirrors her to face right.
-    body.SetLocalEulerAngles({0, facingRight ? 180.f : 0.f, 0});
-    figure->SetAnimation(0, "walk", true);
-    float seconds = std::abs(toX - body.Position().x) / nurseSpeed;
-    Engine::Ref<Engine::SkeletonAnimation> walker(figure);
-    Engine::Tween::MoveX(body, toX, seconds).SetEase(Engine::Ease::Linear).OnComplete([walker] {
-        if (auto* f = walker.Get()) {
-            f->gameObject().SetLocalEulerAngles({0, 0, 0});
-            f->SetAnimation(0, "idel", true);
-        }
-    });
 }
 
 float StethoscopeController::BodyRight() const

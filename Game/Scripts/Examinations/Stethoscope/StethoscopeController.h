@@ -56,7 +56,6 @@ public:
     static constexpr float trayOutside = 1.5f;
     // Half of Blusette's width, arms and ears included, and her walking speed in units a second.
     static constexpr float nurseHalfWidth = 1.1f;
-    static constexpr float nurseSpeed = 3;
     // The gap kept between the patient's listening zones and the tray, wide enough for the tails
     // that reach out behind, and the gap between tray and edge.
     static constexpr float trayClearance = 1.3f;
@@ -138,7 +137,6 @@ private:
     // the camera goes back to the room.
     void NurseMakesRoom(float clearOf, float viewRight);
     void NurseComesBack();
-    void NurseWalks(float toX, bool facingRight);
     void MoveCameraOut();
     // The right edge of the patient's listening zones and mouth, in world units.
     float BodyRight() const;

@@ -1,7 +1,10 @@
 #include "Game/Scripts/Examinations/TestingVision/TestingVisionController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/Camera.h"
@@ -13,6 +16,7 @@
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Timing/DelayedCallHandler.h"
 #include "Framework/UI/GetScreen.h"
+#include "Game/Scripts/Examinations/Shared/WalkAside.h"
 #include "Game/Scripts/Examinations/TestingVision/ButtonSymbol.h"
 #include "Game/Scripts/Examinations/TestingVision/CircleRotation.h"
 #include "Game/Scripts/Examinations/TestingVision/DaltonismElement.h"
@@ -74,6 +78,7 @@ void TestingVisionController::Reflect(Engine::Schema<TestingVisionController>& s
         .Field("tableInstantiatePos", &Self::tableInstantiatePos)
         .Field("circleController", &Self::circleController)
         .Field("pointer", &Self::pointer)
+        .Field("doctor", &Self::doctor)
         .Field("chartCameraPosition", &Self::chartCameraPosition)
         .Field("plateCameraPosition", &Self::plateCameraPosition)
         .Field("plateCameraSize", &Self::plateCameraSize)
@@ -330,6 +335,24 @@ void TestingVisionController::ShowSymbolsPanel(bool show)
 void TestingVisionController::MoveCameras(Engine::Vec3 position, float size)
 {
     CameraZoom::Move(UICamera.Get(), position, size, zoomSeconds);
+    DoctorMakesRoom(position, size);
+}
+
+void TestingVisionController::DoctorMakesRoom(Engine::Vec3 position, float size)
+{
+    auto* figure = doctor.Get();
+    if (!figure) return;
+    if (size >= startSizeCam) {
+        if (!std::isnan(doctorHome)) WalkAside::To(*figure, doctorHome);
+        doctorHome = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
+    float home = std::isnan(doctorHome) ? figure->gameObject().Position().x : doctorHome;
+    auto* camera = Engine::Camera::Main();
+    float viewRight = position.x + size * (camera ? camera->View().Aspect() : 1);
+    if (home - doctorHalfWidth >= viewRight) return;
+    doctorHome = home;
+    WalkAside::To(*figure, viewRight + doctorHalfWidth);
 }
 
 void TestingVisionController::EndChart()

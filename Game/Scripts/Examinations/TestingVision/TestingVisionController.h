@@ -5,6 +5,7 @@
 // below the first). After the fifth row the colour plates follow, each once in random order, and
 // the child finds the figure the doctor names. The card then checks the vision test off.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace Engine {
 class Camera;
+class SkeletonAnimation;
 namespace UI {
 class RectTransform;
 }
@@ -55,6 +57,8 @@ public:
     static constexpr float wallChartHintScale = 1;
     static constexpr float answerHintScale = 0.5f;
     static constexpr float plateHintScale = 0.8f;
+    // Half the doctor's width, to keep him clear of a close view's edge.
+    static constexpr float doctorHalfWidth = 1.2f;
 
     Engine::Ref<Engine::Camera> UICamera;
     std::vector<Engine::Ref<ButtonSymbol>> buttons;
@@ -67,6 +71,7 @@ public:
     Engine::Ref<Engine::GameObject> tableInstantiatePos;
     Engine::Ref<CircleRotation> circleController;
     Engine::Ref<Engine::GameObject> pointer;
+    Engine::Ref<Engine::SkeletonAnimation> doctor;
     // Where the cameras look while a chart is read and while the plates are shown.
     Engine::Vec3 chartCameraPosition{0, 2.2f, -10};
     Engine::Vec3 plateCameraPosition{0.2f, -0.06f, -10};
@@ -110,6 +115,9 @@ private:
     void EndChart();
     void SetDaltonismTable();
     void MoveCameras(Engine::Vec3 position, float size);
+    // A close view shows the patient alone beside the chart or the plate: the doctor steps out past
+    // its right edge, and back to his place when the camera goes back to the room.
+    void DoctorMakesRoom(Engine::Vec3 position, float size);
     Scenes NextScene() const;
 
     Engine::Ref<ButtonSymbol> targetSymbol;
@@ -125,6 +133,8 @@ private:
     std::vector<DaltonismElementsTypes> targetTableDaltonismTypes;
     int indexTargetDaltonismElement = 0;
     float startSizeCam = 5.4f;
+    // Where the doctor stood before he made room; not a number while he is there.
+    float doctorHome = std::numeric_limits<float>::quiet_NaN();
     // Counts the button layouts; a pointer or a hint asked for an older layout comes too late.
     int layout = 0;
     int answeredLayout = -1;
