@@ -51,7 +51,9 @@ def shelf(x0, width, seed):
 b.append(room("col_shelf_l", shelf(-220, 460, 1) + shelf(330, 300, 4)))
 b.append(room("col_shelf_r", shelf(1290, 300, 2) + shelf(1680, 460, 5)))
 win = (rect(700, 140, 520, 360, "#FFF8EC", 30) + rect(722, 162, 476, 316, "#D6F0FB", 20)
-       + '<ellipse cx="860" cy="470" rx="200" ry="60" fill="#CBEBC2"/><ellipse cx="1080" cy="470" rx="180" ry="70" fill="#BFE4B4"/>'
+       # Two hills down to the glass's rounded foot, so that none of their green lies beyond the glass.
+       + '<path d="M722 392q100-62 222-22q140 46 254-12V458a20 20 0 0 1-20 20H742a20 20 0 0 1-20-20Z" fill="#CBEBC2"/>'
+       + '<path d="M722 436q160-76 300-14q100 42 176 6V458a20 20 0 0 1-20 20H742a20 20 0 0 1-20-20Z" fill="#BFE4B4"/>'
        + '<circle cx="1080" cy="250" r="42" fill="#FFF0B8"/><ellipse cx="860" cy="250" rx="70" ry="24" fill="#FFFFFF"/>'
        + rect(950, 162, 20, 316, "#FFF8EC") + rect(722, 310, 476, 18, "#FFF8EC"))
 b.append(room("col_window", win))

@@ -174,12 +174,13 @@ def sofa(l, r, seat, base):
 add(sofa(X(-8.4), X(-4.05), Y(-2.74), Y(-3.0) - 6))
 
 def chair(name, cx, seat, base, main, light, dark):
-    l, r = cx - 80, cx + 80
+    # Wide and tall enough that its back and arms still show round a stocky sitter.
+    l, r = cx - 100, cx + 100
     return f'''<g id="{name}" data-pivot="{OX} {OY}">
   <ellipse cx="{cx}" cy="{base+6}" rx="90" ry="12" fill="{INK}" fill-opacity="0.08"/>
   <rect x="{l+14}" y="{base-6}" width="14" height="14" rx="5" fill="#C99A70"/><rect x="{r-28}" y="{base-6}" width="14" height="14" rx="5" fill="#C99A70"/>
-  <path d="M{l+14} {seat-4}V{seat-120}q0-30 30-30h{r-l-88}q30 0 30 30V{seat-4}Z" fill="{main}"/>
-  <path d="M{l+34} {seat-16}V{seat-110}q0-18 18-18h{r-l-104}q18 0 18 18V{seat-16}Z" fill="{light}"/>
+  <path d="M{l+14} {seat-4}V{seat-150}q0-30 30-30h{r-l-88}q30 0 30 30V{seat-4}Z" fill="{main}"/>
+  <path d="M{l+34} {seat-16}V{seat-140}q0-18 18-18h{r-l-104}q18 0 18 18V{seat-16}Z" fill="{light}"/>
   <rect x="{l+10}" y="{seat-20}" width="{r-l-20}" height="{base-seat+14}" rx="14" fill="{dark}"/>
   <rect x="{l+16}" y="{seat-20}" width="{r-l-32}" height="20" rx="10" fill="{light}"/>
   <rect x="{l-8}" y="{seat-70}" width="40" height="{base-seat+64}" rx="18" fill="{dark}"/>
