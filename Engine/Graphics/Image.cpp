@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Graphics/PngReader.h"
+
 namespace Engine {
 
 namespace {
@@ -92,6 +94,7 @@ struct VectorStream {
 
 Image Image::Load(const std::filesystem::path& file, std::string* error)
 {
+    if (PngReader::IsPng(file)) return PngReader::Read(file, false, error);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         if (error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());
