@@ -37,26 +37,37 @@ std::optional<std::string> ReadText(const fs::path& path)
     return out.str();
 }
 
-// The group's bake.json: {"scale": N}. Anything else in it is a mistake worth hearing about.
-std::optional<double> ReadGroupScale(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
+// The group's bake.json: {"scale": N, "pagePerSprite": B}. Anything else in it is a mistake
+// worth hearing about.
+struct GroupSettings {
+    double scale = 1;
+    // Each sprite on a page of its own, for a group of alternatives of which one is shown at a
+    // time (the logo in each language): drawing one then reads no other.
+    bool pagePerSprite = false;
+};
+
+std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
 {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         diagnostics.Error(path.string(), 0, "not a JSON object");
         return std::nullopt;
     }
-    double scale = 1;
+    GroupSettings settings;
     for (const auto& [key, value] : root.items()) {
         if (key == "scale" && value.is_number() && value.get<double>() > 0 && value.get<double>() <= 8) {
-            scale = value.get<double>();
+            settings.scale = value.get<double>();
+        } else if (key == "pagePerSprite" && value.is_boolean()) {
+            settings.pagePerSprite = value.get<bool>();
         } else {
-            diagnostics.Error(
-                path.string(), 0,
-                fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8) is read", key));
+            diagnostics.Error(path.string(), 0,
+                              fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8) and "
+                                          "\"pagePerSprite\" (true or false) are read",
+                                          key));
             return std::nullopt;
         }
     }
-    return scale;
+    return settings;
 }
 
 struct SourceFile {
@@ -105,9 +116,19 @@ std::optional<std::vector<Placement>> PackOnePage(const std::vector<const Render
     return placements;
 }
 
-std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, std::vector<RectPacker>& pages)
+std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, bool pagePerSprite,
+                            std::vector<RectPacker>& pages)
 {
     const std::vector<const RenderedSprite*> order = PackingOrder(sprites);
+    if (pagePerSprite) {
+        std::vector<Placement> placements;
+        for (const RenderedSprite* sprite : order) {
+            pages.emplace_back(pageSize, pageSize);
+            const auto rect = pages.back().Insert(sprite->image.width, sprite->image.height);
+            placements.push_back({sprite, static_cast<int>(pages.size() - 1), *rect});
+        }
+        return placements;
+    }
     // Packing into a full-size page and cutting it down leaves a ragged, half-empty page; the
     // smallest square that holds everything is far denser, so try growing squares first.
     constexpr int Step = 32;
@@ -189,16 +210,17 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
         return report;
     }
 
-    double groupScale = 1;
+    GroupSettings settings;
     std::uint64_t stamp = HashBytes(BakerVersion);
     stamp = HashBytes(std::to_string(options.maxPageSize), stamp);
     const fs::path settingsPath = groupDirectory / "bake.json";
-    if (const auto settings = ReadText(settingsPath)) {
-        const auto scale = ReadGroupScale(settingsPath, *settings, diagnostics);
-        if (!scale) return report;
-        groupScale = *scale;
-        stamp = HashBytes(*settings, stamp);
+    if (const auto text = ReadText(settingsPath)) {
+        const auto read = ReadGroupSettings(settingsPath, *text, diagnostics);
+        if (!read) return report;
+        settings = *read;
+        stamp = HashBytes(*text, stamp);
     }
+    const double groupScale = settings.scale;
 
     std::vector<SourceFile> files;
     for (const auto& entry : fs::directory_iterator(groupDirectory)) {
@@ -269,7 +291,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     if (failed) return report;
 
     std::vector<RectPacker> packers;
-    const std::vector<Placement> placements = Pack(sprites, options.maxPageSize, packers);
+    const std::vector<Placement> placements = Pack(sprites, options.maxPageSize, settings.pagePerSprite, packers);
     AtlasIndex index;
     index.group = group;
     std::vector<Image> pages;

@@ -252,6 +252,31 @@ TEST_F(Geometry, FullPagesSpillOntoNewOnes)
     for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
 }
 
+// Alternatives of which one is shown at a time each get a page of their own, as large as the sprite.
+TEST_F(Geometry, AGroupOfAlternativesPutsEachSpriteOnItsOwnPage)
+{
+    WriteArt("bake.json", R"({"pagePerSprite": true})");
+    WriteArt("tiles.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">
+  <rect id="wide" x="0" y="0" width="80" height="20" fill="#A9D4F5"/>
+  <rect id="tall" x="100" y="0" width="20" height="60" fill="#A9D4F5"/>
+  <rect id="small" x="200" y="0" width="10" height="10" fill="#A9D4F5"/></svg>)");
+    const Bake::BakeReport report = BakeGroup("Group");
+    ASSERT_TRUE(report.ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->pages.size(), 3u);
+    std::vector<int> pages;
+    for (const Bake::AtlasSprite& sprite : index->sprites) {
+        pages.push_back(sprite.page);
+        const Bake::AtlasPage& page = index->pages[static_cast<std::size_t>(sprite.page)];
+        EXPECT_LE(page.width, sprite.w + 4) << sprite.name;
+        EXPECT_LE(page.height, sprite.h + 4) << sprite.name;
+        EXPECT_EQ(Cut(*index, sprite).Alpha(sprite.w / 2, sprite.h / 2), 255) << sprite.name;
+    }
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(Geometry, AClippedSpriteIsOnlyAsLargeAsWhatItShowsAndKeepsItsPlace)
 {
     // A tall bar clipped to its top 40 px; one with a given pivot, one with the default.
