@@ -44,6 +44,9 @@ struct GroupSettings {
     // Each sprite on a page of its own, for a group of alternatives of which one is shown at a
     // time (the logo in each language): drawing one then reads no other.
     bool pagePerSprite = false;
+    // Each file's sprites on pages of their own, for a group of figures of which a scene shows a
+    // few: drawing one reads the pages of its file alone.
+    bool pagePerFile = false;
 };
 
 std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
@@ -59,10 +62,12 @@ std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::
             settings.scale = value.get<double>();
         } else if (key == "pagePerSprite" && value.is_boolean()) {
             settings.pagePerSprite = value.get<bool>();
+        } else if (key == "pagePerFile" && value.is_boolean()) {
+            settings.pagePerFile = value.get<bool>();
         } else {
             diagnostics.Error(path.string(), 0,
-                              fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8) and "
-                                          "\"pagePerSprite\" (true or false) are read",
+                              fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8), "
+                                          "\"pagePerSprite\" and \"pagePerFile\" (true or false) are read",
                                           key));
             return std::nullopt;
         }
@@ -85,10 +90,8 @@ struct Placement {
 
 // Largest first, which is what keeps maximal-rectangles packing tight; names break ties so that
 // the same sprites always give the same pages.
-std::vector<const RenderedSprite*> PackingOrder(const std::vector<RenderedSprite>& sprites)
+std::vector<const RenderedSprite*> PackingOrder(std::vector<const RenderedSprite*> order)
 {
-    std::vector<const RenderedSprite*> order;
-    for (const RenderedSprite& sprite : sprites) order.push_back(&sprite);
     std::sort(order.begin(), order.end(), [](const RenderedSprite* a, const RenderedSprite* b) {
         const int sideA = std::max(a->image.width, a->image.height);
         const int sideB = std::max(b->image.width, b->image.height);
@@ -116,7 +119,7 @@ std::optional<std::vector<Placement>> PackOnePage(const std::vector<const Render
     return placements;
 }
 
-std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, bool pagePerSprite,
+std::vector<Placement> Pack(const std::vector<const RenderedSprite*>& sprites, int pageSize, bool pagePerSprite,
                             std::vector<RectPacker>& pages)
 {
     const std::vector<const RenderedSprite*> order = PackingOrder(sprites);
@@ -153,6 +156,24 @@ std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int page
             page = pages.size() - 1;
         }
         placements.push_back({sprite, static_cast<int>(page), *rect});
+    }
+    return placements;
+}
+
+std::vector<Placement> PackGroup(const std::vector<RenderedSprite>& sprites, const GroupSettings& settings,
+                                 int pageSize, std::vector<RectPacker>& pages)
+{
+    // Files in name order, so that the same art always gives the same pages.
+    std::map<std::string, std::vector<const RenderedSprite*>> parts;
+    for (const RenderedSprite& sprite : sprites) parts[settings.pagePerFile ? sprite.source : ""].push_back(&sprite);
+    std::vector<Placement> placements;
+    for (const auto& [file, part] : parts) {
+        std::vector<RectPacker> own;
+        for (Placement placed : Pack(part, pageSize, settings.pagePerSprite, own)) {
+            placed.page += static_cast<int>(pages.size());
+            placements.push_back(placed);
+        }
+        pages.insert(pages.end(), own.begin(), own.end());
     }
     return placements;
 }
@@ -273,6 +294,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
             report.spritesRendered += static_cast<int>(rendered->size());
         }
         for (RenderedSprite& sprite : *rendered) {
+            sprite.source = file.name;
             auto [at, added] = spriteFiles.emplace(sprite.name, file.name);
             if (!added) {
                 diagnostics.Error(file.path.string(), 0,
@@ -291,7 +313,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     if (failed) return report;
 
     std::vector<RectPacker> packers;
-    const std::vector<Placement> placements = Pack(sprites, options.maxPageSize, settings.pagePerSprite, packers);
+    const std::vector<Placement> placements = PackGroup(sprites, settings, options.maxPageSize, packers);
     AtlasIndex index;
     index.group = group;
     std::vector<Image> pages;
