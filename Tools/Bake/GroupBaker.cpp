@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "Tools/Bake/AtlasIndex.h"
@@ -37,17 +38,26 @@ std::optional<std::string> ReadText(const fs::path& path)
     return out.str();
 }
 
-// The group's bake.json: {"scale": N, "pagePerSprite": B}. Anything else in it is a mistake
-// worth hearing about.
+// The group's bake.json: {"scale": N, "pagePerSprite": B, "pagePerFile": B or [files]}. Anything
+// else in it is a mistake worth hearing about.
 struct GroupSettings {
     double scale = 1;
     // Each sprite on a page of its own, for a group of alternatives of which one is shown at a
     // time (the logo in each language): drawing one then reads no other.
     bool pagePerSprite = false;
     // Each file's sprites on pages of their own, for a group of figures of which a scene shows a
-    // few: drawing one reads the pages of its file alone.
+    // few: drawing one reads the pages of its file alone. Or only the files named, for the large
+    // pictures of a group that most scenes do not show (the interface's panels).
     bool pagePerFile = false;
+    std::set<std::string> filesApart;
+
+    bool Apart(const std::string& file) const { return pagePerFile || filesApart.contains(file); }
 };
+
+bool IsListOfNames(const nlohmann::json& value)
+{
+    return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
+}
 
 std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
 {
@@ -64,10 +74,13 @@ std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::
             settings.pagePerSprite = value.get<bool>();
         } else if (key == "pagePerFile" && value.is_boolean()) {
             settings.pagePerFile = value.get<bool>();
+        } else if (key == "pagePerFile" && IsListOfNames(value)) {
+            for (const auto& file : value) settings.filesApart.insert(file.get<std::string>());
         } else {
             diagnostics.Error(path.string(), 0,
                               fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8), "
-                                          "\"pagePerSprite\" and \"pagePerFile\" (true or false) are read",
+                                          "\"pagePerSprite\" (true or false) and \"pagePerFile\" (true, false or a "
+                                          "list of file names) are read",
                                           key));
             return std::nullopt;
         }
@@ -165,7 +178,8 @@ std::vector<Placement> PackGroup(const std::vector<RenderedSprite>& sprites, con
 {
     // Files in name order, so that the same art always gives the same pages.
     std::map<std::string, std::vector<const RenderedSprite*>> parts;
-    for (const RenderedSprite& sprite : sprites) parts[settings.pagePerFile ? sprite.source : ""].push_back(&sprite);
+    for (const RenderedSprite& sprite : sprites)
+        parts[settings.Apart(sprite.source) ? sprite.source : ""].push_back(&sprite);
     std::vector<Placement> placements;
     for (const auto& [file, part] : parts) {
         std::vector<RectPacker> own;

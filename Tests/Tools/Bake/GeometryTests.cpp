@@ -270,6 +270,8 @@ TEST_F(Geometry, AGroupCanGiveEachSpriteOrEachFilePagesOfItsOwn)
     const Case cases[] = {
         {R"({"pagePerSprite": true})", {{"wide", 0}, {"tall", 1}, {"small", 2}}},
         {R"({"pagePerFile": true})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
+        {R"({"pagePerFile": ["b.svg"]})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
+        {R"({"pagePerFile": ["a.svg"]})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
