@@ -22,8 +22,26 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
     std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
     auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
-    if (!clip) Log::Error("{}: {}", path, error);
+    if (!clip) {
+        Log::Error("{}: {}", path, error);
+        return nullptr;
+    }
+    // Read again when decoded: most lines are loaded long before they are played, if ever.
+    clip->file = path;
+    clip->bytes.reset();
     return clip;
+}
+
+std::shared_ptr<const std::vector<unsigned char>> AudioClip::Bytes() const
+{
+    if (bytes || file.empty()) return bytes;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("{}: sound file not found", file);
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<unsigned char> data)
@@ -61,7 +79,8 @@ bool AudioClip::Decode()
     if (streamed || IsDecoded()) return true;
     if (damaged) return false;
     std::string error;
-    auto decoder = OggDecoder::Open(bytes, error);
+    auto source = Bytes();
+    auto decoder = source ? OggDecoder::Open(source, error) : nullptr;
     if (!decoder) {
         damaged = true;
         Log::Error("sound {}: {}", name, error);
@@ -93,7 +112,7 @@ bool AudioClip::Decode()
 std::vector<float> AudioClip::ReadSamples() const
 {
     std::vector<float> out;
-    std::shared_ptr<const std::vector<unsigned char>> source = bytes;
+    std::shared_ptr<const std::vector<unsigned char>> source = Bytes();
     if (!source) {
         // Already decoded for playback, and a mono clip was widened: narrow it back.
         out.reserve(size_t(samples) * channels);
@@ -141,7 +160,7 @@ void AudioClip::ReleaseBuffer()
 
 void AudioClip::ReleaseSamples()
 {
-    if (!bytes || streamed) return;  // nothing to decode them from again
+    if ((!bytes && file.empty()) || streamed) return;  // nothing to decode them from again
     ReleaseBuffer();
     pcm.clear();
     pcm.shrink_to_fit();

@@ -1,7 +1,9 @@
 #pragma once
 // A sound loaded from an Ogg Vorbis file. Loading reads only the header, so a clip knows its
 // length before anything is decoded; the samples are decoded on first play. Clips longer than
-// `streamAboveSeconds` are never decoded whole: each source that plays one streams it.
+// `streamAboveSeconds` are never decoded whole: each source that plays one streams it. A clip of
+// a file does not keep the file's bytes: it reads them again when it decodes (the game loads a
+// language's every line at start and plays a few of them in each scene).
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +42,8 @@ public:
 
     // What the sources need. The playback samples are always stereo, so that a mono sound
     // reaches both speakers at its full level.
-    const std::shared_ptr<const std::vector<unsigned char>>& Bytes() const { return bytes; }
+    // The compressed data; null when the file can no longer be read.
+    std::shared_ptr<const std::vector<unsigned char>> Bytes() const;
     unsigned Buffer();
     void ReleaseBuffer();
     // Lets go of the decoded samples and the device's copy of them; the next play decodes again.
@@ -52,6 +55,7 @@ private:
     static std::shared_ptr<AudioClip> Open(std::string name, std::vector<unsigned char> bytes, std::string& error);
 
     std::string name;
+    std::string file;  // where the bytes are read from, or empty for a clip held in memory
     std::shared_ptr<const std::vector<unsigned char>> bytes;
     int frequency = 0;
     int channels = 0;

@@ -13,6 +13,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/World/FieldCodec.h"
 #include "Engine/World/Resources.h"
+#include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/World.h"
 
@@ -26,6 +27,12 @@ DrawList frameList;
 // The overlay's renderers of this frame, sorted out by the world pass. Objects are freed only
 // between frames, so the pointers hold until the overlay pass.
 std::vector<const Renderer2D*> overlayRenderers;
+
+// The pages the scenes before drew may now make room for the new one's.
+void OnSceneLoaded(Scene&, LoadSceneMode)
+{
+    Texture::NoteSceneLoaded();
+}
 }  // namespace
 
 void RegisterResources()
@@ -70,6 +77,7 @@ void Install(Renderer& renderer)
     RegisterResources();
     Uninstall();
     installed = &renderer;
+    SceneManager::sceneLoaded.Add(&OnSceneLoaded);
     systemToken = World::AddSystem(
         World::Phase::Render, "graphics",
         [&renderer] {
@@ -112,6 +120,7 @@ void Uninstall()
     if (systemToken >= 0) World::RemoveSystem(systemToken);
     if (overlayToken >= 0) World::RemoveSystem(overlayToken);
     systemToken = overlayToken = -1;
+    SceneManager::sceneLoaded.Remove(&OnSceneLoaded);
     overlayRenderers.clear();
     installed = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/ColorByte.h"
+#include "Engine/Graphics/PngReader.h"
 
 namespace Engine {
 
@@ -86,6 +87,7 @@ struct VectorStream {
 
 Image Image::Load(const std::filesystem::path& file, std::string* error)
 {
+    if (PngReader::IsPng(file)) return PngReader::Read(file, false, error);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         if (error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());

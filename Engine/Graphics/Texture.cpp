@@ -3,19 +3,55 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <unordered_map>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/PngReader.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/TextureMemory.h"
+#include "Engine/World/Time.h"
 
 namespace Engine {
 
 namespace {
 // Bumped whenever a renderer goes, so that handles made by an older one are never touched.
 unsigned rendererGeneration = 1;
+
+// Room for every scene's pages with the interface's, the text lines and the drawing targets
+// beside them, under the 96 MiB the game promises to hold at most.
+constexpr std::int64_t defaultBudget = std::int64_t{88} << 20;
+
+// At most this many pages are read at once: each is up to 16 MiB in memory until uploaded.
+constexpr unsigned readersAtMost = 4;
+
+struct FileEntry {
+    std::weak_ptr<Texture> texture;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+};
+
+struct Residency {
+    // Every texture that has a handle of the current renderer.
+    std::vector<const Texture*> uploaded;
+    // Pages of files on the renderer, held so that they outlive the atlas that read them.
+    std::vector<std::shared_ptr<const Texture>> kept;
+    // Textures of files by path, to hand out the one that is already uploaded.
+    std::unordered_map<std::string, FileEntry> files;
+    std::uint64_t uses = 0;
+    std::uint64_t sceneLoadedAt = 0;
+    std::int64_t budget = defaultBudget;
+};
+// Never destroyed: textures held here may outlive everything else at exit.
+Residency& R()
+{
+    static auto* residency = new Residency();
+    return *residency;
+}
 
 std::int64_t BytesOf(int width, int height)
 {
@@ -33,6 +69,7 @@ void Premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t bytes)
         out[i + 3] = static_cast<std::uint8_t>(a);
     }
 }
+
 // The size a PNG file gives in its header, or nothing when the file is not a readable PNG.
 std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file)
 {
@@ -51,31 +88,56 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file)
     if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
+
+// A file's pixels as the renderer takes them.
+Image ReadPremultiplied(const std::filesystem::path& file, bool png, std::string* error)
+{
+    if (png) return PngReader::Read(file, true, error);
+    Image image = Image::Load(file, error);
+    Premultiply(image.Data(), image.Data(), static_cast<std::size_t>(image.Width()) * image.Height() * 4);
+    return image;
+}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
 {
+    Residency& r = R();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const auto time = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ec);
+    const std::string key = file.string();
+    if (auto it = r.files.find(key); it != r.files.end()) {
+        if (auto texture = it->second.texture.lock();
+            texture && !ec && it->second.size == size && it->second.time == time && !texture->pixels_)
+            return texture;
+        r.files.erase(it);
+    }
+    if (r.files.size() > 512) std::erase_if(r.files, [](const auto& entry) { return entry.second.texture.expired(); });
+
+    std::shared_ptr<Texture> texture;
     // A PNG is read when it is first drawn or its pixels are asked for: the pages of an atlas
     // that a scene never shows cost neither time nor memory.
-    if (auto size = PngSize(file)) {
-        std::shared_ptr<Texture> texture(new Texture());
+    if (auto pngSize = PngSize(file)) {
+        texture.reset(new Texture());
         texture->name_ = file.stem().string();
         texture->file_ = file;
-        texture->width_ = size->first;
-        texture->height_ = size->second;
-        return texture;
+        texture->png_ = true;
+        texture->width_ = pngSize->first;
+        texture->height_ = pngSize->second;
+    } else {
+        std::string error;
+        Image image = Image::Load(file, &error);
+        if (image.Empty()) {
+            Log::Error("cannot read picture {}", error);
+            return nullptr;
+        }
+        texture = FromImage(std::move(image), file.stem().string());
+        texture->file_ = file;
+        // Pixels of a file are read back from it when asked for; most pages are never read.
+        texture->Handle();
+        if (texture->handle_) texture->pixels_.reset();
     }
-    std::string error;
-    Image image = Image::Load(file, &error);
-    if (image.Empty()) {
-        Log::Error("cannot read picture {}", error);
-        return nullptr;
-    }
-    auto texture = FromImage(std::move(image), file.stem().string());
-    texture->file_ = file;
-    // Pixels of a file are read back from it when asked for; most pages are never read.
-    texture->Handle();
-    if (texture->handle_) texture->pixels_.reset();
+    if (!ec) r.files[key] = {texture, size, time};
     return texture;
 }
 
@@ -99,6 +161,7 @@ Texture::~Texture()
     if (handle_ && generation_ == rendererGeneration) {
         SDL_DestroyTexture(handle_);
         TextureMemory::Remove(BytesOf(width_, height_));
+        std::erase(R().uploaded, this);
     }
 }
 
@@ -138,10 +201,20 @@ std::vector<Color> Texture::GetPixels() const
     return out;
 }
 
+void Texture::Detach()
+{
+    // Changed pixels are this texture's own: a later load of the file reads it afresh.
+    if (file_.empty()) return;
+    auto& files = R().files;
+    if (auto it = files.find(file_.string()); it != files.end() && it->second.texture.lock().get() == this)
+        files.erase(it);
+}
+
 void Texture::SetPixel(int x, int y, Color c)
 {
-    Pixels();  // reads them in where they are not yet
-    pixels_.value().SetPixel(x, height_ - 1 - y, c);
+    Pixels();
+    Detach();
+    pixels_->SetPixel(x, height_ - 1 - y, c);
 }
 
 void Texture::SetPixels(const std::vector<Color>& pixels)
@@ -151,10 +224,10 @@ void Texture::SetPixels(const std::vector<Color>& pixels)
         return;
     }
     Pixels();
-    Image& image = pixels_.value();
+    Detach();
     std::size_t i = 0;
     for (int y = height_ - 1; y >= 0; --y)
-        for (int x = 0; x < width_; ++x) image.SetPixel(x, y, pixels[i++]);
+        for (int x = 0; x < width_; ++x) pixels_->SetPixel(x, y, pixels[i++]);
 }
 
 void Texture::Apply()
@@ -172,51 +245,166 @@ std::shared_ptr<Texture> Texture::GreyCopy() const
     return grey_;
 }
 
+void Texture::MarkDrawn() const
+{
+    drawnFrame_ = Time::FrameCount();
+    drawnUse_ = ++R().uses;
+}
+
+bool Texture::Uploaded() const
+{
+    return handle_ && generation_ == rendererGeneration && !dirty_;
+}
+
 SDL_Texture* Texture::Handle() const
 {
     Renderer* renderer = Renderer::Current();
     if (!renderer || width_ == 0 || height_ == 0) return nullptr;
+    MarkDrawn();
+    if (!Uploaded()) Upload(nullptr);
+    return handle_;
+}
+
+void Texture::Upload(Image* premultiplied) const
+{
+    Renderer* renderer = Renderer::Current();
     if (generation_ != rendererGeneration) {
         handle_ = nullptr;
         dirty_ = true;
     }
     if (!handle_) {
+        MakeRoom(BytesOf(width_, height_));
         handle_ =
             SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!handle_) {
             Log::Error("cannot make a {}x{} texture for {}: {}", width_, height_, name_, SDL_GetError());
-            return nullptr;
+            return;
         }
         generation_ = rendererGeneration;
         TextureMemory::Add(BytesOf(width_, height_));
         SDL_SetTextureBlendMode(handle_, static_cast<SDL_BlendMode>(Renderer::PremultipliedBlend()));
         SDL_SetTextureScaleMode(handle_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        R().uploaded.push_back(this);
+        if (!file_.empty()) R().kept.push_back(shared_from_this());
     }
-    if (dirty_) {
+    if (!dirty_) return;
+    const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
+    if (!pixels_ && !file_.empty()) {
         // A file's pixels read only to be uploaded are not kept; those read or changed by a
         // script before are.
-        const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
-        if (!pixels_ && !file_.empty()) {
-            // Premultiplied where they lie, as nothing else will read them.
-            Pixels();
-            Image& read = pixels_.value();
-            Premultiply(read.Data(), read.Data(), bytes);
-            SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
-            pixels_.reset();
-        } else {
-            std::vector<std::uint8_t> premultiplied(bytes);
-            Premultiply(Pixels().Data(), premultiplied.data(), bytes);
-            SDL_UpdateTexture(handle_, nullptr, premultiplied.data(), width_ * 4);
+        Image read;
+        std::string error;
+        if (premultiplied)
+            read = std::move(*premultiplied);
+        else
+            read = ReadPremultiplied(file_, png_, &error);
+        if (read.Width() != width_ || read.Height() != height_) {
+            if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
+            Log::Error("cannot read back the pixels of {}: {}", name_, error);
+            read = Image(width_, height_);
         }
-        dirty_ = false;
+        SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
+    } else {
+        std::vector<std::uint8_t> copy(bytes);
+        Premultiply(Pixels().Data(), copy.data(), bytes);
+        SDL_UpdateTexture(handle_, nullptr, copy.data(), width_ * 4);
     }
-    return handle_;
+    dirty_ = false;
+}
+
+void Texture::Release() const
+{
+    // Declared first, so that a texture held only here goes after its last use of itself.
+    std::shared_ptr<const Texture> last;
+    SDL_DestroyTexture(handle_);
+    TextureMemory::Remove(BytesOf(width_, height_));
+    handle_ = nullptr;
+    dirty_ = true;
+    Residency& r = R();
+    std::erase(r.uploaded, this);
+    if (auto it = std::find_if(r.kept.begin(), r.kept.end(), [&](const auto& held) { return held.get() == this; });
+        it != r.kept.end()) {
+        last = std::move(*it);
+        r.kept.erase(it);
+    }
+}
+
+void Texture::MakeRoom(std::int64_t bytes)
+{
+    Residency& r = R();
+    const std::int64_t frame = Time::FrameCount();
+    while (TextureMemory::Bytes() + bytes > r.budget) {
+        // The least lately drawn of those that this frame does not draw; one drawn in the last
+        // frame is likely drawn again, unless a scene was loaded since.
+        const Texture* victim = nullptr;
+        for (const Texture* t : r.uploaded) {
+            if (t->drawnFrame_ >= frame || (t->drawnFrame_ == frame - 1 && t->drawnUse_ > r.sceneLoadedAt)) continue;
+            if (!victim || t->drawnUse_ < victim->drawnUse_) victim = t;
+        }
+        if (!victim) return;
+        victim->Release();
+    }
+}
+
+void Texture::Prepare(std::span<const Texture* const> textures)
+{
+    if (!Renderer::Current()) return;
+    std::vector<const Texture*> reads;
+    for (const Texture* t : textures) {
+        if (!t) continue;
+        t->MarkDrawn();
+        if (!t->Uploaded() && t->png_ && !t->pixels_ && std::find(reads.begin(), reads.end(), t) == reads.end())
+            reads.push_back(t);
+    }
+    // What went over the budget while all of it was still being drawn goes once it is not.
+    if (TextureMemory::Bytes() > R().budget) MakeRoom(0);
+    // One page alone is read by its first drawing; several are read side by side.
+    if (reads.size() < 2) return;
+    const unsigned readers =
+        std::clamp(std::thread::hardware_concurrency(), 1u, std::min<unsigned>(readersAtMost, reads.size()));
+    for (std::size_t from = 0; from < reads.size(); from += readers) {
+        const std::size_t count = std::min<std::size_t>(readers, reads.size() - from);
+        std::vector<Image> images(count);
+        std::atomic<std::size_t> next{0};
+        auto read = [&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                images[i] = PngReader::Read(reads[from + i]->file_, true, nullptr);
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(read);
+        read();
+        for (auto& helper : helpers) helper.join();
+        // A page that could not be read is read again by its drawing, which reports why.
+        for (std::size_t i = 0; i < count; ++i)
+            if (!images[i].Empty()) reads[from + i]->Upload(&images[i]);
+    }
+}
+
+void Texture::SetBudget(std::int64_t bytes)
+{
+    R().budget = bytes;
+}
+
+std::int64_t Texture::Budget()
+{
+    return R().budget;
+}
+
+void Texture::NoteSceneLoaded()
+{
+    R().sceneLoadedAt = R().uses;
 }
 
 void Texture::ForgetHandles()
 {
     ++rendererGeneration;
     TextureMemory::Reset();
+    Residency& r = R();
+    r.uploaded.clear();
+    // Those held only here go now, while their renderer's generation no longer matches.
+    auto kept = std::move(r.kept);
+    r.kept.clear();
+    kept.clear();
 }
 
 }  // namespace Engine

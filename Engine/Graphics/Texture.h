@@ -2,10 +2,17 @@
 // A picture that can be drawn. It keeps its pixels in memory when it was made or changed at run
 // time (the jigsaw cuts its pieces this way) and uploads them to the renderer on first draw,
 // premultiplied. Pixel access counts rows from the bottom, as the world's y axis does.
+//
+// What the renderer holds is kept within a budget: before a texture is uploaded, those drawn least
+// lately make room, so a scene that goes gives its pages up for the next one. Pages of files stay
+// on the renderer after the atlas that read them is forgotten, until the budget needs their room,
+// so a scene that comes back finds its pages uploaded.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +23,12 @@ struct SDL_Texture;
 
 namespace Engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Filter { Linear, Nearest };
 
-    // Null, with the error logged, when the file cannot be read.
+    // Null, with the error logged, when the file cannot be read. A file loaded again while its
+    // texture lives, unchanged on disk and in memory, gives the same texture.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     static std::shared_ptr<Texture> Create(int width, int height);  // transparent
     static std::shared_ptr<Texture> FromImage(Image image, std::string name = "runtime");
@@ -47,12 +55,30 @@ public:
 
     // The renderer's texture, uploaded on demand; null when there is no renderer.
     SDL_Texture* Handle() const;
+    bool Uploaded() const;
+
+    // Called by the renderer before it draws: marks these textures as drawn in this frame (so
+    // none of them makes room for another) and reads the files of those not uploaded yet on
+    // several threads at once, then uploads them.
+    static void Prepare(std::span<const Texture* const> textures);
+
+    // The bytes the renderer may hold in textures before the least lately drawn make room; those
+    // drawn in this frame or, unless a scene was loaded since, in the last one always stay.
+    static void SetBudget(std::int64_t bytes);
+    static std::int64_t Budget();
+    // A scene was loaded: what was drawn before may make room even if drawn in the last frame.
+    static void NoteSceneLoaded();
 
     // Called by the renderer when it goes: its textures go with it.
     static void ForgetHandles();
 
 private:
     Texture() = default;
+    void Upload(Image* premultiplied) const;
+    void Release() const;
+    static void MakeRoom(std::int64_t bytes);
+    void MarkDrawn() const;
+    void Detach();
 
     std::string name_;
     std::filesystem::path file_;
@@ -63,6 +89,10 @@ private:
     mutable unsigned generation_ = 0;
     mutable bool dirty_ = true;
     mutable std::shared_ptr<Texture> grey_;
+    bool png_ = false;
+    // When it was drawn last: the frame, and a count of uses over all textures (for the order).
+    mutable std::int64_t drawnFrame_ = -1;
+    mutable std::uint64_t drawnUse_ = 0;
 };
 
 }  // namespace Engine

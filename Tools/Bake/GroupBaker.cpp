@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "Tools/Bake/AtlasIndex.h"
@@ -37,26 +38,54 @@ std::optional<std::string> ReadText(const fs::path& path)
     return out.str();
 }
 
-// The group's bake.json: {"scale": N}. Anything else in it is a mistake worth hearing about.
-std::optional<double> ReadGroupScale(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
+// The group's bake.json: {"scale": N, "pagePerSprite": B, "pagePerFile": B or [files]}. Anything
+// else in it is a mistake worth hearing about.
+struct GroupSettings {
+    double scale = 1;
+    // Each sprite on a page of its own, for a group of alternatives of which one is shown at a
+    // time (the logo in each language): drawing one then reads no other.
+    bool pagePerSprite = false;
+    // Each file's sprites on pages of their own, for a group of figures of which a scene shows a
+    // few: drawing one reads the pages of its file alone. Or only the files named, for the large
+    // pictures of a group that most scenes do not show (the interface's panels).
+    bool pagePerFile = false;
+    std::set<std::string> filesApart;
+
+    bool Apart(const std::string& file) const { return pagePerFile || filesApart.contains(file); }
+};
+
+bool IsListOfNames(const nlohmann::json& value)
+{
+    return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
+}
+
+std::optional<GroupSettings> ReadGroupSettings(const fs::path& path, const std::string& text, Diagnostics& diagnostics)
 {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         diagnostics.Error(path.string(), 0, "not a JSON object");
         return std::nullopt;
     }
-    double scale = 1;
+    GroupSettings settings;
     for (const auto& [key, value] : root.items()) {
         if (key == "scale" && value.is_number() && value.get<double>() > 0 && value.get<double>() <= 8) {
-            scale = value.get<double>();
+            settings.scale = value.get<double>();
+        } else if (key == "pagePerSprite" && value.is_boolean()) {
+            settings.pagePerSprite = value.get<bool>();
+        } else if (key == "pagePerFile" && value.is_boolean()) {
+            settings.pagePerFile = value.get<bool>();
+        } else if (key == "pagePerFile" && IsListOfNames(value)) {
+            for (const auto& file : value) settings.filesApart.insert(file.get<std::string>());
         } else {
-            diagnostics.Error(
-                path.string(), 0,
-                fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8) is read", key));
+            diagnostics.Error(path.string(), 0,
+                              fmt::format("unknown or bad setting '{}': only \"scale\" (above 0, at most 8), "
+                                          "\"pagePerSprite\" (true or false) and \"pagePerFile\" (true, false or a "
+                                          "list of file names) are read",
+                                          key));
             return std::nullopt;
         }
     }
-    return scale;
+    return settings;
 }
 
 struct SourceFile {
@@ -74,10 +103,8 @@ struct Placement {
 
 // Largest first, which is what keeps maximal-rectangles packing tight; names break ties so that
 // the same sprites always give the same pages.
-std::vector<const RenderedSprite*> PackingOrder(const std::vector<RenderedSprite>& sprites)
+std::vector<const RenderedSprite*> PackingOrder(std::vector<const RenderedSprite*> order)
 {
-    std::vector<const RenderedSprite*> order;
-    for (const RenderedSprite& sprite : sprites) order.push_back(&sprite);
     std::sort(order.begin(), order.end(), [](const RenderedSprite* a, const RenderedSprite* b) {
         const int sideA = std::max(a->image.width, a->image.height);
         const int sideB = std::max(b->image.width, b->image.height);
@@ -105,9 +132,19 @@ std::optional<std::vector<Placement>> PackOnePage(const std::vector<const Render
     return placements;
 }
 
-std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int pageSize, std::vector<RectPacker>& pages)
+std::vector<Placement> Pack(const std::vector<const RenderedSprite*>& sprites, int pageSize, bool pagePerSprite,
+                            std::vector<RectPacker>& pages)
 {
     const std::vector<const RenderedSprite*> order = PackingOrder(sprites);
+    if (pagePerSprite) {
+        std::vector<Placement> placements;
+        for (const RenderedSprite* sprite : order) {
+            pages.emplace_back(pageSize, pageSize);
+            const auto rect = pages.back().Insert(sprite->image.width, sprite->image.height);
+            placements.push_back({sprite, static_cast<int>(pages.size() - 1), *rect});
+        }
+        return placements;
+    }
     // Packing into a full-size page and cutting it down leaves a ragged, half-empty page; the
     // smallest square that holds everything is far denser, so try growing squares first.
     constexpr int Step = 32;
@@ -132,6 +169,25 @@ std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int page
             page = pages.size() - 1;
         }
         placements.push_back({sprite, static_cast<int>(page), *rect});
+    }
+    return placements;
+}
+
+std::vector<Placement> PackGroup(const std::vector<RenderedSprite>& sprites, const GroupSettings& settings,
+                                 int pageSize, std::vector<RectPacker>& pages)
+{
+    // Files in name order, so that the same art always gives the same pages.
+    std::map<std::string, std::vector<const RenderedSprite*>> parts;
+    for (const RenderedSprite& sprite : sprites)
+        parts[settings.Apart(sprite.source) ? sprite.source : ""].push_back(&sprite);
+    std::vector<Placement> placements;
+    for (const auto& [file, part] : parts) {
+        std::vector<RectPacker> own;
+        for (Placement placed : Pack(part, pageSize, settings.pagePerSprite, own)) {
+            placed.page += static_cast<int>(pages.size());
+            placements.push_back(placed);
+        }
+        pages.insert(pages.end(), own.begin(), own.end());
     }
     return placements;
 }
@@ -189,16 +245,17 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
         return report;
     }
 
-    double groupScale = 1;
+    GroupSettings settings;
     std::uint64_t stamp = HashBytes(BakerVersion);
     stamp = HashBytes(std::to_string(options.maxPageSize), stamp);
     const fs::path settingsPath = groupDirectory / "bake.json";
-    if (const auto settings = ReadText(settingsPath)) {
-        const auto scale = ReadGroupScale(settingsPath, *settings, diagnostics);
-        if (!scale) return report;
-        groupScale = *scale;
-        stamp = HashBytes(*settings, stamp);
+    if (const auto text = ReadText(settingsPath)) {
+        const auto read = ReadGroupSettings(settingsPath, *text, diagnostics);
+        if (!read) return report;
+        settings = *read;
+        stamp = HashBytes(*text, stamp);
     }
+    const double groupScale = settings.scale;
 
     std::vector<SourceFile> files;
     for (const auto& entry : fs::directory_iterator(groupDirectory)) {
@@ -251,6 +308,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
             report.spritesRendered += static_cast<int>(rendered->size());
         }
         for (RenderedSprite& sprite : *rendered) {
+            sprite.source = file.name;
             auto [at, added] = spriteFiles.emplace(sprite.name, file.name);
             if (!added) {
                 diagnostics.Error(file.path.string(), 0,
@@ -269,7 +327,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     if (failed) return report;
 
     std::vector<RectPacker> packers;
-    const std::vector<Placement> placements = Pack(sprites, options.maxPageSize, packers);
+    const std::vector<Placement> placements = PackGroup(sprites, settings, options.maxPageSize, packers);
     AtlasIndex index;
     index.group = group;
     std::vector<Image> pages;

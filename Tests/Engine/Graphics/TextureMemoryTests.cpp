@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Graphics/TextureMemory.h"
+#include "Engine/World/Time.h"
 #include "GraphicsFixture.h"
 
 namespace Engine::Testing {
@@ -22,6 +23,66 @@ TEST_F(TextureMemoryTest, CountsTexturesWhileTheyAreOnTheRenderer)
     EXPECT_EQ(TextureMemory::Bytes(), before + 64 * 32 * 4);
     texture.reset();
     EXPECT_EQ(TextureMemory::Bytes(), before);
+}
+
+// A scene's pages make room for the next scene's before those are uploaded, the least lately drawn
+// first; a page drawn in the last frame stays while no scene was loaded, so a scene larger than the
+// budget is not read again every frame; and a page that stayed is found uploaded when its file is
+// loaded again, as when a scene comes back.
+TEST_F(TextureMemoryTest, KeepsPagesWithinTheBudgetAndFindsThemAgain)
+{
+    constexpr std::int64_t page = 64 * 64 * 4;
+    const std::int64_t budget = Texture::Budget();
+    // What earlier tests left on the renderer goes first, so that only these pages compete.
+    Time::Advance(1.f / 60);
+    Texture::NoteSceneLoaded();
+    Texture::SetBudget(0);
+    Texture::Prepare({});
+    Texture::SetBudget(TextureMemory::Bytes() + 2 * page);
+    std::filesystem::path files[3];
+    for (int i = 0; i < 3; ++i) {
+        files[i] = TempDir() / ("page-" + std::to_string(i) + ".png");
+        ASSERT_TRUE(Solid(64, 64, {i / 2.f, 0, 1, 1}).SavePng(files[i]));
+    }
+    auto a = Texture::Load(files[0]), b = Texture::Load(files[1]), c = Texture::Load(files[2]);
+    // As the renderer draws a list: all of it prepared, then each texture used.
+    auto draw = [](std::span<const Texture* const> list) {
+        Texture::Prepare(list);
+        for (const Texture* t : list) ASSERT_TRUE(t->Handle());
+    };
+    const Texture* first[] = {a.get(), b.get()};
+    draw(first);
+    EXPECT_TRUE(a->Uploaded());
+    EXPECT_TRUE(b->Uploaded());
+
+    Time::Advance(1.f / 60);
+    const Texture* next[] = {c.get()};
+    draw(next);
+    EXPECT_TRUE(a->Uploaded() && b->Uploaded() && c->Uploaded()) << "the last frame's pages stay";
+
+    Time::Advance(1.f / 60);
+    draw(first);
+    Time::Advance(1.f / 60);
+    draw(next);
+    Texture::NoteSceneLoaded();
+    Time::Advance(1.f / 60);
+    draw(first);
+    EXPECT_FALSE(c->Uploaded()) << "the page the last scene drew alone makes room";
+    EXPECT_LE(TextureMemory::Bytes(), Texture::Budget());
+
+    const Texture* kept = b.get();
+    a.reset();
+    b.reset();
+    auto again = Texture::Load(files[1]);
+    EXPECT_EQ(again.get(), kept) << "a page still on the renderer is not read again";
+    EXPECT_TRUE(again->Uploaded());
+
+    ASSERT_TRUE(Solid(32, 32, {0, 1, 0, 1}).SavePng(files[1]));
+    std::filesystem::last_write_time(files[1], std::filesystem::last_write_time(files[1]) + std::chrono::seconds(2));
+    auto changed = Texture::Load(files[1]);
+    EXPECT_NE(changed.get(), kept) << "a file changed on disk is read afresh";
+    EXPECT_EQ(changed->Width(), 32);
+    Texture::SetBudget(budget);
 }
 
 }  // namespace Engine::Testing

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "Tests/Tools/Bake/BakeFixture.h"
 
@@ -250,6 +252,54 @@ TEST_F(Geometry, FullPagesSpillOntoNewOnes)
         EXPECT_LE(page.height, 128);
     }
     for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
+}
+
+// A group whose scenes show one sprite or one file of it at a time keeps each on pages of its own,
+// no larger than what they hold, so drawing one reads no other.
+TEST_F(Geometry, AGroupCanGiveEachSpriteOrEachFilePagesOfItsOwn)
+{
+    const char* first = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">
+  <rect id="wide" x="0" y="0" width="80" height="20" fill="#A9D4F5"/>
+  <rect id="tall" x="100" y="0" width="20" height="60" fill="#A9D4F5"/></svg>)";
+    const char* second = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">
+  <rect id="small" x="0" y="0" width="10" height="10" fill="#A9D4F5"/></svg>)";
+    struct Case {
+        const char* setting;
+        std::map<std::string, int> pageOf;  // the sprites that share a page share a number
+    };
+    const Case cases[] = {
+        {R"({"pagePerSprite": true})", {{"wide", 0}, {"tall", 1}, {"small", 2}}},
+        {R"({"pagePerFile": true})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
+        {R"({"pagePerFile": ["b.svg"]})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
+        {R"({"pagePerFile": ["a.svg"]})", {{"wide", 0}, {"tall", 0}, {"small", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const std::string group = fmt::format("Own{}", &c - cases);
+        WriteArt("bake.json", c.setting, group);
+        WriteArt("a.svg", first, group);
+        WriteArt("b.svg", second, group);
+        const Bake::BakeReport report = BakeGroup(group);
+        ASSERT_TRUE(report.ok) << diagnostics.Format();
+        const auto index = ReadIndex(group);
+        ASSERT_TRUE(index);
+        std::set<int> distinct;
+        for (const auto& [name, page] : c.pageOf) distinct.insert(page);
+        ASSERT_EQ(index->pages.size(), distinct.size());
+        std::map<int, int> pageFor;  // the case's number to the index's page
+        for (const Bake::AtlasSprite& sprite : index->sprites) {
+            const int expected = c.pageOf.at(sprite.name);
+            auto [at, added] = pageFor.emplace(expected, sprite.page);
+            EXPECT_EQ(at->second, sprite.page) << sprite.name;
+            if (c.pageOf.size() == index->pages.size()) {
+                const Bake::AtlasPage& page = index->pages[static_cast<std::size_t>(sprite.page)];
+                EXPECT_LE(page.width, sprite.w + 4) << sprite.name;
+                EXPECT_LE(page.height, sprite.h + 4) << sprite.name;
+            }
+            EXPECT_EQ(Cut(*index, sprite).Alpha(sprite.w / 2, sprite.h / 2), 255) << sprite.name;
+        }
+        EXPECT_EQ(pageFor.size(), distinct.size()) << "sprites that should be apart share a page";
+    }
 }
 
 TEST_F(Geometry, AClippedSpriteIsOnlyAsLargeAsWhatItShowsAndKeepsItsPlace)
