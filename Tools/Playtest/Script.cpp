@@ -75,6 +75,10 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
             s.kind = ScriptStep::Kind::Pause;
         } else if (command == "resume") {
             s.kind = ScriptStep::Kind::Resume;
+        } else if (command == "size") {
+            s.kind = ScriptStep::Kind::Size;
+            if (!(words >> s.width >> s.height) || s.width < 1 || s.height < 1)
+                return fail("size takes a width and a height in pixels");
         } else if (command == "press" || command == "see" || command == "scene") {
             s.kind = command == "press" ? ScriptStep::Kind::Press
                      : command == "see" ? ScriptStep::Kind::See
@@ -172,6 +176,7 @@ bool Script::PerformBasic(const ScriptStep& s, float& left)
     case K::Key: Touch::Key(s.key); return true;
     case K::Pause: Touch::Pause(); return true;
     case K::Resume: Touch::Resume(); return true;
+    case K::Size: Touch::Resize(s.width, s.height); return true;
     case K::Shot: return true;
     case K::Press: {
         if (tapPhase_ > 0) return TapAt(lastX, lastY, left);

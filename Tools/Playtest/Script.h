@@ -1,10 +1,11 @@
 #pragma once
 // A script of touches played instead of the player, one command a line:
 // `wait S`, `tap X Y`, `down X Y`, `move X Y S`, `up`, `key escape`, `pause`, `resume`,
-// `shot FILE`; X and Y run from 0 to 1 from the top left, S is in seconds. A grown-up's lines
-// read the screen: `press LABEL` taps the button that reads LABEL, `code` presses the digits of
-// the run's access code on the keypad shown, `see TEXT` wants a text reading TEXT on screen and
-// `scene NAME` wants that scene shown, each within a few seconds, or the script fails.
+// `size W H` (the window's new size in pixels), `shot FILE`; X and Y run from 0 to 1 from the top
+// left, S is in seconds. A grown-up's lines read the screen: `press LABEL` taps the button that
+// reads LABEL, `code` presses the digits of the run's access code on the keypad shown, `see TEXT`
+// wants a text reading TEXT on screen and `scene NAME` wants that scene shown, each within a few
+// seconds, or the script fails.
 
 #include <filesystem>
 #include <string>
@@ -13,8 +14,9 @@
 namespace Playtest {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot, Press, Code, See, Scene } kind;
+    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Size, Shot, Press, Code, See, Scene } kind;
     float x = 0, y = 0, seconds = 0;
+    int width = 0, height = 0;
     int key = 0;
     std::string file;  // the picture's file, or the label, text or scene looked for
     int line = 0;

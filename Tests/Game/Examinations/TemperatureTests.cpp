@@ -1,5 +1,6 @@
 // The temperature scene's pieces: the kind buttons' first tap, the skins, the readings, the
-// layers of an item put away, a drag released beside the patient, and what the patient takes.
+// layers of an item put away, a drag released beside the patient (and the hand it brings back),
+// and what the patient takes.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "Game/Scripts/Examinations/MeasurementTemperature/MeasurementTemperatureCharacter.h"
 #include "Game/Scripts/Examinations/MeasurementTemperature/MeasurementTemperatureController.h"
 #include "Game/Scripts/Examinations/MeasurementTemperature/MovableTermometrs.h"
+#include "Game/Scripts/Hints/FingerHintController.h"
 #include "Game/Scripts/Interface/ButtonDoneController.h"
 #include "Tests/Framework/FrameworkFixture.h"
 
@@ -213,6 +215,23 @@ TEST_F(TemperatureTest, AReleaseBesideThePatientSlidesBackAndCannotBeCarriedUnti
     EXPECT_NEAR(item.gameObject().Position().x, 3, 1e-4f);
     EXPECT_NEAR(item.gameObject().Position().y, -2, 1e-4f);
     EXPECT_EQ(started, 1);
+}
+
+// A thermometer taken up before its skin is chosen puts the skins away; let go short of the
+// patient, it must not leave the child with nothing to do and no hand to show it.
+TEST_F(TemperatureTest, AThermometerLetGoShortOfThePatientBringsBackTheHandToCarryIt)
+{
+    auto& hint = GameObject::Create("Hints").AddComponent<FingerHintController>();
+    Build();
+    auto& from = GameObject::Create("From");
+    auto& to = GameObject::Create("To");
+    controller->termomet1rDragNDropPoses = {&from, &to};
+    AButtonTermometrController::tapOnInventarPanelItem.Raise(TermometrType::ELECTRO);
+    RunFor(0.6f);
+    electro->OnStartDrag();
+    EXPECT_FALSE(hint.IsWaiting() || hint.Playing()) << "the drag stops the hand";
+    electro->OnEndDrag();
+    EXPECT_TRUE(hint.IsWaiting() || hint.Playing()) << "the hand shows the thermometer carried to the patient";
 }
 
 TEST_F(TemperatureTest, ThePatientTakesAnItemByItsTipOnlyAndOnlyOnce)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "Engine/Animation/Tween.h"
 #include "Game/Scripts/Activities/Runner/ARunnerHousePersController.h"
@@ -16,6 +17,7 @@
 #include "Game/Scripts/Activities/Runner/PuddleObstacleController.h"
 #include "Game/Scripts/Activities/Runner/RunnerHouseController.h"
 #include "Game/Scripts/Activities/Runner/RunnerObstacleKinds.h"
+#include "Game/Scripts/Activities/Runner/ScreenLeftPlacement.h"
 #include "Game/Scripts/Activities/Runner/StonesObstacleController.h"
 #include "Game/Scripts/Activities/Runner/WalkerObstacleControllers.h"
 #include "Game/Scripts/Pool/ObjectPooling.h"
@@ -249,6 +251,7 @@ protected:
         road->SetTag("Road");
         Box(*road, 1).size = {40, 4};
         road->SetPosition({0, -2.5f, 0});
+        road->AddComponent<ScreenLeftPlacement>().distance = 14;
         buttons = &GameObject::Create("Buttons");
         auto& object = GameObject::Create("Run");
         object.SetActive(false);
@@ -279,7 +282,7 @@ protected:
 TEST_F(SteeringTest, ButtonsAndRoadTapsSteerAndTapsNearTheCartOrOffTheRoadDoNot)
 {
     auto& run = Run(false);
-    EXPECT_NEAR(road->Position().x, -9.6f + 14, 1e-3f) << "the road is put in place from the left edge";
+    EXPECT_NEAR(road->Position().x, -9.6f + 14, 1e-3f) << "the road stands from the left edge";
     run.UpButton();
     EXPECT_EQ(cart->CurrentLine, 2);
     EXPECT_TRUE(run.buttonsPlayed);
@@ -300,6 +303,22 @@ TEST_F(SteeringTest, ButtonsAndRoadTapsSteerAndTapsNearTheCartOrOffTheRoadDoNot)
     EXPECT_EQ(cart->CurrentLine, 1);
     TapAt(2, 3);  // above the road: nothing there is tagged "Road"
     EXPECT_EQ(cart->CurrentLine, 1);
+}
+
+// The window may change its shape during the run: the road keeps its place from the left edge as
+// the back wall does, or a narrower window would push the wall into the road.
+TEST_F(SteeringTest, TheRoadKeepsToTheLeftEdgeWhenTheWindowChangesItsShape)
+{
+    Run(false);
+    auto& wall = GameObject::Create("BackWall");
+    wall.AddComponent<ScreenLeftPlacement>().distance = 1.2f;
+    for (auto [width, height] : {std::pair{2560, 1080}, {1280, 720}, {800, 600}}) {
+        Engine::Screen::SetSize(width, height);
+        Frames(1);
+        float left = -5.4f * static_cast<float>(width) / static_cast<float>(height);
+        EXPECT_NEAR(road->Position().x, left + 14, 1e-3f) << width << "x" << height;
+        EXPECT_NEAR(road->Position().x - wall.Position().x, 14 - 1.2f, 1e-3f) << width << "x" << height;
+    }
 }
 
 TEST_F(SteeringTest, ASwipeChangesOneLaneHoweverLongAndRoadTapsWaitForTheSwipeReader)

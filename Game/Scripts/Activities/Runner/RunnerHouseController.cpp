@@ -67,11 +67,7 @@ void RunnerHouseController::OnDestroy()
 void RunnerHouseController::ActivateControl(bool active)
 {
     if (auto* buttons = upDownButtons.Get()) buttons->SetActive(active);
-    if (auto* road = roadCollider.Get()) {
-        auto& object = road->gameObject();
-        object.SetActive(active);
-        object.SetPosition({RunnerScreen::Left() + roadFromLeft, object.Position().y, 0});
-    }
+    if (auto* road = roadCollider.Get()) road->gameObject().SetActive(active);
 }
 
 void RunnerHouseController::Hint(const Engine::Ref<Engine::GameObject>& at)

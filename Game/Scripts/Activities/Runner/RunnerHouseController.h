@@ -33,8 +33,6 @@ public:
     static constexpr float exitSeconds = 2;
     static constexpr float exitBeyondRight = 5;
     static constexpr float switchAfter = 2;
-    // The road collider stands this far right of the screen's left edge.
-    static constexpr float roadFromLeft = 14;
     // Taps this close to the cart's height, or below the road, do not steer.
     static constexpr float tapDeadZone = 0.5f;
     static constexpr float lowestTap = -5;

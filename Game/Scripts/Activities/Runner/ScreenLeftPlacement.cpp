@@ -5,7 +5,17 @@
 
 namespace Game {
 
+void ScreenLeftPlacement::OnEnable()
+{
+    Place();
+}
+
 void ScreenLeftPlacement::Update()
+{
+    Place();
+}
+
+void ScreenLeftPlacement::Place()
 {
     auto p = gameObject().Position();
     gameObject().SetPosition({RunnerScreen::Left() + distance, p.y, p.z});

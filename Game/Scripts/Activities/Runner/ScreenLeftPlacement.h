@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a run's object a set distance right of the screen's left edge, whatever the screen's
-// shape: the house run's back wall stands just inside the left edge, behind the cart and clear of
-// the road, which reaches further left on a wide screen.
+// shape: the road a tap steers on, and the house run's back wall just inside the left edge, behind
+// the cart. Both follow the edge together, so a window that changes its shape during a run never
+// pushes the wall into the road.
 
 #include "Engine/World/Component.h"
 #include "Engine/World/Schema.h"
@@ -16,8 +17,13 @@ public:
     float distance = 0;
 
 protected:
-    // Every frame, since the window may change its shape during a run.
+    // On being switched on, so that the object stands in place from its first frame, and then
+    // every frame, since the window may change its shape during a run.
+    void OnEnable() override;
     void Update() override;
+
+private:
+    void Place();
 };
 
 }  // namespace Game

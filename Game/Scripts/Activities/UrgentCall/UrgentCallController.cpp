@@ -142,11 +142,7 @@ void UrgentCallController::ActivateControl(bool active)
 {
     if (auto* bar = distanceIndicator.Get()) bar->SetActive(active);
     if (auto* buttons = upDownButtons.Get()) buttons->SetActive(active);
-    if (auto* road = roadCollider.Get()) {
-        auto& object = road->gameObject();
-        object.SetActive(active);
-        if (active) object.SetPosition({RunnerScreen::Left() + roadFromLeft, object.Position().y, 0});
-    }
+    if (auto* road = roadCollider.Get()) road->gameObject().SetActive(active);
 }
 
 void UrgentCallController::HintButtons()

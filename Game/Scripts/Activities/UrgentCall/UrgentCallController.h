@@ -43,7 +43,6 @@ public:
     static constexpr float cameraSettleSeconds = 1.5f;
     static constexpr float cameraSwingX = -27.4f;
     static constexpr float cartFromLeft = 6.5f;
-    static constexpr float roadFromLeft = 14;
     static constexpr float hintAfter = 0.2f;
     // Taps this close to the cart's height, or below the road, do not steer.
     static constexpr float tapDeadZone = 1;

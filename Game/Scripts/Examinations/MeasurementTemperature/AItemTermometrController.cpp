@@ -68,6 +68,7 @@ void AItemTermometrController::OnEndDrag()
     ColliderEnable(true);
     gameObject().SetLocalScale(startScale);
     MoveBack();
+    dropShort.Raise();
 }
 
 void AItemTermometrController::MoveTo(Engine::Vec3 goal, bool world, std::function<void()> then)

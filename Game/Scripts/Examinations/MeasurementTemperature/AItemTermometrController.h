@@ -29,6 +29,8 @@ public:
     static inline Engine::Event<> operationGlassFinished;
     // A drag of any item began.
     static inline Engine::Event<> startDrag;
+    // An item was let go short of the patient and goes back to where it was taken from.
+    static inline Engine::Event<> dropShort;
 
     static constexpr float secondsPerUnit = 0.05f;
     static constexpr float growSeconds = 0.5f;

@@ -108,6 +108,7 @@ void MeasurementTemperatureController::OnEnable()
 {
     ListenWhileEnabled(AButtonTermometrController::tapOnInventarPanelItem, &Self::OnKindTap);
     ListenWhileEnabled(AItemTermometrController::startDrag, &Self::OnStartDrag);
+    ListenWhileEnabled(AItemTermometrController::dropShort, &Self::OnDropShort);
     ListenWhileEnabled(MovableSimpleTermometr::inCHar, [] { StopHint(); });
     ListenWhileEnabled(MovableElectroTermometr::inCHar, [] { StopHint(); });
     ListenWhileEnabled(MovableLiserTermometr::inCHar, [] { StopHint(); });
@@ -246,6 +247,19 @@ void MeasurementTemperatureController::OnStartDrag()
     StopHint();
     HideSkinPanels();
     HideDoneButtons();
+}
+
+// A drag stops the hand and takes the skins and the done button away, so an item let go short of
+// the patient leaves the child with nothing shown: the hand comes back with what is to be done now,
+// the thermometer brought straight to the patient, then the pill, then the glass.
+void MeasurementTemperatureController::OnDropShort()
+{
+    if (!readingDone)
+        DragHint(isLiserTermometr ? termomet2rDragNDropPoses : termomet1rDragNDropPoses);
+    else if (!pillGiven)
+        DragHint(pillDragNDropPoses);
+    else if (!glassGiven)
+        DragHint(glassDragNDropPoses);
 }
 
 void MeasurementTemperatureController::OnTermometrSet(TermometrType type)

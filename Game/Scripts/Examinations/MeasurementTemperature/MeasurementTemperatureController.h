@@ -91,6 +91,7 @@ private:
     void OnSkinTap(TermometrType type);
     void OnBtnDoneClick();
     void OnStartDrag();
+    void OnDropShort();
     void OnTermometrSet(TermometrType type);
     void OnTermometrFinished(Engine::GameObject* termometr);
     void OnPillFinished();
