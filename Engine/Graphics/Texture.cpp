@@ -186,6 +186,17 @@ const Image& Texture::Pixels() const
     return *pixels_;
 }
 
+Image Texture::ReadPixels() const
+{
+    if (pixels_ || file_.empty()) return Pixels();
+    std::string error;
+    Image read = Image::Load(file_, &error);
+    if (read.Width() == width_ && read.Height() == height_) return read;
+    if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
+    Log::Error("cannot read back the pixels of {}: {}", name_, error);
+    return Image(width_, height_);
+}
+
 Color Texture::GetPixel(int x, int y) const
 {
     return Pixels().GetPixel(x, height_ - 1 - y);

@@ -46,6 +46,9 @@ public:
     std::vector<Color> GetPixels() const;
     void SetPixel(int x, int y, Color c);
     void SetPixels(const std::vector<Color>& pixels);
+    // A copy of the pixels, rows from the top, read from the file when they are not held and not
+    // kept: for cutting pictures out of a page without holding the whole page in memory.
+    Image ReadPixels() const;
     // Changed pixels reach the screen once this is called.
     void Apply();
     const Image& Pixels() const;

@@ -85,4 +85,19 @@ TEST_F(TextureMemoryTest, KeepsPagesWithinTheBudgetAndFindsThemAgain)
     Texture::SetBudget(budget);
 }
 
+// Cutting a picture out of a page reads the page's pixels without holding them, so the page stays
+// the one that later loads of its file share; reading them through Pixels() holds them.
+TEST_F(TextureMemoryTest, ReadingAPageForACutDoesNotHoldItsPixels)
+{
+    const auto file = TempDir() / "page.png";
+    ASSERT_TRUE(Solid(8, 4, {0, 0.5f, 1, 1}).SavePng(file));
+    auto page = Texture::Load(file);
+    const Image copy = page->ReadPixels();
+    ASSERT_EQ(copy.Width(), 8);
+    EXPECT_TRUE(Near(copy.GetPixel(3, 2), {0, 0.5f, 1, 1}));
+    EXPECT_EQ(Texture::Load(file), page);
+    page->Pixels();
+    EXPECT_NE(Texture::Load(file), page) << "a page whose pixels are held is not handed out again";
+}
+
 }  // namespace Engine::Testing

@@ -142,7 +142,7 @@ void PuzzleGameCore::StartPuzzleGame()
 std::shared_ptr<Engine::Texture> PuzzleGameCore::PictureOf(const Engine::Sprite& sprite)
 {
     if (!sprite.texture) return nullptr;
-    const Engine::Image& page = sprite.texture->Pixels();
+    const Engine::Image page = sprite.texture->ReadPixels();
     int x0 = static_cast<int>(sprite.rect.x) + bakeBorder, y0 = static_cast<int>(sprite.rect.y) + bakeBorder;
     int w = static_cast<int>(sprite.rect.width) - 2 * bakeBorder,
         h = static_cast<int>(sprite.rect.height) - 2 * bakeBorder;
