@@ -14,7 +14,10 @@ namespace Engine {
 
 class AudioClip {
 public:
-    static constexpr float streamAboveSeconds = 10.0f;
+    // Decoding a clip whole stalls the frame that first plays it (a voice line of seven seconds
+    // takes several milliseconds); a stream decodes a fraction of a second at its start and the
+    // rest a block at a time as it plays.
+    static constexpr float streamAboveSeconds = 2.0f;
 
     // Null, with an error naming the file, when it is missing or is not Ogg Vorbis.
     static std::shared_ptr<AudioClip> Load(const std::string& path);

@@ -313,7 +313,8 @@ TEST_F(AudioPlayback, VolumesOfVoiceGroupAndListenerScaleTheOutput)
 
 TEST_F(AudioPlayback, StreamingGivesTheSameSamplesAsDecoding)
 {
-    const float seconds = AudioClip::streamAboveSeconds + 1.0f;
+    // Long enough for three seconds of play to leave most of it.
+    const float seconds = AudioClip::streamAboveSeconds + 9.0f;
     auto clip = MakeClip("music", seconds, 2, [](int frame, int channel) {
         // A rising tone, so that a block out of place cannot match.
         double t = double(frame) / rate;
@@ -341,7 +342,8 @@ TEST_F(AudioPlayback, StreamingGivesTheSameSamplesAsDecoding)
 
 TEST_F(AudioPlayback, TwoVoicesStreamOneClipEachFromItsOwnPlace)
 {
-    auto clip = Tone("duet", AudioClip::streamAboveSeconds + 2.0f);
+    // Long enough for a voice to play from six seconds to eight and a half.
+    auto clip = Tone("duet", AudioClip::streamAboveSeconds + 10.0f);
     ASSERT_TRUE(clip);
     std::vector<float> expected = clip->ReadSamples();
     AudioVoice first, second;

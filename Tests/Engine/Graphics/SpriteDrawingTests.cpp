@@ -28,6 +28,7 @@ TEST_F(SpriteDrawing, SpriteLandsWhereTheCameraPutsItAndKeepsItsColour)
     DrawList list;
     list.AddSprite(*sprite, Move(0.5f, 0.25f), {});
     Image frame = Render(list);
+    EXPECT_NEAR(renderer->Stats().pixels, 20 * 20, 0.5) << "the pixels filled are the sprite's";
     EXPECT_TRUE(Near(At(frame, {0.5f, 0.25f}), {0.2f, 0.4f, 0.8f, 1}));
     EXPECT_TRUE(Near(At(frame, {0.5f + 0.08f, 0.25f - 0.08f}), {0.2f, 0.4f, 0.8f, 1}));
     EXPECT_TRUE(Near(At(frame, {0.5f + 0.12f, 0.25f}), {1, 1, 1, 1}));
