@@ -22,7 +22,8 @@ Engine::Routine LoadableAsyncOperation::GetEnumerator()
     }(shared_from_this());
 }
 
-LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(std::function<void(Engine::AsyncOperation*)> onComplete)
+LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(
+    const std::function<void(Engine::AsyncOperation*)>& onComplete)
 {
     if (!onComplete) throw std::invalid_argument("onComplete");
     if (disposed) {
