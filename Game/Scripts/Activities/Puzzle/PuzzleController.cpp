@@ -48,12 +48,12 @@ void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine:
     const Engine::Image& pixels = picture->Pixels();
     Engine::Vec3 pieceScale = m_puzzlePartTemplate->gameObject().LocalScale();
 
-    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns * rows));
+    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns) * rows);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
-            auto& e = edges[static_cast<std::size_t>(i * columns + j)];
-            e.top = i == 0 ? 0 : -edges[static_cast<std::size_t>((i - 1) * columns + j)].bottom;
-            e.left = j == 0 ? 0 : -edges[static_cast<std::size_t>(i * columns + j - 1)].right;
+            auto& e = edges[static_cast<std::size_t>(i) * columns + j];
+            e.top = i == 0 ? 0 : -edges[static_cast<std::size_t>(i - 1) * columns + j].bottom;
+            e.left = j == 0 ? 0 : -edges[static_cast<std::size_t>(i) * columns + j - 1].right;
             e.bottom = i == rows - 1 ? 0 : RandomEdge();
             e.right = j == columns - 1 ? 0 : RandomEdge();
 

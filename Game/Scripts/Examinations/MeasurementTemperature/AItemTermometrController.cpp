@@ -70,7 +70,7 @@ void AItemTermometrController::OnEndDrag()
     MoveBack();
 }
 
-void AItemTermometrController::MoveTo(Engine::Vec3 goal, bool world, std::function<void()> then)
+void AItemTermometrController::MoveTo(Engine::Vec3 goal, bool world, const std::function<void()>& then)
 {
     ResetAnimation();
     canDrag = false;
