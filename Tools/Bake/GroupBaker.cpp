@@ -77,6 +77,7 @@ struct Placement {
 std::vector<const RenderedSprite*> PackingOrder(const std::vector<RenderedSprite>& sprites)
 {
     std::vector<const RenderedSprite*> order;
+    order.reserve(sprites.size());
     for (const RenderedSprite& sprite : sprites) order.push_back(&sprite);
     std::sort(order.begin(), order.end(), [](const RenderedSprite* a, const RenderedSprite* b) {
         const int sideA = std::max(a->image.width, a->image.height);
@@ -127,11 +128,12 @@ std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int page
         if (rect) {
             --page;
         } else {
+            // The renderer keeps every sprite within a page, so a fresh page takes it.
             pages.emplace_back(pageSize, pageSize);
             rect = pages.back().Insert(sprite->image.width, sprite->image.height);
             page = pages.size() - 1;
         }
-        placements.push_back({sprite, static_cast<int>(page), *rect});
+        placements.push_back({sprite, static_cast<int>(page), rect.value()});
     }
     return placements;
 }
@@ -263,6 +265,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     }
     cache.Prune([&] {
         std::vector<std::string> names;
+        names.reserve(files.size());
         for (const SourceFile& file : files) names.push_back(file.name);
         return names;
     }());

@@ -13,7 +13,7 @@
 namespace Playtest {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot, Press, Code, See, Scene } kind;
+    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Shot, Press, Code, See, Scene } kind = Kind::Wait;
     float x = 0, y = 0, seconds = 0;
     int key = 0;
     std::string file;  // the picture's file, or the label, text or scene looked for

@@ -9,8 +9,10 @@
 
 #include "Engine/Core/Vector.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo cairo_t;
+// NOLINTBEGIN(bugprone-reserved-identifier): cairo's own names, declared here to keep its header out
+using cairo_surface_t = struct _cairo_surface;
+using cairo_t = struct _cairo;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace Engine {
 class Texture;
