@@ -34,7 +34,9 @@ struct Scene {
             for (int x = 0; x < 256; ++x) page.SetPixel(x, y, {x / 255.f, y / 255.f, 0.5f, (x % 128 > 2) ? 1.f : 0.f});
         auto texture = Texture::FromImage(page);
         for (int i = 0; i < 4; ++i)
-            sprites[i] = Sprite::Create(texture, Rect{(i % 2) * 128.f, (i / 2) * 128.f, 128, 128}, {0.5f, 0.5f});
+            sprites[i] = Sprite::Create(
+                texture, Rect{static_cast<float>(i % 2) * 128.f, static_cast<float>(i / 2) * 128.f, 128, 128},
+                {0.5f, 0.5f});
     }
 
     void Fill(DrawList& list, int frame)
