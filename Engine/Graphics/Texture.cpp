@@ -140,8 +140,8 @@ std::vector<Color> Texture::GetPixels() const
 
 void Texture::SetPixel(int x, int y, Color c)
 {
-    Pixels();  // reads them in where they are not yet
-    pixels_.value().SetPixel(x, height_ - 1 - y, c);
+    // Pixels() reads them in where they are not yet; they are a mutable field, so changing them is sound.
+    const_cast<Image&>(Pixels()).SetPixel(x, height_ - 1 - y, c);
 }
 
 void Texture::SetPixels(const std::vector<Color>& pixels)
@@ -150,8 +150,7 @@ void Texture::SetPixels(const std::vector<Color>& pixels)
         Log::Error("texture {} is {}x{} but was given {} pixels", name_, width_, height_, pixels.size());
         return;
     }
-    Pixels();
-    Image& image = pixels_.value();
+    auto& image = const_cast<Image&>(Pixels());  // a mutable field, read in where it is not yet
     std::size_t i = 0;
     for (int y = height_ - 1; y >= 0; --y)
         for (int x = 0; x < width_; ++x) image.SetPixel(x, y, pixels[i++]);
@@ -198,8 +197,7 @@ SDL_Texture* Texture::Handle() const
         const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
         if (!pixels_ && !file_.empty()) {
             // Premultiplied where they lie, as nothing else will read them.
-            Pixels();
-            Image& read = pixels_.value();
+            auto& read = const_cast<Image&>(Pixels());  // a mutable field, read in just now
             Premultiply(read.Data(), read.Data(), bytes);
             SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
             pixels_.reset();

@@ -65,7 +65,7 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url)
     if (!loader) {
         loader = std::make_shared<LoadAssetBundle>(url.empty() ? ToString() : url);
         std::weak_ptr<ManagedBundle> weak = weak_from_this();
-        loader->OnComplete([weak](std::shared_ptr<Engine::Bundle> loaded) {
+        loader->OnComplete([weak](const std::shared_ptr<Engine::Bundle>& loaded) {
             if (auto self = weak.lock()) self->OnBundleLoaded(loaded);
         });
     } else if (!url.empty()) {

@@ -22,15 +22,14 @@ Engine::Routine LoadableAsyncOperation::GetEnumerator()
     }(shared_from_this());
 }
 
-LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(
-    const std::function<void(Engine::AsyncOperation*)>& onComplete)
+LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(std::function<void(Engine::AsyncOperation*)> onComplete)
 {
     if (!onComplete) throw std::invalid_argument("onComplete");
     if (disposed) {
         onComplete(operation.get());
         return *this;
     }
-    operation->OnCompleted([onComplete](Engine::AsyncOperation& op) { onComplete(&op); });
+    operation->OnCompleted([onComplete = std::move(onComplete)](Engine::AsyncOperation& op) { onComplete(&op); });
     return *this;
 }
 

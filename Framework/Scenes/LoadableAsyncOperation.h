@@ -24,7 +24,7 @@ public:
 
     // Throws std::invalid_argument naming "onComplete" for a missing callback; runs it at once
     // when the item is disposed.
-    LoadableAsyncOperation& OnComplete(const std::function<void(Engine::AsyncOperation*)>& onComplete);
+    LoadableAsyncOperation& OnComplete(std::function<void(Engine::AsyncOperation*)> onComplete);
     LoadableAsyncOperation& LoadForNextScene();
 
     std::shared_ptr<Engine::AsyncOperation> operation;
