@@ -31,7 +31,7 @@ void PuzzleController::Reflect(Engine::Schema<PuzzleController>& s)
         .Field("tabDepth", &Self::tabDepth);
 }
 
-void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine::Texture> picture)
+void PuzzleController::InitPuzzle(int columns, int rows, const std::shared_ptr<Engine::Texture>& picture)
 {
     if (!picture || !m_mainPictureSP || !m_puzzlePartTemplate || columns < 1 || rows < 1) {
         Engine::Log::Error("{}: the puzzle needs a picture, a board, a piece template and a grid", gameObject().Path());
@@ -100,7 +100,7 @@ void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine:
     gameCore->StartGame();
 }
 
-Engine::Tween PuzzleController::ShowFinalPicture(std::function<void()> onComplete)
+Engine::Tween PuzzleController::ShowFinalPicture(const std::function<void()>& onComplete)
 {
     if (!m_mainPictureSP) {
         if (onComplete) onComplete();
