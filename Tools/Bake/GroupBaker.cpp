@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "Tools/Bake/AtlasIndex.h"
 #include "Tools/Bake/Diagnostics.h"
@@ -128,12 +129,13 @@ std::vector<Placement> Pack(const std::vector<RenderedSprite>& sprites, int page
         if (rect) {
             --page;
         } else {
-            // The renderer keeps every sprite within a page, so a fresh page takes it.
             pages.emplace_back(pageSize, pageSize);
             rect = pages.back().Insert(sprite->image.width, sprite->image.height);
             page = pages.size() - 1;
         }
-        placements.push_back({sprite, static_cast<int>(page), rect.value()});
+        // The renderer keeps every sprite within a page, so a fresh page always takes it.
+        if (!rect) throw std::logic_error("a sprite is larger than a page");
+        placements.push_back({sprite, static_cast<int>(page), *rect});
     }
     return placements;
 }

@@ -13,8 +13,7 @@ using namespace Engine;
 using namespace Engine::UI;
 
 InterfaceRasterizer::InterfaceRasterizer(int width, int height, Color background)
-    : width_(width),
-      height_(height),
+    : height_(height),
       target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(target_))
 {

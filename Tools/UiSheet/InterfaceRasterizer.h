@@ -37,7 +37,7 @@ private:
     void DrawTriangles(const Engine::UI::InterfaceDrawList& list, int item);
     void DrawText(const Engine::UI::InterfaceDrawList& list, int item);
 
-    int width_, height_;
+    int height_;
     cairo_surface_t* target_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::map<const Engine::Texture*, cairo_surface_t*> surfaces_;
