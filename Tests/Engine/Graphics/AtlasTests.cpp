@@ -125,10 +125,12 @@ TEST_F(AtlasTest, FiveHundredSpritesOfOnePageAreOneDrawCall)
     DrawList list;
     for (int i = 0; i < 500; ++i) {
         SortKey key{i % 3, (i * 7919) % 101, 0};
-        list.AddSprite(i % 2 ? *red : *blue,
-                       Affine::FromTRS({(i % 40) * 0.08f - 1.6f, static_cast<float>(i / 40) * 0.1f - 0.6f, 0}, {},
-                                       {0.5f, 0.5f, 1}),
-                       {.key = key});
+        const int column = i % 40, row = i / 40;
+        list.AddSprite(
+            i % 2 ? *red : *blue,
+            Affine::FromTRS({static_cast<float>(column) * 0.08f - 1.6f, static_cast<float>(row) * 0.1f - 0.6f, 0}, {},
+                            {0.5f, 0.5f, 1}),
+            {.key = key});
     }
     renderer->BeginFrame({1, 1, 1, 1});
     renderer->Draw(list, View());
