@@ -74,6 +74,7 @@ void AddPolygon(b2Body& body, b2FixtureDef& def, const std::vector<Vec2>& points
     if (std::fabs(TwiceArea(points)) / longest < 2 * b2_linearSlop) return;
     b2PolygonShape shape;
     std::vector<b2Vec2> v;
+    v.reserve(points.size());
     for (Vec2 p : points) v.push_back(B(p));
     shape.Set(v.data(), static_cast<int32>(v.size()));
     def.shape = &shape;

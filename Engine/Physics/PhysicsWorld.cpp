@@ -248,6 +248,7 @@ const char* PhaseName(bool trigger, Phase phase)
 void DeliverTo(GameObject& object, Collider2D& other, const Ref<Collider2D>& otherRef, bool trigger, Phase phase,
                Collision2D& collision)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components to the object
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* comp = object.Components()[i].get();
         if (!otherRef) return;
@@ -471,6 +472,7 @@ const std::vector<b2Fixture*>& PhysicsAccess::Fixtures(const Collider2D& c)
 
 Collider2D* PhysicsAccess::FromFixture(const b2Fixture* f)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as an integer
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
@@ -656,6 +658,7 @@ namespace {
 
 Vec2 VelocityBefore(b2Fixture* f)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as an integer
     auto* pb = reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer);
     return pb ? V(pb->heldVelocity) : V(f->GetBody()->GetLinearVelocity());
 }

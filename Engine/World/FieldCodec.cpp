@@ -115,8 +115,10 @@ Component* FindComponentOn(GameObject& object, std::type_index type, std::string
 {
     const ComponentType* wanted = typeName.empty() ? ComponentRegistry::Find(type) : ComponentRegistry::Find(typeName);
     for (auto& c : object.Components()) {
-        if (!c->Alive()) continue;
-        if (wanted ? wanted->IsBaseOf(typeid(*c)) : (type == typeid(Component) || std::type_index(typeid(*c)) == type))
+        const Component& component = *c;
+        if (!component.Alive()) continue;
+        if (wanted ? wanted->IsBaseOf(typeid(component))
+                   : (type == typeid(Component) || std::type_index(typeid(component)) == type))
             return c.get();
     }
     return nullptr;

@@ -68,7 +68,7 @@ void BannerPannelCollider::BannerUpdated(Engine::Vec2 sz, Engine::Vec2 anchor)
     Engine::Vec2 size{0, 0}, position{0, 0};
     if (auto* camera = mainCamera.Get()) {
         // Screen points here count from the bottom left; the camera's from the top left.
-        float height = float(Engine::Screen::Height());
+        auto height = float(Engine::Screen::Height());
         auto world = [&](Engine::Vec2 p) { return camera->ScreenToWorld({p.x, height - p.y}); };
         size = world(sz) - world({0, 0});
         position = world({anchor.x * float(Engine::Screen::Width()), anchor.y * height});

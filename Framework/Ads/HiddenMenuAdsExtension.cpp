@@ -238,9 +238,9 @@ float HiddenMenuAdsExtension::CreateFormatScope(AdKind type, RectTransform& cont
 
 void HiddenMenuAdsExtension::Subscribe()
 {
-    auto on = [this](SafeEvent<void()>& event, Delegate<void()> call) {
+    auto on = [this](SafeEvent<void()>& event, const Delegate<void()>& call) {
         event += call;
-        unsubscribe.push_back([&event, call] { event -= call; });
+        unsubscribe.emplace_back([&event, call] { event -= call; });
     };
     AdFormat& banner = adFormats[0];
     AdFormat& inter = adFormats[1];

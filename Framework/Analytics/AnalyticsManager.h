@@ -116,16 +116,12 @@ private:
     static AnalyticsValue ToValue(T&& value)
     {
         using V = std::decay_t<T>;
-        if constexpr (std::is_same_v<V, bool>)
+        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, float> || std::is_same_v<V, double>)
             return value;
-        else if constexpr (std::is_enum_v<V>)
-            return static_cast<long long>(value);
         else if constexpr (std::is_integral_v<V> && sizeof(V) <= sizeof(int) && std::is_signed_v<V>)
             return static_cast<int>(value);
-        else if constexpr (std::is_integral_v<V>)
+        else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
             return static_cast<long long>(value);
-        else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
-            return value;
         else
             return std::string(std::forward<T>(value));
     }

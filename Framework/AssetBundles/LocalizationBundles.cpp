@@ -25,7 +25,7 @@ LocalizationBundles* LocalizationBundles::Current()
 void LocalizationBundles::Start()
 {
     MainManifest::GetManifest(
-        [](MainManifest::Manifest manifest) {
+        [](const MainManifest::Manifest& manifest) {
             if (auto* self = Current()) self->InitMainManifest(manifest);
         },
         false);
@@ -35,10 +35,10 @@ void LocalizationBundles::InitMainManifest(const MainManifest::Manifest& manifes
 {
     bool wait = BundlesSettingsData::Current().wait_network_for_sounds;
     ManagedBundle& shared = BundlesManager::GetBundle(BundlesManager::nonLocalizedBundle);
-    shared.OnEachLoad([](std::shared_ptr<Engine::Bundle> bundle) {
+    shared.OnEachLoad([](const std::shared_ptr<Engine::Bundle>& bundle) {
         if (auto* self = Current()) self->OnNonLanguageBundle(bundle);
     });
-    shared.OnNextLoad([](std::shared_ptr<Engine::Bundle> bundle) {
+    shared.OnNextLoad([](const std::shared_ptr<Engine::Bundle>& bundle) {
         if (!bundle)
             QelDebugExtensions::Error(QelDebug::Localization, "InitNonLanguage failure - AssetBundle is null!");
     });
@@ -90,7 +90,7 @@ void LocalizationBundles::InitLanguage(Language required)
     bool allow = manifestLoaded || targetLang == main;
     Language asked = targetLang;
     bundle.SetTargetLang(asked)
-        .OnNextLoad([asked](std::shared_ptr<Engine::Bundle> loaded) {
+        .OnNextLoad([asked](const std::shared_ptr<Engine::Bundle>& loaded) {
             if (auto* self = Current()) self->OnLanguageBundle(loaded, asked);
         })
         .AllowUpdateApp(allow)

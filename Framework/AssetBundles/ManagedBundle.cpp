@@ -65,8 +65,8 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url)
     if (!loader) {
         loader = std::make_shared<LoadAssetBundle>(url.empty() ? ToString() : url);
         std::weak_ptr<ManagedBundle> weak = weak_from_this();
-        loader->OnComplete([weak](std::shared_ptr<Engine::Bundle> loaded) {
-            if (auto self = weak.lock()) self->OnBundleLoaded(std::move(loaded));
+        loader->OnComplete([weak](const std::shared_ptr<Engine::Bundle>& loaded) {
+            if (auto self = weak.lock()) self->OnBundleLoaded(loaded);
         });
     } else if (!url.empty()) {
         loader->SetURL(url);
@@ -76,7 +76,7 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url)
         std::weak_ptr<LoadAssetBundle> target = loader;
         std::weak_ptr<ManagedBundle> weak = weak_from_this();
         MainManifest::GetManifest(
-            [target, weak](MainManifest::Manifest manifest) {
+            [target, weak](const MainManifest::Manifest& manifest) {
                 auto self = weak.lock();
                 auto load = target.lock();
                 if (!self || !load || !manifest) return;
@@ -226,7 +226,7 @@ void ManagedBundle::LoadOnZeroScene()
     loader->LoadOnZeroScene();
 }
 
-void ManagedBundle::OnBundleLoaded(std::shared_ptr<Engine::Bundle> loaded)
+void ManagedBundle::OnBundleLoaded(const std::shared_ptr<Engine::Bundle>& loaded)
 {
     auto listeners = std::move(nextLoad);
     nextLoad.clear();

@@ -205,7 +205,7 @@ AudioHandler::operator float()
     return sound.IsLive() ? sound.Length() : 0.1f;
 }
 
-std::optional<PlayingSound> AudioHandler::StartPhrase(Delegate<void(bool)> animation)
+std::optional<PlayingSound> AudioHandler::StartPhrase(const Delegate<void(bool)>& animation)
 {
     if (!IsStarted()) LikeVoice();
     if (AudioControllerBase::GetGroup(streamGroupId).IsMuted()) return std::nullopt;

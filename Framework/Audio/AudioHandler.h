@@ -83,7 +83,7 @@ public:
     // Started: the time left; otherwise starts now and gives the new sound's length.
     explicit operator float();
     // A voice line: nothing while the group is muted; `animation(true)` now and `(false)` at its end.
-    std::optional<PlayingSound> StartPhrase(Delegate<void(bool)> animation = nullptr);
+    std::optional<PlayingSound> StartPhrase(const Delegate<void(bool)>& animation = nullptr);
 
     // The sequence's full length: pauses and clips at this pitch, one frame per clip.
     float CalculateFullLength() const;

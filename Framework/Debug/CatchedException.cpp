@@ -20,6 +20,7 @@ std::string CatchedException::Describe(const std::exception_ptr& e)
 }
 
 CatchedException::CatchedException(std::string_view prefix, std::exception_ptr e)
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): the failure is kept to be told, not thrown
     : message_(std::string(prefix) + " " + Describe(e)), inner_(std::move(e))
 {
 }

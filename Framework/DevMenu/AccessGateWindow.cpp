@@ -27,6 +27,7 @@ AccessGateWindow::AccessGateWindow(std::string password, std::function<void(cons
     auto& column = baseObject->AddComponent<Engine::UI::VerticalLayoutGroup>();
     column.spacing = 10;
 
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made after the column it sits in
     passwordInput = &AddInputField(*baseTran);
     passwordInput->contentType = Engine::UI::ContentType::Pin;
     passwordInput->characterLimit = codeLimit;

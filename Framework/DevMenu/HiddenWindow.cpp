@@ -84,8 +84,6 @@ HiddenWindow::HiddenWindow(std::string backToScene, RectTransform& canvas)
     : CanvasConstructor("HiddenMenu", canvas), backToSceneName(std::move(backToScene))
 {
     HiddenInformation::SetOpened(true);
-    // The simulated screens have no notch: the safe area is the screen.
-    safeAreaTopOffset = 0;
     BuildMainContainer();
     SetProgress(0.4f);
     // The routine is bound to the menu's scene, which the window lives and dies with.

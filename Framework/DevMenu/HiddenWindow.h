@@ -37,7 +37,7 @@ public:
     static int ControlsPerRow();
 
     std::string backToSceneName;
-    float safeAreaTopOffset = 0;
+    float safeAreaTopOffset = 0;  // the simulated screens have no notch: the safe area is the screen
     Engine::UI::RectTransform* mainContentTran = nullptr;
     Engine::UI::RectTransform* loadProgressRect = nullptr;
     Engine::UI::ScrollRect* mainScrollRect = nullptr;

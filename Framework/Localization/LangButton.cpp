@@ -97,6 +97,7 @@ void LangButton::SpawnToggles()
 
     // The flags' order, not the languages' numbers, gives the list its order.
     std::vector<std::pair<std::size_t, Language>> order;
+    order.reserve(langIcons.size());
     for (auto& [lang, index] : langIcons) order.emplace_back(index, lang);
     std::sort(order.begin(), order.end());
     for (auto& [index, lang] : order) {

@@ -24,7 +24,7 @@ std::string JsonText(const nlohmann::json& entry, const char* name, std::size_t 
 {
     auto it = entry.find(name);
     if (it == entry.end() || it->is_null()) return {};
-    if (!it->is_string()) throw TextTableError(fmt::format("entry {} of \"data\": \"{}\" is not a text", index, name));
+    if (!it->is_string()) throw TextTableError(fmt::format(R"(entry {} of "data": "{}" is not a text)", index, name));
     return it->get<std::string>();
 }
 

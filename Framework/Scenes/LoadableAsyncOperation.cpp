@@ -29,7 +29,7 @@ LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(std::function<void(En
         onComplete(operation.get());
         return *this;
     }
-    operation->OnCompleted([onComplete](Engine::AsyncOperation& op) { onComplete(&op); });
+    operation->OnCompleted([onComplete = std::move(onComplete)](Engine::AsyncOperation& op) { onComplete(&op); });
     return *this;
 }
 

@@ -362,7 +362,7 @@ const std::vector<std::shared_ptr<ISceneOffer>>& SceneLoaderBase::DiscoveredOffe
     return Offers();
 }
 
-void SceneLoaderBase::AddOffer(std::shared_ptr<ISceneOffer> offer)
+void SceneLoaderBase::AddOffer(const std::shared_ptr<ISceneOffer>& offer)
 {
     if (!offer || offer->IsEmpty()) return;
     auto& list = Offers();
@@ -434,6 +434,7 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& currentScene, cons
 {
     // Copies: an offer that redirects changes the running transition's target, which may be the
     // very string passed in.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string current = currentScene, target = targetScene;
     auto& s = S();
     auto& list = Offers();
@@ -454,9 +455,8 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& currentScene, cons
                     RemoveOffer(offer);
                     continue;
                 }
-                if (!offer->type() || (!children && offer->CanBeShown(current, target)))
-                    reply = offer->TryShow(current, target);
-                else if (offer->priority() == s.priority)
+                if (!offer->type() || (!children && offer->CanBeShown(current, target)) ||
+                    offer->priority() == s.priority)
                     reply = offer->TryShow(current, target);
             } catch (...) {
                 QelDebugExtensions::Exception(QelDebug::SceneLoader, "offer", std::current_exception());

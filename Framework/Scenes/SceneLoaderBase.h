@@ -89,7 +89,7 @@ public:
 
     // Sorted by ascending priority; null before the offers were discovered.
     static const std::vector<std::shared_ptr<ISceneOffer>>* OffersList();
-    static void AddOffer(std::shared_ptr<ISceneOffer> offer);
+    static void AddOffer(const std::shared_ptr<ISceneOffer>& offer);
     static void RemoveOffer(const std::shared_ptr<ISceneOffer>& offer);
     static void RemoveOffer(const ISceneOffer* offer);
     template <class T>

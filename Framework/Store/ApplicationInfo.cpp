@@ -123,9 +123,8 @@ Engine::WebRequest* ApplicationInfo::UpdateCurrent(Callback callback, bool force
     }
     auto running = std::make_shared<ApplicationInfoLoader>(platform);
     running->onLoaded.push_back(std::move(callback));
-    running->info = ApplicationInfo{};
-    running->info->bundleId = ConstSettings::ApplicationBundle();
-    running->onLoaded.push_back([](const ApplicationInfo* info) { OnRefreshed(info); });
+    running->info.emplace().bundleId = ConstSettings::ApplicationBundle();
+    running->onLoaded.emplace_back([](const ApplicationInfo* info) { OnRefreshed(info); });
     loader = running;
     std::string bundle = ConstSettings::ApplicationBundle();
     std::string url = platform == Engine::RuntimePlatform::Android

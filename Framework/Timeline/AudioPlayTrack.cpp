@@ -56,20 +56,15 @@ void AudioPlayAsset::SetStretching(const Engine::AudioClip& found)
 
 bool AudioPlayAsset::Prepare(bool unscaledTime)
 {
+    stream.SetClips({});
     if (kind == Kind::Clip) {
         if (clip) {
             totalDuration = CalculateDuration(*clip);
             stream.SetClips({clip});
-        } else {
-            stream.SetClips({});
         }
-    } else if (clipName.empty()) {
-        stream.SetClips({});
-    } else if (auto found = AudioCoreLinks::GetSound(clipName)) {
+    } else if (auto found = clipName.empty() ? nullptr : AudioCoreLinks::GetSound(clipName)) {
         SetStretching(*found);
         stream.SetClips({found});
-    } else {
-        stream.SetClips({});
     }
     if (stream.Clips().empty()) return false;
     stream.IgnorePause(unscaledTime);

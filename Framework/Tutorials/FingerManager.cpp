@@ -30,7 +30,7 @@ Engine::RunStatic<Pool> pool;
 Finger& MakeFinger()
 {
     Engine::GameObject& object = Engine::Instantiate(*pool->fingerTemplate);
-    Finger* finger = object.GetComponent<Finger>();
+    auto* finger = object.GetComponent<Finger>();
     if (!finger) {
         Engine::Destroy(&object);
         throw std::logic_error(

@@ -41,19 +41,19 @@ void FingerTutorial::Build(std::vector<Step> steps)
 
     std::weak_ptr<FingerTutorial> self = weak_from_this();
     if (primitiveList.size() == 1) {
-        firstPrimitive->onCompleteCallbacks.push_back([self] {
+        firstPrimitive->onCompleteCallbacks.emplace_back([self] {
             if (auto t = self.lock()) t->Stop();
         });
         return;
     }
     for (std::size_t i = 0; i + 1 < primitiveList.size(); ++i) {
         TutorialPrimitiveBase* next = primitiveList[i + 1].get();
-        primitiveList[i]->onCompleteCallbacks.push_back([self, next] {
+        primitiveList[i]->onCompleteCallbacks.emplace_back([self, next] {
             if (auto t = self.lock()) t->PlayStep(*next);
         });
     }
     lastPrimitive = primitiveList.back().get();
-    lastPrimitive->onCompleteCallbacks.push_back([self] {
+    lastPrimitive->onCompleteCallbacks.emplace_back([self] {
         if (auto t = self.lock()) t->PassEnded();
     });
 }

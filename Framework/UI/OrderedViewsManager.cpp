@@ -125,7 +125,7 @@ void OrderedViewsManager::AddView(IOrderedView* view, int order)
     int topOrder = list.front().order;
     int wanted = order == 0 ? topOrder + 1 : order;
     bool lostTop = false;
-    Iterator remembered = list.end();
+    auto remembered = list.end();
     for (auto it = list.begin(); it != list.end();) {
         if (it->Lost()) {
             WarnLost(*it);

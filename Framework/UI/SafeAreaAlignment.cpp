@@ -15,7 +15,7 @@ struct Frame {
 // The camera's visible rectangle in the world, with its own position as the centre.
 Frame CameraFrame(const Engine::Camera& camera)
 {
-    float w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
+    auto w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
     Engine::Vec2 a = camera.ScreenToWorld({0, h});
     Engine::Vec2 b = camera.ScreenToWorld({w, 0});
     auto p = camera.gameObject().Position();

@@ -74,7 +74,7 @@ Engine::Vec2 ToWorld(float x, float yFromBottom)
 
 Engine::Rect SafeAreaContainer::SafeArea()
 {
-    if (*safeAreaOverride) return **safeAreaOverride;
+    if (const std::optional<Engine::Rect>& area = *safeAreaOverride) return *area;
     return {0, 0, float(Engine::Screen::Width()), float(Engine::Screen::Height())};
 }
 
@@ -113,7 +113,7 @@ void SafeAreaContainer::Refresh(Engine::UI::RectTransform& rect, bool IgnoreX, b
 
 void SafeAreaContainer::Refresh(Engine::Rect area, Engine::UI::RectTransform& rect, bool IgnoreX, bool IgnoreY)
 {
-    float w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
+    auto w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
     if (IgnoreX) {
         area.x = 0;
         area.width = w;

@@ -208,7 +208,7 @@ WarningPanel& WarningPanel::SetMessage(std::string_view message)
     return *this;
 }
 
-WarningPanel& WarningPanel::OnAccept(Action action, bool close_on_accept)
+WarningPanel& WarningPanel::OnAccept(const Action& action, bool close_on_accept)
 {
     if (is_empty_template || !accept_button) return *this;
     accept_button->gameObject().SetActive(true);
@@ -217,7 +217,7 @@ WarningPanel& WarningPanel::OnAccept(Action action, bool close_on_accept)
     return *this;
 }
 
-WarningPanel& WarningPanel::OnCancel(Action action, bool close_on_cancel)
+WarningPanel& WarningPanel::OnCancel(const Action& action, bool close_on_cancel)
 {
     if (is_empty_template || !cancel_button) return *this;
     cancel_button->gameObject().SetActive(true);
@@ -277,7 +277,7 @@ WarningPanel& WarningPanel::SetImage(std::shared_ptr<Engine::Sprite> picture, bo
     return *this;
 }
 
-WarningPanel& WarningPanel::SetToggle(std::string_view message, Delegate<void(bool)> onChange, bool def_value)
+WarningPanel& WarningPanel::SetToggle(std::string_view message, const Delegate<void(bool)>& onChange, bool def_value)
 {
     if (is_empty_template || !toggle) return *this;
     if (message.empty()) {

@@ -85,11 +85,11 @@ public:
 
     WarningPanel& SetTitle(std::string_view title);
     WarningPanel& SetMessage(std::string_view message);
-    WarningPanel& OnAccept(Action action, bool close_on_accept = true);
-    WarningPanel& OnCancel(Action action, bool close_on_cancel = true);
+    WarningPanel& OnAccept(const Action& action, bool close_on_accept = true);
+    WarningPanel& OnCancel(const Action& action, bool close_on_cancel = true);
     WarningPanel& OnFadeClick(Action action, bool close_on_click = true);
     WarningPanel& SetImage(std::shared_ptr<Engine::Sprite> picture, bool isBlinking);
-    WarningPanel& SetToggle(std::string_view message, Delegate<void(bool)> onChange, bool def_value);
+    WarningPanel& SetToggle(std::string_view message, const Delegate<void(bool)>& onChange, bool def_value);
     bool TryGetToggleValue(bool& value) const;
     WarningPanel& SetEndlessProgress(bool with_rotation);
     WarningPanel& SetProgress(float percent);

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (keys.size() < 64) keys.push_back(item.key());
 
     std::vector<Read> before;
+    before.reserve(keys.size());
     for (const auto& key : keys) before.push_back(ReadKey(key));
 
     Preferences::SetString("fuzz.mark", "kept");

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "Tools/Bake/AtlasIndex.h"
 #include "Tools/Bake/Diagnostics.h"
@@ -168,6 +169,8 @@ std::vector<Placement> Pack(const std::vector<const RenderedSprite*>& sprites, i
             rect = pages.back().Insert(sprite->image.width, sprite->image.height);
             page = pages.size() - 1;
         }
+        // The renderer keeps every sprite within a page, so a fresh page always takes it.
+        if (!rect) throw std::logic_error("a sprite is larger than a page");
         placements.push_back({sprite, static_cast<int>(page), *rect});
     }
     return placements;
@@ -321,6 +324,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     }
     cache.Prune([&] {
         std::vector<std::string> names;
+        names.reserve(files.size());
         for (const SourceFile& file : files) names.push_back(file.name);
         return names;
     }());

@@ -89,7 +89,7 @@ std::optional<std::vector<RenderedSprite>> SpriteCache::Find(const std::string& 
             sprites.push_back(std::move(sprite));
         }
         std::vector<std::uint8_t> pixels(total);
-        uLongf length = static_cast<uLongf>(total);
+        auto length = static_cast<uLongf>(total);
         if (uncompress(pixels.data(), &length, reinterpret_cast<const Bytef*>(packed->data()),
                        static_cast<uLong>(packed->size())) != Z_OK ||
             length != total)
@@ -143,7 +143,7 @@ void SpriteCache::Prune(const std::vector<std::string>& files) const
     const std::set<std::string> kept(files.begin(), files.end());
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(directory, ec)) {
-        const fs::path path = entry.path();
+        const fs::path& path = entry.path();
         if (path.extension() != ".json" && path.extension() != ".pixels") continue;
         if (!kept.contains(path.stem().string())) fs::remove(path, ec);
     }

@@ -151,7 +151,8 @@ int main(int argc, char** argv)
         }
         for (int frame = 0; frame < perFigure; ++frame, ++cell) {
             auto& object = Engine::GameObject::Create(fmt::format("{}_{}", name, frame));
-            float col = static_cast<float>(cell % columns), row = static_cast<float>(cell / columns);
+            const int column = cell % columns, line = cell / columns;
+            auto col = static_cast<float>(column), row = static_cast<float>(line);
             object.SetLocalPosition({(col + 0.5f) * cellW, -(row + 1) * cellH + 0.5f, 0});
             if (o.mirror) object.SetLocalScale({-1, 1, 1});
             auto& figure = object.AddComponent<Engine::SkeletonAnimation>();

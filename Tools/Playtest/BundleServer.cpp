@@ -82,9 +82,8 @@ std::string BundleServer::Root() const
     return "https://127.0.0.1:" + std::to_string(port) + "/";
 }
 
-DeadAddress::DeadAddress()
+DeadAddress::DeadAddress() : socket(::socket(AF_INET, SOCK_STREAM, 0))
 {
-    socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket < 0) return;
     sockaddr_in address{};
     address.sin_family = AF_INET;

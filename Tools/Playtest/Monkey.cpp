@@ -22,7 +22,8 @@ bool Monkey::Advance(float dt)
         return false;
     }
     if (paused_) {
-        if ((pauseLeft_ -= dt) <= 0) {
+        pauseLeft_ -= dt;
+        if (pauseLeft_ <= 0) {
             paused_ = false;
             Touch::Resume();
         }
@@ -48,7 +49,8 @@ bool Monkey::Advance(float dt)
             y_ = std::clamp(y_ + vy_ * dt, 0.f, 1.f);
             Touch::MoveTo(x_, y_);
         }
-        if ((gestureLeft_ -= dt) <= 0) {
+        gestureLeft_ -= dt;
+        if (gestureLeft_ <= 0) {
             Touch::Up();
             gesture_ = Gesture::None;
         }

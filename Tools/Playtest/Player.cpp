@@ -73,7 +73,7 @@ std::vector<Engine::Vec2> HandTurn(const std::function<Engine::Vec2(float)>& alo
         float s = u + pace * (std::sin(tau * u + paceAt) - std::sin(paceAt)) / tau;
         float reach = 1 + wide * std::sin(tau * s) + oval * std::sin(2 * tau * s);
         Engine::Vec2 p = along(s);
-        points.push_back({centre.x + (p.x - centre.x) * reach, centre.y + (p.y - centre.y) * reach});
+        points.emplace_back(centre.x + (p.x - centre.x) * reach, centre.y + (p.y - centre.y) * reach);
     }
     return points;
 }
@@ -81,6 +81,7 @@ std::vector<Engine::Vec2> HandTurn(const std::function<Engine::Vec2(float)>& alo
 std::vector<Engine::Vec2> ScreenWay(const Hint& hint)
 {
     std::vector<Engine::Vec2> way;
+    way.reserve(hint.points.size());
     for (auto& p : hint.points) way.push_back(ToScreen(p));
     return way;
 }
@@ -96,7 +97,7 @@ bool Player::Advance(float dt)
     if (sinceProgress_ > patience_) {
         std::string choice = Choice();
         if (!choiceMade_ && !choice.empty())
-            failure_ = fmt::format("stuck in scene \"{}\": the route's choice \"{}\" was not there to tap for {:.0f} s",
+            failure_ = fmt::format(R"(stuck in scene "{}": the route's choice "{}" was not there to tap for {:.0f} s)",
                                    scene_, choice, patience_);
         else
             failure_ = fmt::format("stuck in scene \"{}\": nothing new happened for {:.0f} s", scene_, patience_);

@@ -42,7 +42,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Down, Move, Up, Rest } kind;
+        enum class Kind { Down, Move, Up, Rest } kind = Kind::Rest;
         Engine::Vec2 at;  // 0 to 1 from the top left
         float after = 0;  // seconds after the step before
     };

@@ -98,7 +98,7 @@ double Percentile(std::vector<double> values, double p)
 {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    auto index = static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -431,7 +431,7 @@ int main(int argc, char** argv)
             });
         if (same) return;
         bannersShown = shownNow;
-        float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+        auto w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
         nlohmann::json rects = nlohmann::json::array();
         for (auto& r : shownNow) rects.push_back({r.x / w, r.y / h, r.width / w, r.height / h});
         trace.Write(now(), "banner", {{"scene", currentScene}, {"rects", rects}});
@@ -560,7 +560,7 @@ int main(int argc, char** argv)
         }
         if (playing && playerPlays && !monkeying) {
             if (!firstProblem.empty()) {
-                stuck = "in scene \"" + currentScene + "\" the game reported a " + firstProblem;
+                stuck = fmt::format(R"(in scene "{}" the game reported a {})", currentScene, firstProblem);
                 break;
             }
             std::string why;

@@ -12,10 +12,11 @@
 using namespace Engine;
 using namespace Engine::UI;
 
-InterfaceRasterizer::InterfaceRasterizer(int width, int height, Color background) : width_(width), height_(height)
+InterfaceRasterizer::InterfaceRasterizer(int width, int height, Color background)
+    : height_(height),
+      target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(target_))
 {
-    target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cr_ = cairo_create(target_);
     cairo_set_source_rgba(cr_, background.r, background.g, background.b, background.a);
     cairo_paint(cr_);
 }

@@ -9,8 +9,10 @@
 
 #include "Engine/Core/Vector.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo cairo_t;
+// NOLINTBEGIN(bugprone-reserved-identifier): cairo's own names, declared here to keep its header out
+using cairo_surface_t = struct _cairo_surface;
+using cairo_t = struct _cairo;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace Engine {
 class Texture;
@@ -35,7 +37,7 @@ private:
     void DrawTriangles(const Engine::UI::InterfaceDrawList& list, int item);
     void DrawText(const Engine::UI::InterfaceDrawList& list, int item);
 
-    int width_, height_;
+    int height_;
     cairo_surface_t* target_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::map<const Engine::Texture*, cairo_surface_t*> surfaces_;

@@ -47,8 +47,10 @@ void RataMeBaseOffer::AddRateMeInfoToHiddenMenu(std::string& text)
     text += "Rate Me ";
     RataMeBaseOffer* offer = nullptr;
     if (auto* offers = SceneLoaderBase::OffersList())
-        for (auto& o : *offers)
-            if ((offer = dynamic_cast<RataMeBaseOffer*>(o.get()))) break;
+        for (auto& o : *offers) {
+            offer = dynamic_cast<RataMeBaseOffer*>(o.get());
+            if (offer) break;
+        }
     if (!offer) {
         text += "is <b>not defined!</b>\n";
         return;

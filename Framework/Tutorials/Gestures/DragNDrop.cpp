@@ -22,7 +22,7 @@ DragNDrop::DragNDrop(std::vector<Engine::Vec3> points, float seconds, Engine::Pa
 {
     if (wayPoints.empty()) throw std::invalid_argument("a drag-and-drop needs at least one point");
     duration = seconds;
-    onStepCompleteCallbacks.push_back([this] {
+    onStepCompleteCallbacks.emplace_back([this] {
         if (finger) finger->SetAnimation(FingerAnimations::Tap_Down, FingerAnimations::Tap_Down_Idle, false);
     });
 }

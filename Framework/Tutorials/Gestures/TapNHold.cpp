@@ -12,7 +12,7 @@ using Tutorials::FingerUtils;
 TapNHold::TapNHold(Engine::Vec3 point, float seconds) : TimerGesture(point)
 {
     duration = seconds;
-    onStepCompleteCallbacks.push_back([this] {
+    onStepCompleteCallbacks.emplace_back([this] {
         if (finger) finger->SetAnimation(FingerAnimations::Tap_Down, FingerAnimations::Tap_Down_Idle, true);
     });
 }

@@ -48,7 +48,7 @@ void CircleGestureDetection::OnDragStart(const Engine::Gesture&)
 void CircleGestureDetection::OnDrag(const Engine::Gesture& gesture)
 {
     // The viewport does not move with the camera, so the zoom never breaks a circle.
-    float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    auto w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
     if (w <= 0 || h <= 0) return;
     AddPoint({gesture.position.x / w, 1 - gesture.position.y / h});
 }

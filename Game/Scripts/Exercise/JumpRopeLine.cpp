@@ -63,8 +63,8 @@ void JumpRopeLine::LateUpdate()
     line.reserve(points);
     for (int i = 0; i < points; ++i) {
         float t = static_cast<float>(i) / (points - 1), u = 1 - t;
-        line.push_back(
-            {u * u * a.x + 2 * u * t * control.x + t * t * b.x, u * u * a.y + 2 * u * t * control.y + t * t * b.y, 0});
+        line.emplace_back(u * u * a.x + 2 * u * t * control.x + t * t * b.x,
+                          u * u * a.y + 2 * u * t * control.y + t * t * b.y, 0);
     }
     int order = inFront ? frontOrder : behindOrder;
     for (auto* renderer : {ink.Get(), colour.Get()}) {

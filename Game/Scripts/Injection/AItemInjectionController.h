@@ -58,6 +58,7 @@ public:
     virtual void PauseOperationAction();
     // Raises operationFinished, then flies home.
     virtual void FinishOperationAction();
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the picture they are given
     virtual void SetSprite(std::shared_ptr<Engine::Sprite>) {}
     virtual void PlayAnimation(const std::string&) {}
     virtual void ResetAnimation() {}

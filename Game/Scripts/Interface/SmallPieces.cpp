@@ -140,7 +140,7 @@ void FieldCodec<Game::LanguageTextData>::Parse(std::string_view t, Game::Languag
     auto blank = t.find(' ');
     auto language = Qel::EnumFromName<Languages::Language>(t.substr(0, blank), true);
     if (blank == std::string_view::npos || !language) {
-        ctx.Error("a picture by language is written \"Language picture\", not \"" + std::string(t) + "\"");
+        ctx.Error(R"(a picture by language is written "Language picture", not ")" + std::string(t) + "\"");
         return;
     }
     out.language = *language;

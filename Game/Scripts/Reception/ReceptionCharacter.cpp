@@ -120,7 +120,7 @@ Engine::Routine ReceptionCharacter::Arrive()
 
     auto steps = AudioController::PlaySound("run_loop", StreamGroup::FX, 0.5f, true);
     if (auto* figure = animator.Get()) figure->SetAnimation(0, "walk", true);
-    float walk = static_cast<float>(Engine::Random::Range(3, 6));
+    auto walk = static_cast<float>(Engine::Random::Range(3, 6));
     if (auto* near = nearPos.Get()) Engine::Tween::Move(self, near->Position(), walk).SetLink(self);
     co_await Seconds(walk);
 

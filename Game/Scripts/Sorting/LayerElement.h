@@ -38,13 +38,13 @@ public:
             .Field("lowerUpperPosition", &Self::lowerUpperPosition)
             .Field("isNeedZeroResort", &Self::isNeedZeroResort)
             .Method("SetSortLayerNameUI", &Self::SetSortLayerNameUI)
-            .Method("ReturnDefault__OrderInLayer", &Self::ReturnDefault__OrderInLayer)
+            .Method("ReturnDefaultOrderInLayer", &Self::ReturnDefaultOrderInLayer)
             .Method("CheckForNewItems", &Self::CheckForNewItems);
     }
 
-    void SetTemp__OrderInLayer(int layerStep);
+    void SetTempOrderInLayer(int layerStep);
     // Recorded orders back; sorting layers stay as the last temporary order left them.
-    void ReturnDefault__OrderInLayer();
+    void ReturnDefaultOrderInLayer();
     // Records renderers added below since (inactive ones too).
     void CheckForNewItems();
     // Dense ranks of the recorded defaults: 5, 5, 7, 20 become 0, 0, 1, 2.

@@ -38,7 +38,7 @@ void LayerElement::Record(bool onlyNew)
     }
 }
 
-void LayerElement::SetTemp__OrderInLayer(int layerStep)
+void LayerElement::SetTempOrderInLayer(int layerStep)
 {
     if (!isAllowedChangeLayer) return;
     for (auto& p : list_defaultOrderParams)
@@ -48,7 +48,7 @@ void LayerElement::SetTemp__OrderInLayer(int layerStep)
         }
 }
 
-void LayerElement::ReturnDefault__OrderInLayer()
+void LayerElement::ReturnDefaultOrderInLayer()
 {
     for (auto& p : list_defaultOrderParams)
         if (auto* r = p.currentRenderer.Get()) r->sortingOrder = p.defaultOrderInLayer;
@@ -209,10 +209,10 @@ void LayerController::ManualLayerRefresh()
             auto* e = ref.Get();
             if (!e || e->sortLayer != g) continue;
             if (!e->ignore && !e->lower && !e->upper && !e->iAmChild) {
-                e->SetTemp__OrderInLayer(curDeltaCounter);
+                e->SetTempOrderInLayer(curDeltaCounter);
                 curDeltaCounter += layerStep;
                 for (auto& child : e->list_MyChilds) {
-                    if (auto* c = child.Get()) c->SetTemp__OrderInLayer(curDeltaCounter);
+                    if (auto* c = child.Get()) c->SetTempOrderInLayer(curDeltaCounter);
                     curDeltaCounter += layerStep;
                 }
             } else if (e->lower && !e->ignore && !e->upper) {
@@ -220,7 +220,7 @@ void LayerController::ManualLayerRefresh()
             } else if (e->upper && !e->ignore && !e->lower) {
                 upperBand.push_back(e);
             } else {
-                e->ReturnDefault__OrderInLayer();
+                e->ReturnDefaultOrderInLayer();
             }
         }
     }
@@ -230,10 +230,10 @@ void LayerController::ManualLayerRefresh()
     std::stable_sort(lowerBand.begin(), lowerBand.end(), byPosition);
     std::stable_sort(upperBand.begin(), upperBand.end(), byPosition);
     for (std::size_t k = 0; k < lowerBand.size(); ++k)
-        lowerBand[k]->SetTemp__OrderInLayer(static_cast<int>(k) - layerStep);
+        lowerBand[k]->SetTempOrderInLayer(static_cast<int>(k) - layerStep);
     int n = static_cast<int>(list_LayerElements.size());
     for (std::size_t k = 0; k < upperBand.size(); ++k)
-        upperBand[k]->SetTemp__OrderInLayer(layerStep * (static_cast<int>(k) + n + 1));
+        upperBand[k]->SetTempOrderInLayer(layerStep * (static_cast<int>(k) + n + 1));
     curDeltaCounter = 0;
 }
 

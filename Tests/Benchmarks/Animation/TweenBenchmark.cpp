@@ -13,6 +13,7 @@ using namespace Engine;
 static void FiveHundredMoveTweens(benchmark::State& state)
 {
     std::vector<GameObject*> objects;
+    objects.reserve(500);
     for (int i = 0; i < 500; ++i) objects.push_back(&GameObject::Create("Mover"));
     for (auto* o : objects) Tween::Move(*o, {10, 5, 0}, 1e6f).SetLoops(-1, LoopType::Yoyo);
     Time::Advance(1.f / 60);

@@ -33,8 +33,12 @@ struct Scene {
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) page.SetPixel(x, y, {x / 255.f, y / 255.f, 0.5f, (x % 128 > 2) ? 1.f : 0.f});
         auto texture = Texture::FromImage(page);
-        for (int i = 0; i < 4; ++i)
-            sprites[i] = Sprite::Create(texture, Rect{(i % 2) * 128.f, (i / 2) * 128.f, 128, 128}, {0.5f, 0.5f});
+        for (int i = 0; i < 4; ++i) {
+            const int column = i % 2, row = i / 2;
+            sprites[i] = Sprite::Create(
+                texture, Rect{static_cast<float>(column) * 128.f, static_cast<float>(row) * 128.f, 128, 128},
+                {0.5f, 0.5f});
+        }
     }
 
     void Fill(DrawList& list, int frame)

@@ -32,7 +32,8 @@ struct Scene {
     {
         for (int i = 0; i < 50; ++i) {
             auto& o = GameObject::Create("Still");
-            o.SetPosition({(i % 10) * 1.6f - 8, (i / 10) * 1.8f - 4, 0});
+            const int column = i % 10, row = i / 10;
+            o.SetPosition({static_cast<float>(column) * 1.6f - 8, static_cast<float>(row) * 1.8f - 4, 0});
             o.AddComponent<BoxCollider2D>().size = {0.8f, 0.8f};
         }
         for (int i = 0; i < count; ++i) {

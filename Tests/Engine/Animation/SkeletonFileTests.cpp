@@ -193,7 +193,7 @@ TEST(SkeletonFile, AliasesAnswerToTheNamesScriptsUse)
   "aliases": {"idel": "stand", "idel_hat": "stand"}
 })";
     std::string withLibrary =
-        Replace(FigureJson, "\"defaultMix\": 0.2,", "\"defaultMix\": 0.2, \"libraries\": [\"biped\"],");
+        Replace(FigureJson, "\"defaultMix\": 0.2,", R"("defaultMix": 0.2, "libraries": ["biped"],)");
     auto figure = SkeletonFile::ParseSkeleton(withLibrary, "Figures/Tester.json", Libraries({{"biped", library}}));
     ASSERT_TRUE(figure) << figure.error;
     for (const char* name : {"stand", "idel", "idel_hat"}) {

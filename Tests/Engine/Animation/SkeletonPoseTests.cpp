@@ -147,6 +147,7 @@ TEST(SkeletonPose, QuadsCarryWorldCornersInDrawOrder)
     quads.clear();
     f.skeleton.CollectQuads(quads);
     std::vector<std::string> order;
+    order.reserve(quads.size());
     for (const auto& quad : quads) order.push_back(f.data->slots[quad.slot].name);
     EXPECT_EQ(order, (std::vector<std::string>{"body", "held", "mouth", "arm"}));
     EXPECT_EQ(f.skeleton.FindSlot("held")->attachmentName, "syringe_1");

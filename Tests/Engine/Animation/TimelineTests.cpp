@@ -54,7 +54,7 @@ public:
     {
         WorldTest::log.push_back(std::to_string(track) + ":" + name + (loop ? " loop" : " once"));
     }
-    void Joy() { WorldTest::log.push_back("joy"); }
+    void Joy() { WorldTest::log.emplace_back("joy"); }
     static void Reflect(Schema<Figure>& s) { s.Method("Joy", &Self::Joy); }
 };
 ENGINE_REGISTER_COMPONENT(Figure);
@@ -160,7 +160,7 @@ TEST_F(TimelineTest, SceneFileBindsTracksAndUnknownTrackTypesAreReported)
     Write("Scenes/BuildList.txt", "Menu\n");
     SceneManager::LoadScene("Menu");
     Frames(3);
-    ASSERT_TRUE(problems.size() >= 1u);
+    ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("juggling"), std::string::npos) << problems.front();
     GameObject* cloud = GameObject::FindByName("Cloud");
     ASSERT_TRUE(cloud);

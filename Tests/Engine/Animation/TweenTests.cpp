@@ -102,9 +102,9 @@ TEST_F(TweenTest, LaterTweenWritesLastAndDoesNotReplaceTheEarlier)
 TEST_F(TweenTest, CompletionsFireInCreationOrder)
 {
     auto& o = GameObject::Create("O");
-    for (const char* name : {"a", "b", "c"}) Tween::Scale(o, 2, 0.5f).OnComplete([name] { log.push_back(name); });
-    Tween::DelayedCall(0.5f, [] { log.push_back("call"); });
-    Tween::Move(o, {1, 0, 0}, 0).OnComplete([] { log.push_back("instant"); });
+    for (const char* name : {"a", "b", "c"}) Tween::Scale(o, 2, 0.5f).OnComplete([name] { log.emplace_back(name); });
+    Tween::DelayedCall(0.5f, [] { log.emplace_back("call"); });
+    Tween::Move(o, {1, 0, 0}, 0).OnComplete([] { log.emplace_back("instant"); });
     Seconds(0.5f);
     EXPECT_EQ(log, (Lines{"instant", "a", "b", "c", "call"}));
 }
@@ -197,8 +197,8 @@ TEST_F(TweenTest, KillByTargetAndKillWithCompletion)
 {
     auto& o = GameObject::Create("O");
     auto& p = GameObject::Create("P");
-    Tween::Move(o, {1, 0, 0}, 1).OnKill([] { log.push_back("move killed"); });
-    Tween::Scale(o, 3, 1).OnComplete([] { log.push_back("scale completed"); });
+    Tween::Move(o, {1, 0, 0}, 1).OnKill([] { log.emplace_back("move killed"); });
+    Tween::Scale(o, 3, 1).OnComplete([] { log.emplace_back("scale completed"); });
     Tween::Fade(*p.AddComponent<Sprite>().Self::GetComponent<Sprite>(), 0, 1);
     Tween spared = Tween::Move(p, {5, 0, 0}, 1);
     EXPECT_EQ(Tweens::Kill(o), 2);
@@ -206,7 +206,7 @@ TEST_F(TweenTest, KillByTargetAndKillWithCompletion)
     EXPECT_FALSE(Tweens::IsTweening(o));
     EXPECT_TRUE(spared.IsActive());
 
-    Tween jump = Tween::Move(o, {9, 0, 0}, 5).OnComplete([] { log.push_back("completed"); });
+    Tween jump = Tween::Move(o, {9, 0, 0}, 5).OnComplete([] { log.emplace_back("completed"); });
     jump.Kill(true);
     EXPECT_FLOAT_EQ(o.Position().x, 9);
     EXPECT_EQ(log.back(), "completed");
@@ -267,14 +267,15 @@ TEST_F(TweenTest, SequenceLaysOutItsPartsAndCallsBackInOrder)
 {
     auto& o = GameObject::Create("O");
     auto& p = GameObject::Create("P");
-    Sequence s =
-        Sequence::Create()
-            .Append(Tween::MoveX(o, 2, 1).SetEase(Ease::Linear).OnComplete([] { log.push_back("a"); }))
-            .Join(Tween::MoveY(p, 1, 0.5f).OnComplete([] { log.push_back("joined"); }))
-            .AppendCallback([] { log.push_back("callback"); })
-            .AppendInterval(0.5f)
-            .Append(Tween::MoveX(o, 1, 1).SetRelative().SetEase(Ease::Linear).OnComplete([] { log.push_back("b"); }));
-    s.OnComplete([] { log.push_back("sequence"); });
+    Sequence s = Sequence::Create()
+                     .Append(Tween::MoveX(o, 2, 1).SetEase(Ease::Linear).OnComplete([] { log.emplace_back("a"); }))
+                     .Join(Tween::MoveY(p, 1, 0.5f).OnComplete([] { log.emplace_back("joined"); }))
+                     .AppendCallback([] { log.emplace_back("callback"); })
+                     .AppendInterval(0.5f)
+                     .Append(Tween::MoveX(o, 1, 1).SetRelative().SetEase(Ease::Linear).OnComplete([] {
+                         log.emplace_back("b");
+                     }));
+    s.OnComplete([] { log.emplace_back("sequence"); });
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
     o.SetPosition({1, 0, 0});
     Seconds(0.5f);
@@ -310,9 +311,9 @@ TEST_F(TweenTest, KilledSequenceCompletesItsPartsWhenAsked)
 {
     auto& o = GameObject::Create("O");
     Sequence s = Sequence::Create()
-                     .Append(Tween::MoveX(o, 1, 1).OnComplete([] { log.push_back("first"); }))
-                     .Append(Tween::MoveY(o, 1, 1).OnComplete([] { log.push_back("second"); }));
-    s.OnComplete([] { log.push_back("sequence"); });
+                     .Append(Tween::MoveX(o, 1, 1).OnComplete([] { log.emplace_back("first"); }))
+                     .Append(Tween::MoveY(o, 1, 1).OnComplete([] { log.emplace_back("second"); }));
+    s.OnComplete([] { log.emplace_back("sequence"); });
     Seconds(0.5f);
     s.Kill(true);
     EXPECT_EQ(o.Position(), (Vec3{1, 1, 0}));
@@ -327,7 +328,7 @@ TEST_F(TweenTest, HandleOutlivesItsTweenAndNeverReachesANewOne)
     EXPECT_FALSE(old.IsActive());
     Tween fresh = Tween::Move(o, {5, 0, 0}, 1);  // may reuse the old one's place
     old.Kill();
-    old.SetLoops(-1).OnComplete([] { log.push_back("old"); });
+    old.SetLoops(-1).OnComplete([] { log.emplace_back("old"); });
     EXPECT_TRUE(fresh.IsActive());
     Seconds(1);
     EXPECT_FLOAT_EQ(o.Position().x, 5);
@@ -340,7 +341,7 @@ TEST_F(TweenTest, FailingCallbacksAreLoggedAndPlayGoesOn)
     auto& o = GameObject::Create("O");
     Tween::Move(o, {1, 0, 0}, 0.2f).OnUpdate([] { throw std::runtime_error("update broke"); });
     Tween::Float(0, 1, 0.2f, [](float) { throw std::runtime_error("setter broke"); });
-    Tween::DelayedCall(0.2f, [] { log.push_back("still called"); });
+    Tween::DelayedCall(0.2f, [] { log.emplace_back("still called"); });
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(o.Position().x, 1);
     EXPECT_EQ(log, (Lines{"still called"}));

@@ -177,7 +177,7 @@ TEST_F(AudioPlayback, OutputIsTheClipSampleForSampleThenSilence)
         voice.Play();
         std::vector<float> out = Capture(0.75f);
         std::vector<float> expected = clip->ReadSamples();
-        size_t frames = size_t(clip->Samples());
+        auto frames = size_t(clip->Samples());
         ASSERT_GE(out.size() / 2, frames + rate / 10);
         float worst = 0.0f;
         for (size_t i = 0; i < frames; ++i)
@@ -356,7 +356,7 @@ TEST_F(AudioPlayback, TwoVoicesStreamOneClipEachFromItsOwnPlace)
     std::vector<float> out = Capture(2.0f);
     float worst = 0.0f;
     for (size_t i = 0; i < out.size(); ++i)
-        worst = std::max(worst, std::abs(out[i] - expected[i] - expected[i + 6 * rate * 2]));
+        worst = std::max(worst, std::abs(out[i] - expected[i] - expected[i + std::size_t(6) * rate * 2]));
     EXPECT_LT(worst, 2e-4f);
     EXPECT_FLOAT_EQ(first.Time(), 2.0f);
     EXPECT_FLOAT_EQ(second.Time(), 8.0f);

@@ -24,7 +24,7 @@
 
 class DeviceTest : public ContentRootTest {
 protected:
-    Engine::SimulatedPhone& StartPhone(Engine::DeviceSettings settings = {})
+    Engine::SimulatedPhone& StartPhone(const Engine::DeviceSettings& settings = {})
     {
         std::string error;
         EXPECT_TRUE(Engine::Device::Init("phone", settings, error)) << error;

@@ -162,9 +162,9 @@ TEST_F(DeviceTest, LanguageFromLocale)
 TEST_F(DeviceTest, ApplicationStateEventsFireOnChangeOnly)
 {
     std::vector<std::string> heard;
-    Device::pauseChanged.Add(nullptr, [&](bool p) { heard.push_back(p ? "pause" : "resume"); });
-    Device::focusChanged.Add(nullptr, [&](bool f) { heard.push_back(f ? "focus" : "blur"); });
-    Device::quitRequested.Add(nullptr, [&] { heard.push_back("quit"); });
+    Device::pauseChanged.Add(nullptr, [&](bool p) { heard.emplace_back(p ? "pause" : "resume"); });
+    Device::focusChanged.Add(nullptr, [&](bool f) { heard.emplace_back(f ? "focus" : "blur"); });
+    Device::quitRequested.Add(nullptr, [&] { heard.emplace_back("quit"); });
     Device::SetPaused(true);
     Device::SetPaused(true);
     Device::SetFocused(false);

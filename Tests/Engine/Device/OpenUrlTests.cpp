@@ -18,13 +18,12 @@ namespace {
 // Puts a stand-in opener first on the path; it writes each argument it gets on a line of its own.
 class FakeOpener {
 public:
-    FakeOpener()
+    FakeOpener() : savedPath(std::getenv("PATH") ? std::getenv("PATH") : "")
     {
         const std::string script = home.path + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log
                               << ".part'; done\nmv '" << log << ".part' '" << log << "'\n";
         chmod(script.c_str(), 0755);
-        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (home.path + ":" + savedPath).c_str(), 1);
     }
     ~FakeOpener() { setenv("PATH", savedPath.c_str(), 1); }

@@ -60,10 +60,10 @@ TEST_F(DeviceTest, NotificationsAreScheduledListedAndCancelled)
 TEST_F(DeviceTest, ReviewAnswersItsListenerAsTold)
 {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         ServiceBehaviour behaviour;
-        const char* answer;
-        bool otherThread;
+        const char* answer = nullptr;
+        bool otherThread = false;
     };
     const Case cases[] = {
         {"at once", {}, "onComplete", false},

@@ -79,7 +79,7 @@ TEST_F(AtlasTest, PagesAreReadOnFirstUse)
     EXPECT_TRUE(Near(page->GetPixel(40, 10), {0, 0, 1, 1}));
     EXPECT_EQ(TextureMemory::Bytes(), before) << "reading pixels uploads nothing";
     ASSERT_TRUE(page->Handle());
-    EXPECT_EQ(TextureMemory::Bytes(), before + 64 * 32 * 4);
+    EXPECT_EQ(TextureMemory::Bytes(), before + std::int64_t{64} * 32 * 4);
     EXPECT_TRUE(Near(page->GetPixel(10, 10), {1, 0, 0, 1}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(AtlasTest, BadIndexNamesFileAndLine)
         {"{\n  \"pages\": [\n  ,\n]}", ":3:", "not valid JSON"},
         {"{\"pages\": []}", ":1:", "\"sprites\""},
         {"{\"pages\": [{\"file\": \"None-0.png\"}],\n \"sprites\": []}", ":1:", "cannot be read"},
-        {"{\"pages\": [{\"file\": \"../Group-0.png\"}], \"sprites\": []}", ":1:", "beside the index"},
+        {R"({"pages": [{"file": "../Group-0.png"}], "sprites": []})", ":1:", "beside the index"},
         {"{\"pages\": [{\"file\": \"Group-0.png\", \"width\": 32}],\n \"sprites\": []}", ":1:", "not 32x"},
         {"{\"pages\": [{\"file\": \"Group-0.png\"}],\n \"sprites\": [\n {\"name\": \"a\", \"x\": 0, \"y\": 0, \"w\": "
          "8}]}",
@@ -125,9 +125,12 @@ TEST_F(AtlasTest, FiveHundredSpritesOfOnePageAreOneDrawCall)
     DrawList list;
     for (int i = 0; i < 500; ++i) {
         SortKey key{i % 3, (i * 7919) % 101, 0};
-        list.AddSprite(i % 2 ? *red : *blue,
-                       Affine::FromTRS({(i % 40) * 0.08f - 1.6f, (i / 40) * 0.1f - 0.6f, 0}, {}, {0.5f, 0.5f, 1}),
-                       {.key = key});
+        const int column = i % 40, row = i / 40;
+        list.AddSprite(
+            i % 2 ? *red : *blue,
+            Affine::FromTRS({static_cast<float>(column) * 0.08f - 1.6f, static_cast<float>(row) * 0.1f - 0.6f, 0}, {},
+                            {0.5f, 0.5f, 1}),
+            {.key = key});
     }
     renderer->BeginFrame({1, 1, 1, 1});
     renderer->Draw(list, View());

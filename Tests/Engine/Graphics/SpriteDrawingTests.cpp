@@ -63,7 +63,7 @@ TEST_F(SpriteDrawing, LayersThenOrdersThenDepthDecideWhatIsOnTop)
     auto green = Sprite::Create(Texture::FromImage(Solid(20, 20, {0, 1, 0, 1})));
     struct Case {
         SortKey redKey, greenKey;
-        bool redOnTop;
+        bool redOnTop = false;
     } cases[] = {
         {{1, 0, 0}, {0, 50, 0}, true},  // a later layer wins over any order
         {{0, 3, 0}, {0, 2, 0}, true},   // then the higher order

@@ -42,7 +42,7 @@ void WriteMovie(const std::filesystem::path& file, const std::vector<Yuv>& frame
         ogg_stream_packetin(&stream, &packet);
         writePages(true);
     }
-    std::vector<unsigned char> y(64 * 48), u(32 * 24), v(32 * 24);
+    std::vector<unsigned char> y(std::size_t{64} * 48), u(std::size_t{32} * 24), v(std::size_t{32} * 24);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         std::fill(y.begin(), y.end(), frames[i].y);
         std::fill(u.begin(), u.end(), frames[i].u);

@@ -16,11 +16,11 @@ TEST_F(TextureMemoryTest, CountsTexturesWhileTheyAreOnTheRenderer)
     auto texture = Texture::FromImage(Solid(64, 32, {1, 0, 0, 1}));
     EXPECT_EQ(TextureMemory::Bytes(), before) << "nothing is on the renderer before the first use";
     ASSERT_TRUE(texture->Handle());
-    EXPECT_EQ(TextureMemory::Bytes(), before + 64 * 32 * 4);
+    EXPECT_EQ(TextureMemory::Bytes(), before + std::int64_t{64} * 32 * 4);
     texture->SetPixel(0, 0, {0, 1, 0, 1});
     texture->Apply();
     ASSERT_TRUE(texture->Handle());
-    EXPECT_EQ(TextureMemory::Bytes(), before + 64 * 32 * 4);
+    EXPECT_EQ(TextureMemory::Bytes(), before + std::int64_t{64} * 32 * 4);
     texture.reset();
     EXPECT_EQ(TextureMemory::Bytes(), before);
 }

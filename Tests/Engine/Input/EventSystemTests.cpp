@@ -158,7 +158,7 @@ public:
     void OnEndDrag(PointerEventData&) override
     {
         gameObject().GetComponent<BoxCollider2D>()->SetEnabled(true);
-        WorldTest::log.push_back("EndDrag");
+        WorldTest::log.emplace_back("EndDrag");
     }
 };
 
@@ -170,7 +170,7 @@ public:
     void OnDrop(PointerEventData& e) override
     {
         e.pointerDrag->SetParent(&gameObject());
-        WorldTest::log.push_back("Drop");
+        WorldTest::log.emplace_back("Drop");
     }
 };
 

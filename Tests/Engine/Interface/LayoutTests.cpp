@@ -142,6 +142,7 @@ TEST_F(InterfaceTest, GridFillsRowsFromTheTopLeft)
     g.cellSize = {100, 50};
     g.spacing = {10, 5};
     std::vector<RectTransform*> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i) cells.push_back(&Element("Cell", grid.gameObject(), {}, {}, {0.5f, 0.5f}, {}, {1, 1}));
     Layout();
     EXPECT_EQ(g.GridSize(5), (std::pair<int, int>{3, 2}));

@@ -56,11 +56,11 @@ TEST(ImageFill, CoversTheRightPartOfTheRectangle)
     // A 200 x 100 rectangle; areas and bounds of the filled part.
     const Rect rect{-100, -50, 200, 100};
     struct Case {
-        FillMethod method;
-        int origin;
-        float amount;
-        bool clockwise;
-        float area;
+        FillMethod method{};
+        int origin = 0;
+        float amount = 0;
+        bool clockwise = false;
+        float area = 0;
         Rect bounds;
     };
     const Case cases[] = {

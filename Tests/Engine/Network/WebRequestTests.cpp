@@ -37,7 +37,7 @@ protected:
     void TearDown() override { Network::Reset(); }
 
     // Frames until the request is done, with a deadline so that a fault fails instead of hanging.
-    static int RunUntilDone(const WebRequest& request, std::function<void()> eachFrame = {})
+    static int RunUntilDone(const WebRequest& request, const std::function<void()>& eachFrame = {})
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;

@@ -31,9 +31,9 @@ TEST_F(PhysicsTest, RaycastFindsTheFirstColliderAlongTheRay)
     Box("Aside", {3, 5});
     struct Case {
         Vec2 origin, direction;
-        float distance;
-        const char* hit;
-        float hitDistance;
+        float distance = 0;
+        const char* hit = nullptr;
+        float hitDistance = 0;
         Vec2 normal;
     };
     const Case cases[] = {

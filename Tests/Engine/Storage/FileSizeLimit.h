@@ -11,10 +11,10 @@ namespace Engine::Testing {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
+        // Without this the process would be killed instead of the write failing.
+        : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
     {
         getrlimit(RLIMIT_FSIZE, &saved);
-        // Without this the process would be killed instead of the write failing.
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -23,15 +23,15 @@ public:
     std::vector<std::string> steps;
     Routine Inner()
     {
-        steps.push_back("inner-1");
+        steps.emplace_back("inner-1");
         co_await Seconds(1);
-        steps.push_back("inner-2");
+        steps.emplace_back("inner-2");
     }
     Routine Outer()
     {
-        steps.push_back("outer-1");
+        steps.emplace_back("outer-1");
         co_await Inner();
-        steps.push_back("outer-2");
+        steps.emplace_back("outer-2");
     }
     Routine Failing()
     {
@@ -43,7 +43,7 @@ public:
         try {
             co_await Failing();
         } catch (const std::runtime_error& e) {
-            steps.push_back(e.what());
+            steps.emplace_back(e.what());
         }
     }
 };

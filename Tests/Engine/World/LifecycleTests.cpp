@@ -78,7 +78,7 @@ TEST_F(WorldTest, DestroyDisablesThenDestroysAndFreesAtEndOfFrame)
     EXPECT_FALSE(ref);
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(freed);  // memory is kept until the frame ends
-    EXPECT_THROW(ref->tag, DeadReference);
+    EXPECT_THROW((void)ref->tag, DeadReference);
     Frames(1);
     EXPECT_TRUE(freed);
     EXPECT_EQ(log.size(), 2u);  // no update after destruction

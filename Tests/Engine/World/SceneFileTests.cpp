@@ -175,7 +175,7 @@ TEST_F(WorldTest, BadSceneFilesReportFileAndLineAndDoNotCrash)
 
 TEST_F(WorldTest, TemplateThatContainsItselfIsRefused)
 {
-    Write("Templates/Loop.xml", "<template><object name=\"L\"><object template=\"Loop\"/></object></template>");
+    Write("Templates/Loop.xml", R"(<template><object name="L"><object template="Loop"/></object></template>)");
     Write("Scenes/S.xml", "<scene><object template=\"Loop\"/></scene>");
     SceneManager::LoadScene("S");
     Frames(3);

@@ -73,8 +73,8 @@ TEST_F(AdsTest, RewardedFormatSwitchedOffCountsAsWatchedOnTheNextFrame)
     EXPECT_FALSE(Engine::Device::Phone()->Ads().Managers()[0]->IsFormatEnabled(AdKind::Rewarded));
 
     std::vector<std::string> order;
-    AdsManager::OnRewardedClosed() += [&] { order.push_back("closed"); };
-    AdsManager::ShowRewardedAd([&] { order.push_back("success"); }, Fail());
+    AdsManager::OnRewardedClosed() += [&] { order.emplace_back("closed"); };
+    AdsManager::ShowRewardedAd([&] { order.emplace_back("success"); }, Fail());
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(Engine::Device::Phone()->Ads().ActiveCard(), nullptr);
     Frames(1);

@@ -25,7 +25,7 @@ void Enter(const std::string& scene)
 TEST(BannerListenerAnchors, EachPositionHasItsAnchorAndTheRestTheCorner)
 {
     struct Case {
-        BannerPosition position;
+        BannerPosition position{};
         Engine::Vec2 anchor;
     };
     const Case cases[] = {{BannerPosition::TopCenter, {0.5f, 1}},   {BannerPosition::TopLeft, {0, 1}},

@@ -96,9 +96,9 @@ TEST_F(FrameworkTest, ApplicationEventsReachListenersAndQuitSavesThePreferences)
     std::vector<std::string> seen;
     ApplicationEventAgent::RemovePause(nullptr);
     EXPECT_EQ(ApplicationEventAgent::Instance(), nullptr);  // removing never makes the agent
-    ApplicationEventAgent::OnFocus([&seen](bool f) { seen.push_back(f ? "focus" : "blur"); });
+    ApplicationEventAgent::OnFocus([&seen](bool f) { seen.emplace_back(f ? "focus" : "blur"); });
     ApplicationEventAgent::OnQuit([&seen] {
-        seen.push_back("quit");
+        seen.emplace_back("quit");
         throw std::runtime_error("listener broke");
     });
     Device::SetFocused(false);

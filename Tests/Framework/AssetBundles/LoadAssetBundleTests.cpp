@@ -430,7 +430,7 @@ TEST_F(MainManifestTest, OneLoadServesEveryCallerAndTheCounterDecidesWhenItIsFet
     EXPECT_EQ(Qel::AssetBundles::LoadManifestBundle::GetMainManifestURL(),
               server->Root() + "AndroidBundles/AndroidBundles");
     int early = 0;
-    auto first = MainManifest::GetManifest([&early](MainManifest::Manifest m) { early += m ? 1 : 100; }, false);
+    auto first = MainManifest::GetManifest([&early](const MainManifest::Manifest& m) { early += m ? 1 : 100; }, false);
     ASSERT_TRUE(first);
     auto manifest = Get(false);
     ASSERT_TRUE(manifest);

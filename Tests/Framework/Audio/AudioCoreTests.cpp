@@ -69,8 +69,8 @@ TEST_F(AudioTest, NaturalEndRunsStopActionsThenCompletionAndReusesTheStream)
 {
     std::vector<std::string> order;
     auto sound = AudioControllerBase::Play({"b"})
-                     .OnStop([&] { order.push_back("stop"); })
-                     .OnComplete([&] { order.push_back("complete"); })
+                     .OnStop([&] { order.emplace_back("stop"); })
+                     .OnComplete([&] { order.emplace_back("complete"); })
                      .Start();
     ASSERT_TRUE(sound.IsPlaying());
     EXPECT_NEAR(sound.Length(), 0.25f, 0.01f);
@@ -106,8 +106,8 @@ TEST_F(AudioTest, MissingSoundPlaysNothingAndItsActionsRunNextFrameCompletionFir
 {
     std::vector<std::string> order;
     auto sound = AudioControllerBase::Play({"nothing"})
-                     .OnStop([&] { order.push_back("stop"); })
-                     .OnComplete([&] { order.push_back("complete"); })
+                     .OnStop([&] { order.emplace_back("stop"); })
+                     .OnComplete([&] { order.emplace_back("complete"); })
                      .Start();
     EXPECT_FALSE(sound.IsPlaying());
     EXPECT_TRUE(Logged(LogLevel::Error, "nothing"));
@@ -244,7 +244,7 @@ TEST_F(AudioTest, GroupFadeStepsInRealTimeEvenWhenTimeStands)
 {
     auto& fx = AudioControllerBase::GetGroup(0);
     std::vector<float> told;
-    fx.OnGroupVolumeChanged.push_back([&](float v) { told.push_back(v); });
+    fx.OnGroupVolumeChanged.emplace_back([&](float v) { told.push_back(v); });
     Engine::Time::SetTimeScale(0);
     AudioControllerBase::Pause(true);
     fx.SetVolume(0, 1.f, true);
@@ -270,7 +270,7 @@ TEST_F(AudioTest, StopByNameCountsAndFadesAndStopAllCountsIdleStreams)
     EXPECT_NEAR(took, 0.5f, 0.1f);
 
     int reported = -1;
-    fx.OnStopSound.push_back([&](std::string_view, int& count) { reported = count; });
+    fx.OnStopSound.emplace_back([&](std::string_view, int& count) { reported = count; });
     fx.StopSounds();
     EXPECT_EQ(reported, 3);
 }

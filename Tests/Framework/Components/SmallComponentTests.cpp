@@ -33,9 +33,9 @@ protected:
 TEST_F(AlignmentTest, PlacesAtEdgesAndCentreAndKeepsDepth)
 {
     struct Case {
-        H h;
-        V v;
-        float xOffset, yOffset;
+        H h = H::left;
+        V v = V::top;
+        float xOffset = 0, yOffset = 0;
         Engine::Vec3 expected;
     } cases[] = {
         {H::left, V::top, 0.5f, -0.5f, {-8.1f, 4.9f, 3}},

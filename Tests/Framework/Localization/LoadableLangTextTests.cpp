@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "Engine/Network/Network.h"
 #include "Engine/Storage/Files.h"
@@ -51,7 +52,7 @@ public:
                 return response.set_content_provider(64, "application/json",
                                                      [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                                          if (offset > 0) return false;
-                                                         sink.write("{\"data\":[{\"key\"", 16);
+                                                         sink.write(R"({"data":[{"key")", 16);
                                                          return true;
                                                      });
             }
@@ -188,7 +189,7 @@ TEST_F(LoadableLangTextTest, ResourcesUnsupportedFormatsAndUnsafeNames)
         [&answer](std::shared_ptr<LocalizationText> t, bool ok, Language) {
             ++answer.calls;
             answer.ok = ok;
-            answer.table = t;
+            answer.table = std::move(t);
         },
         Language::English);
     EXPECT_EQ(loader->identifier(), "LanguageText/Textenglish");

@@ -62,7 +62,7 @@ TEST(CsvReader, NumbersAndTexts)
                  {"12ab", 2, "12ab"},
                  {"-", 2, "-"},
                  {"", 2, ""},
-                 {"\"\"x\"\"", 2, "x"}};
+                 {R"(""x"")", 2, "x"}};
     for (const auto& c : cases) {
         auto value = CSVReader::ReadCell(c.cell);
         EXPECT_EQ(static_cast<int>(value.index()), c.kind) << c.cell;

@@ -27,7 +27,7 @@ std::int64_t NowMs()
 
 std::tm Local(std::int64_t ms)
 {
-    std::time_t t = static_cast<std::time_t>(ms / 1000);
+    auto t = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&t, &local);
     return local;

@@ -17,7 +17,7 @@ protected:
         Engine::Device::Shutdown();
         FrameworkTest::TearDown();
     }
-    Engine::SimulatedPhone& Phone(Engine::DeviceSettings settings = {})
+    Engine::SimulatedPhone& Phone(const Engine::DeviceSettings& settings = {})
     {
         std::string error;
         EXPECT_TRUE(Engine::Device::Init("phone", settings, error)) << error;

@@ -81,7 +81,7 @@ TEST_F(FrameworkTest, DamagedSettingsAreReportedWithFileAndLineAndKeepTheDefault
          {Case{"{\n  \"first_scene_name\": \"A\",\n  \"transition_duration\": oops\n}", "x.json:3:"},
           Case{"{\n  \"first_scene_name\": \"A\",\n  \"colour\": 3\n}", "x.json:3: unknown setting \"colour\""},
           Case{"{\n\n  \"transition_duration\": \"slow\"\n}", "x.json:3: setting \"transition_duration\""},
-          Case{"{ \"audio_standard_lang\": \"Klingon\" }", "x.json:1: setting \"audio_standard_lang\""},
+          Case{R"({ "audio_standard_lang": "Klingon" })", "x.json:1: setting \"audio_standard_lang\""},
           Case{"[1, 2]", "x.json:1: the settings must be one JSON object"},
           // Found by fuzzing: a number too large for any type escaped as an exception.
           Case{"{ \"transition_duration\": 1e999 }", "x.json: the settings are not valid JSON"},

@@ -19,7 +19,7 @@ namespace {
 
 class StoreTest : public FrameworkTest {
 protected:
-    void Phone(const char* platform, std::string appleStoreUrl = {})
+    void Phone(const char* platform, const std::string& appleStoreUrl = {})
     {
         Engine::DeviceSettings settings;
         settings.platform = platform;
@@ -128,7 +128,7 @@ TEST_F(StoreTest, ALongDescriptionIsCutBetweenCharactersAndAnyRecordCanBeKept)
     // Two bytes, 92, then a character over bytes 94 and 95: the cut at 95 falls inside it.
     const std::string description = "Д" + std::string(92, 'x') + "Доктор";
     const std::string page =
-        "<html><img src=\"icon.png=w240\"><meta itemprop=\"description\" content=\"" + description + "\"></html>";
+        R"(<html><img src="icon.png=w240"><meta itemprop="description" content=")" + description + "\"></html>";
     ApplicationInfoLoader loader(Engine::RuntimePlatform::Android);
     auto info = loader.ParseAndroidPage(page);
     ASSERT_TRUE(info);

@@ -54,10 +54,10 @@ TEST_F(DelayedCallTest, SceneBoundCallsEndWithTheSceneAndUndestroyableOnesGoOn)
 {
     std::vector<std::string> fired;
     DelayedCallHandler::Invoke(
-        nullptr, [&] { fired.push_back("scene-bound"); }, 5.f);
+        nullptr, [&] { fired.emplace_back("scene-bound"); }, 5.f);
     DelayedCallHandler::Invoke(
-        nullptr, [&] { fired.push_back("undestroyable"); }, 5.f, false, true);
-    DelayedCallHandler::DelayedCall([&] { fired.push_back("delayed call"); }, 5.f);
+        nullptr, [&] { fired.emplace_back("undestroyable"); }, 5.f, false, true);
+    DelayedCallHandler::DelayedCall([&] { fired.emplace_back("delayed call"); }, 5.f);
     auto* host = Engine::GameObject::FindByName(RoutineHost::sceneHostName);
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->GetScene()->Name(), "First");
@@ -69,7 +69,7 @@ TEST_F(DelayedCallTest, SceneBoundCallsEndWithTheSceneAndUndestroyableOnesGoOn)
 
     // The next scene-bound start makes a host in the new scene.
     DelayedCallHandler::Invoke(
-        nullptr, [&] { fired.push_back("in second"); }, 0.2f);
+        nullptr, [&] { fired.emplace_back("in second"); }, 0.2f);
     EXPECT_EQ(RoutineHost::SceneHost().gameObject().GetScene()->Name(), "Second");
     RunFor(0.3f);
     EXPECT_EQ(fired.back(), "in second");

@@ -97,6 +97,7 @@ TEST_F(NextFrameCallTest, ActionsPostedFromOtherThreadsAllRunOnTheMainThread)
     auto main = std::this_thread::get_id();
     std::atomic<int> finished{0};
     std::vector<std::thread> posters;
+    posters.reserve(4);
     // The first post may come from another thread, before the agent exists.
     for (int t = 0; t < 4; ++t)
         posters.emplace_back([&] {

@@ -97,7 +97,7 @@ TEST_F(TutorialTest, TimerGesturesPlayTheirAnimationForTheirLength)
     };
     for (const Case& c : cases) {
         int loops = 0;
-        c.step->onStepCompleteCallbacks.push_back([&] { ++loops; });
+        c.step->onStepCompleteCallbacks.emplace_back([&] { ++loops; });
         c.step->loops = 2;
         auto tutorial = FingerTutorial::Create(c.step);
         tutorial->Play(1);

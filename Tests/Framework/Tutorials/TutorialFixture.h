@@ -2,6 +2,8 @@
 // A run with the game's own finger template and figure, the manager initialised, and helpers to
 // play tutorials frame by frame.
 
+#include <cmath>
+
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Resources.h"
 #include "Framework/Tutorials/Finger.h"
@@ -23,5 +25,5 @@ protected:
     }
 
     // Frames until `seconds` of game time have passed.
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    static void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 };

@@ -13,10 +13,10 @@ struct Recorder : Qel::IFadeCallbackReceiver {
     bool throwOnDark = false;
     void OnScreenBeganToGetDark() override
     {
-        heard.push_back("dark");
+        heard.emplace_back("dark");
         if (throwOnDark) throw std::runtime_error("listener broke");
     }
-    void OnScreenBecameFullyVisible() override { heard.push_back("visible"); }
+    void OnScreenBecameFullyVisible() override { heard.emplace_back("visible"); }
 };
 
 class ServiceFadeTest : public FrameworkTest {
@@ -80,9 +80,9 @@ TEST_F(ServiceFadeTest, ANewFadeFinishesTheRunningOneFirst)
 {
     WriteCover();
     std::vector<std::string> order;
-    Qel::ServiceFade::FadeScreen(1, 1, [&] { order.push_back("first"); });
+    Qel::ServiceFade::FadeScreen(1, 1, [&] { order.emplace_back("first"); });
     Frames(3);
-    Qel::ServiceFade::FadeScreen(0, 0, [&] { order.push_back("second"); });
+    Qel::ServiceFade::FadeScreen(0, 0, [&] { order.emplace_back("second"); });
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(LinesAt(Engine::LogLevel::Warning).size(), 1u);
     Frames(80);

@@ -251,9 +251,9 @@ TEST_F(AlignmentTest, AnObjectGoesToTheEdgesOfTheSafeAreaOrOfTheView)
     using V = SafeAreaAlignment::vAlignment;
     SafeAreaContainer::SetSafeArea({96, 0, 1728, 1080});  // a notch on each side
     struct Case {
-        H h;
-        V v;
-        bool safe;
+        H h{};
+        V v{};
+        bool safe = false;
         Engine::Vec3 expected;
     };
     const Case cases[] = {

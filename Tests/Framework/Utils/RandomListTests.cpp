@@ -24,6 +24,7 @@ TEST_F(FrameworkTest, RandomListCyclesThroughOneShuffleFromTheSecondItem)
     auto x = ShuffledUnder(5, {"A", "B", "C"});
     RandomList<std::string> list(std::vector<std::string>{"A", "B", "C"});
     std::vector<std::string> got;
+    got.reserve(7);
     for (int i = 0; i < 7; ++i) got.push_back(list.Get());
     EXPECT_EQ(got, (std::vector<std::string>{x[1], x[2], x[0], x[1], x[2], x[0], x[1]}));
     EXPECT_EQ(list.LastShuffled(), 3);
@@ -39,7 +40,7 @@ TEST_F(FrameworkTest, RandomListReshufflesOnlyWhenItsSizeChangedByTwo)
 {
     RandomList<int> list{1, 2, 3, 4};
     list.Get();
-    std::vector<int> after = list;
+    std::vector<int> after(list.begin(), list.end());
 
     list.push_back(5);  // joins the cycle at the end
     list.Get();

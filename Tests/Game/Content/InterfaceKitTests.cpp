@@ -110,8 +110,8 @@ TEST_F(InterfaceKitTest, IndicatorFillsItsTrackWithTheSlider)
     GameObject& panel = LoadTemplate("UI/IndicatorPanel");
     auto* slider = panel.Find("Indicator")->GetComponent<Slider>();
     ASSERT_TRUE(slider);
-    RectTransform* area = panel.Find("Indicator/FillArea")->GetComponent<RectTransform>();
-    RectTransform* fill = panel.Find("Indicator/FillArea/Fill")->GetComponent<RectTransform>();
+    auto* area = panel.Find("Indicator/FillArea")->GetComponent<RectTransform>();
+    auto* fill = panel.Find("Indicator/FillArea/Fill")->GetComponent<RectTransform>();
     for (float value : {0.f, 0.5f, 1.f}) {
         slider->SetValue(value);
         Layout();

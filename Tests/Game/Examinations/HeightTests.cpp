@@ -194,7 +194,7 @@ TEST_F(HeightTest, ADoubleTapOnDoneConfirmsOnceAndLaterLooksAreIgnored)
     auto& itemObject = GameObject::Create("Item0");
     auto& item = itemObject.AddComponent<RulerItem>();
     item.rulerSprite = std::make_shared<Engine::Sprite>();
-    controller.rulers.push_back(&item);
+    controller.rulers.emplace_back(&item);
     Frames(2);
     int confirmed = 0;
     MeasurementHeightController::skinSet.Add(nullptr, [&] { ++confirmed; });

@@ -169,7 +169,7 @@ TEST_F(InjectionsTest, TheFirstTapOnALookLocksItsPanelSoTwoTapsMakeOneOperation)
         int taps = 0;
         std::shared_ptr<Engine::Sprite> picked;
         auto connection = AButtonInjectionController::tapOnAuxiliaryPanelItem.Add(
-            nullptr, [&](Op op, std::shared_ptr<Engine::Sprite> picture) {
+            nullptr, [&](Op op, const std::shared_ptr<Engine::Sprite>& picture) {
                 EXPECT_EQ(op, type);
                 ++taps;
                 picked = picture;

@@ -50,7 +50,7 @@ protected:
         for (int i = 0; i < 2; ++i) {
             auto& line = GameObject::Create("Column", &simple->gameObject());
             line.SetActive(i == 0);
-            simple->lines.push_back(&line);
+            simple->lines.emplace_back(&line);
         }
         simple->indicator = simple->lines[0];
         electro = &Item<MovableElectroTermometr>("ElectroTermometr");
@@ -59,7 +59,7 @@ protected:
         for (int i = 0; i < 10; ++i) readout->glyphs.push_back(std::make_shared<Engine::Sprite>());
         readout->glyphs.push_back(std::make_shared<Engine::Sprite>());
         for (int i = 0; i < 5; ++i)
-            readout->places.push_back(&GameObject::Create("D", &numbers).AddComponent<Engine::SpriteRenderer>());
+            readout->places.emplace_back(&GameObject::Create("D", &numbers).AddComponent<Engine::SpriteRenderer>());
         electro->textTime = readout;
         liser = &Item<MovableLiserTermometr>("LiserTermometr");
         controller->movableInstruments = {&simple->gameObject(), &electro->gameObject(), &liser->gameObject()};

@@ -110,7 +110,7 @@ protected:
         scales.SetActive(false);
         body = &GameObject::Create("Body", &scales).AddComponent<Engine::SpriteRenderer>();
         auto& display = scales.AddComponent<Scales2Controller>();
-        display.sprites.push_back(body);
+        display.sprites.emplace_back(body);
         display.arrow = &GameObject::Create("Needle", &scales);
         spot = &GameObject::Create("Platform", &scales);
         spot->AddComponent<MeasurementWeightPositionDropController>();

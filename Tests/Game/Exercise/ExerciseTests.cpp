@@ -93,6 +93,7 @@ TEST_F(ExerciseTest, ACircleCountsOnlyCounterClockwiseAndOnlyOnceTheWindowIsFull
 TEST_F(ExerciseTest, TheCrossProductLinesStayOutOfTheLogUnlessAskedFor)
 {
     std::vector<Engine::Vec2> window;
+    window.reserve(30);
     for (int i = 0; i < 30; ++i) window.push_back(OnCircle(0.03f * i));
     CircleGestureDetection::TurnsCounterClockwise(window);
     EXPECT_TRUE(lines.empty());

@@ -76,7 +76,7 @@ protected:
             slot.spriteRenderer = &object.AddComponent<Engine::SpriteRenderer>();
             slot.collider = &object.AddComponent<Engine::CircleCollider2D>();
             slot.collider->SetEnabled(false);
-            controller->toysControllers.push_back(&slot);
+            controller->toysControllers.emplace_back(&slot);
         }
         // Once the patient is on and listening, so that its reaction is on the figure when the
         // test hears of it.
@@ -198,6 +198,7 @@ TEST_F(HearingTest, AWrongAnswerKeepsTheToysAndTheSoundAndARightOneMovesOn)
     int slot = controller->TargetSlot();
     const auto& sound = controller->allToysItems[static_cast<std::size_t>(target)].toyAudio;
     std::vector<const Engine::Sprite*> before;
+    before.reserve(SlotCount());
     for (int i = 0; i < SlotCount(); ++i) before.push_back(Shown(i));
 
     int miss = WrongSlot();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/Screen.h"
@@ -27,7 +29,7 @@ protected:
         host = &Engine::GameObject::Create("Hints").AddComponent<FingerHintController>();
         ASSERT_EQ(FingerHintController::Instance(), host);
     }
-    static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    static void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
     Engine::Vec3 FingerAt() const { return host->Playing()->GetFinger()->gameObject().Position(); }
     FingerHintController* host = nullptr;
 };

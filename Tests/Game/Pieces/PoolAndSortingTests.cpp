@@ -112,7 +112,7 @@ TEST_F(SortingTest, HigherGroupsDrawBehindAndBandsGoBelowAndAbove)
     auto& both = Element("Both", 2, {3});
     both.lower = both.upper = true;
     both.SetSortLayerName("Front");
-    both.SetTemp__OrderInLayer(50);
+    both.SetTempOrderInLayer(50);
     auto& controller = GameObject::Create("Sorting").AddComponent<Dravik::LayerController>();
     Frames(2);
     EXPECT_EQ(controller.Elements().size(), 5u);
@@ -130,7 +130,7 @@ TEST_F(SortingTest, HigherGroupsDrawBehindAndBandsGoBelowAndAbove)
     EXPECT_EQ(Orders(high), (std::vector<int>{101}));
 
     low.isAllowedChangeLayer = false;
-    low.SetTemp__OrderInLayer(900);
+    low.SetTempOrderInLayer(900);
     EXPECT_EQ(Orders(low), (std::vector<int>{1, 2}));
 }
 

@@ -45,6 +45,7 @@ Rigidbody2D& Floating(GameObject& o)
 std::vector<float> Xs(const LineRenderer& line)
 {
     std::vector<float> xs;
+    xs.reserve(line.positions.size());
     for (auto& p : line.positions) xs.push_back(p.x);
     return xs;
 }

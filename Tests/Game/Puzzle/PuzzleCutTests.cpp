@@ -22,8 +22,8 @@ constexpr int cell = PuzzleMask::cell;
 std::vector<PuzzleEdges> Grid(int columns, int rows, unsigned seed)
 {
     std::mt19937 random(seed);
-    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns * rows));
-    auto at = [&](int i, int j) -> PuzzleEdges& { return edges[static_cast<std::size_t>(i * columns + j)]; };
+    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns) * rows);
+    auto at = [&](int i, int j) -> PuzzleEdges& { return edges[static_cast<std::size_t>(i) * columns + j]; };
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
             auto& e = at(i, j);
@@ -112,7 +112,7 @@ TEST(PuzzleCut, PlacedPiecesCoverThePictureWithoutGapOrOverlap)
         long inside = 0;
         for (int i = 0; i < c.rows; ++i)
             for (int j = 0; j < c.columns; ++j) {
-                auto mask = PuzzleMask::Build(edges[static_cast<std::size_t>(i * c.columns + j)], tab, side);
+                auto mask = PuzzleMask::Build(edges[static_cast<std::size_t>(i) * c.columns + j], tab, side);
                 auto cut = PuzzleCut::Cut(picture, c.columns, c.rows, j, i, mask);
                 ASSERT_GE(cut.x, 0);
                 ASSERT_GE(cut.y, 0);
@@ -124,14 +124,14 @@ TEST(PuzzleCut, PlacedPiecesCoverThePictureWithoutGapOrOverlap)
                 int h = cut.picture.Height();
                 for (int r = 0; r < h; ++r)
                     for (int x = 0; x < cut.picture.Width(); ++x) {
-                        const std::uint8_t* piece = cut.picture.Row(r) + x * 4;
-                        const std::uint8_t* white = cut.silhouette.Row(r) + x * 4;
+                        const std::uint8_t* piece = cut.picture.Row(r) + std::ptrdiff_t(x) * 4;
+                        const std::uint8_t* white = cut.silhouette.Row(r) + std::ptrdiff_t(x) * 4;
                         int pictureRow = c.height - 1 - (cut.y + (h - 1 - r));
-                        const std::uint8_t* source = picture.Row(pictureRow) + (cut.x + x) * 4;
+                        const std::uint8_t* source = picture.Row(pictureRow) + std::ptrdiff_t(cut.x + x) * 4;
                         ASSERT_EQ(piece[3], white[3]) << "the silhouette has the piece's shape";
                         // Inside, the piece is the picture; by its edge the rim darkens it.
                         if (piece[3] == 255) { inside += piece[0] == source[0] && piece[1] == source[1]; }
-                        covered[static_cast<std::size_t>(pictureRow * c.width + cut.x + x)] += piece[3];
+                        covered[static_cast<std::size_t>(pictureRow) * c.width + cut.x + x] += piece[3];
                     }
             }
         int gaps = 0, overlaps = 0;

@@ -116,7 +116,7 @@ TEST_F(PuzzlePlayTest, CutsNinePiecesOntoTheBoardAndOffersThreeAtATime)
     ASSERT_EQ(pieces.size(), 9u);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            auto& piece = *pieces[static_cast<std::size_t>(i * 3 + j)];
+            auto& piece = *pieces[static_cast<std::size_t>(i) * 3 + j];
             // Each piece belongs at its cell's upper left corner of the 6.6 x 5.4 board.
             Engine::Vec3 corner = boardAt + Engine::Vec3{-3.3f + 2.2f * j, 2.7f - 1.8f * i, 0};
             EXPECT_NEAR(Engine::Vec3::Distance(piece.NeedPosition(), corner), 0, 1e-4f) << i << "," << j;

@@ -66,6 +66,7 @@ protected:
     std::vector<bool> Colliders() const
     {
         std::vector<bool> on;
+        on.reserve(scene->characters.size());
         for (auto& c : scene->characters) on.push_back(c->ColliderOn());
         on.push_back(scene->hollinController->ColliderOn());
         on.push_back(scene->urgentCallController->ColliderOn());

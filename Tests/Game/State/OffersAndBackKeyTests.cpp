@@ -89,6 +89,7 @@ TEST_F(RateMeOfferTest, OnlyTheFirstAndTheThirdAllowedOccasionOfARunAskForTheDia
     Engine::Device::SetInternetReachability(Engine::NetworkReachability::ViaLocalArea);
 
     std::vector<bool> answers;
+    answers.reserve(6);
     for (int i = 0; i < 6; ++i) answers.push_back(offer.CanBeShown("Ravavevovo"));
     EXPECT_EQ(answers, (std::vector<bool>{true, false, true, false, false, false}));
     EXPECT_EQ(offer.rate_us_counter, 6);

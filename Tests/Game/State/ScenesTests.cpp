@@ -84,7 +84,7 @@ TEST_F(SceneFacadeTest, SceneChangesArriveAsMembersAndTheEngineIsHeardOnlyWhileS
     std::size_t engineListeners = Engine::SceneManager::activeSceneChanged.Count();
     std::vector<std::pair<Scenes, Scenes>> heard;
     int second = 0;
-    auto a = SceneLoader::OnSceneLoaded().Add(nullptr, [&](Scenes from, Scenes to) { heard.push_back({from, to}); });
+    auto a = SceneLoader::OnSceneLoaded().Add(nullptr, [&](Scenes from, Scenes to) { heard.emplace_back(from, to); });
     auto b = SceneLoader::OnSceneLoaded().Add(nullptr, [&](Scenes, Scenes) { ++second; });
     EXPECT_TRUE(SceneLoader::IsListeningToEngine());
     EXPECT_EQ(Engine::SceneManager::activeSceneChanged.Count(), engineListeners + 1);
@@ -106,7 +106,7 @@ TEST_F(SceneFacadeTest, SceneChangesArriveAsMembersAndTheEngineIsHeardOnlyWhileS
     EXPECT_FALSE(SceneLoader::IsListeningToEngine());
     EXPECT_EQ(Engine::SceneManager::activeSceneChanged.Count(), engineListeners);
 
-    auto c = SceneLoader::OnSceneLoaded().Add(nullptr, [&](Scenes from, Scenes to) { heard.push_back({from, to}); });
+    auto c = SceneLoader::OnSceneLoaded().Add(nullptr, [&](Scenes from, Scenes to) { heard.emplace_back(from, to); });
     SceneLoader::SwitchToScene(Scenes::MainMenu);
     RunUntilFree();
     ASSERT_EQ(heard.size(), 3u);

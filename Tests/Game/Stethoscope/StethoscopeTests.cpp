@@ -49,7 +49,7 @@ protected:
             zone.collider = &object.AddComponent<Engine::CircleCollider2D>();
             zone.spriteRenderer = &object.AddComponent<Engine::SpriteRenderer>();
             zone.Activate(false);
-            patient->zones.push_back(&zone);
+            patient->zones.emplace_back(&zone);
         }
         auto& mouth = GameObject::Create("Mouth", &figure);
         patient->colliderHint = &mouth.AddComponent<Engine::CircleCollider2D>();
@@ -80,9 +80,8 @@ protected:
         controller->emotionsIndicatorFill = calmFill;
         Frames(2);
         StethoscopeController::tapOnBtnDone.Add(nullptr, [this] { ++confirmed; });
-        ZoneController::operationFinished.Add(nullptr, [this](bool ill, ZoneController* zone) {
-            results.push_back({ill, zone});
-        });
+        ZoneController::operationFinished.Add(
+            nullptr, [this](bool ill, ZoneController* zone) { results.emplace_back(ill, zone); });
     }
 
     ZoneController& Zone(Z type)

@@ -125,6 +125,7 @@ TEST_F(TeaTimeTest, OrdersComeAsTwoBerriesThenTwoHerbsEachPictureOnceThenTheKett
         auto& party = Party(4, 4);
         box->PickTea();
         std::vector<int> order;
+        order.reserve(4);
         for (int i = 0; i < 4; ++i) order.push_back(DropOrdered(party));
         ASSERT_EQ(order.size(), 4u);
         EXPECT_LT(order[0], herbBase);
@@ -272,11 +273,11 @@ protected:
 TEST_F(IngredientDragTest, ASidewaysDragOntoTheTeapotDropsTheOrderedIngredientAndTheItemGoesHome)
 {
     struct Case {
-        const char* what;
+        const char* what = nullptr;
         Engine::Vec2 from, to;
-        int ordered;
-        bool lifted;
-        bool dropped;
+        int ordered = 0;
+        bool lifted = false;
+        bool dropped = false;
     };
     for (const Case& c : {Case{"sideways onto the pot", {1215, 360}, {507, 360}, 2, true, true},
                           Case{"sideways onto the pot, another ordered", {1215, 360}, {507, 360}, 5, true, false},

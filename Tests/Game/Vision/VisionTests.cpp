@@ -71,7 +71,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             auto& object = GameObject::Create("Button" + std::to_string(i));
             object.AddComponent<Engine::UI::Button>();
-            controller->buttons.push_back(&object.AddComponent<ButtonSymbol>());
+            controller->buttons.emplace_back(&object.AddComponent<ButtonSymbol>());
         }
         auto& ring = GameObject::Create("Ring");
         controller->circleController = &ring.AddComponent<CircleRotation>();
@@ -102,9 +102,9 @@ protected:
             figure.AddComponent<Engine::Animator>().SetEnabled(false);
             auto& element = figure.AddComponent<DaltonismElement>();
             element.itemData = {kinds[i], "vis_find_" + std::to_string(i)};
-            plate.elements.push_back(&element);
+            plate.elements.emplace_back(&element);
         }
-        controller->daltonismTablesTemplates.push_back(&plate);
+        controller->daltonismTablesTemplates.emplace_back(&plate);
     }
     // The line `name` lasts as long as a real line of the game.
     void Voice(const std::string& name)

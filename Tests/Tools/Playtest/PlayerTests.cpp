@@ -187,7 +187,7 @@ TEST_F(PlayerTest, CirclesRoundAClosedPathAsAHandDoesAndTheDetectorCountsIt)
     std::vector<Engine::Vec3> path;
     for (int i = 0; i <= 8; ++i) {
         float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 8;
-        path.push_back({centre.x + 0.6f * std::cos(a), centre.y + 0.6f * std::sin(a), 0});
+        path.emplace_back(centre.x + 0.6f * std::cos(a), centre.y + 0.6f * std::sin(a), 0);
     }
     host->StartDragPath(path, 1);
     std::vector<Engine::Vec2> drags;

@@ -31,7 +31,7 @@ void PuzzleController::Reflect(Engine::Schema<PuzzleController>& s)
         .Field("tabDepth", &Self::tabDepth);
 }
 
-void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine::Texture> picture)
+void PuzzleController::InitPuzzle(int columns, int rows, const std::shared_ptr<Engine::Texture>& picture)
 {
     if (!picture || !m_mainPictureSP || !m_puzzlePartTemplate || columns < 1 || rows < 1) {
         Engine::Log::Error("{}: the puzzle needs a picture, a board, a piece template and a grid", gameObject().Path());
@@ -48,12 +48,12 @@ void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine:
     const Engine::Image& pixels = picture->Pixels();
     Engine::Vec3 pieceScale = m_puzzlePartTemplate->gameObject().LocalScale();
 
-    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns * rows));
+    std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns) * rows);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
-            auto& e = edges[static_cast<std::size_t>(i * columns + j)];
-            e.top = i == 0 ? 0 : -edges[static_cast<std::size_t>((i - 1) * columns + j)].bottom;
-            e.left = j == 0 ? 0 : -edges[static_cast<std::size_t>(i * columns + j - 1)].right;
+            auto& e = edges[static_cast<std::size_t>(i) * columns + j];
+            e.top = i == 0 ? 0 : -edges[static_cast<std::size_t>(i - 1) * columns + j].bottom;
+            e.left = j == 0 ? 0 : -edges[static_cast<std::size_t>(i) * columns + j - 1].right;
             e.bottom = i == rows - 1 ? 0 : RandomEdge();
             e.right = j == columns - 1 ? 0 : RandomEdge();
 
@@ -100,7 +100,7 @@ void PuzzleController::InitPuzzle(int columns, int rows, std::shared_ptr<Engine:
     gameCore->StartGame();
 }
 
-Engine::Tween PuzzleController::ShowFinalPicture(std::function<void()> onComplete)
+Engine::Tween PuzzleController::ShowFinalPicture(const std::function<void()>& onComplete)
 {
     if (!m_mainPictureSP) {
         if (onComplete) onComplete();

@@ -42,8 +42,8 @@ public:
     static void Reflect(Engine::Schema<PuzzleController>& s);
 
     // Cuts `picture` into `columns` by `rows` pieces, hands them to the game core and starts it.
-    void InitPuzzle(int columns, int rows, std::shared_ptr<Engine::Texture> picture);
-    Engine::Tween ShowFinalPicture(std::function<void()> onComplete);
+    void InitPuzzle(int columns, int rows, const std::shared_ptr<Engine::Texture>& picture);
+    Engine::Tween ShowFinalPicture(const std::function<void()>& onComplete);
 
     const std::vector<Engine::Ref<PuzzlePart>>& Parts() const { return m_puzzleParts; }
     const std::shared_ptr<Engine::Texture>& MainPicture() const { return m_mainPicture; }

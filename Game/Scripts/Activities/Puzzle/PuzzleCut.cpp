@@ -30,10 +30,10 @@ std::vector<float> Rim(const PuzzleMask& mask)
     // The least opacity within the rim's width, row-wise and then column-wise, over a copy with a
     // clear border round it.
     const int k = PuzzleCut::rimWidth, w = mask.width, h = mask.height, pw = w + 2 * k;
-    std::vector<float> padded(static_cast<std::size_t>(pw * (h + 2 * k)), 0.f);
+    std::vector<float> padded(static_cast<std::size_t>(pw) * (h + 2 * k), 0.f);
     for (int r = 0; r < h; ++r)
         std::copy_n(mask.values.data() + static_cast<std::size_t>(r) * w, w,
-                    padded.data() + static_cast<std::size_t>((r + k) * pw + k));
+                    padded.data() + static_cast<std::size_t>(r + k) * pw + k);
     std::vector<float> across(padded.size(), 0.f);
     for (int r = 0; r < h + 2 * k; ++r) {
         const float* in = padded.data() + static_cast<std::size_t>(r) * pw;
@@ -45,8 +45,8 @@ std::vector<float> Rim(const PuzzleMask& mask)
         for (int c = 0; c < w; ++c) {
             float nearest = 1;
             for (int d = 0; d <= 2 * k; ++d)
-                nearest = std::min(nearest, across[static_cast<std::size_t>((r + d) * pw + c + k)]);
-            rim[static_cast<std::size_t>(r * w + c)] = 1 - nearest;
+                nearest = std::min(nearest, across[static_cast<std::size_t>(r + d) * pw + c + k]);
+            rim[static_cast<std::size_t>(r) * w + c] = 1 - nearest;
         }
     return rim;
 }
@@ -82,6 +82,9 @@ PuzzleCut PuzzleCut::Cut(const Engine::Image& source, int columns, int rows, int
         const std::uint8_t* in = source.Row(ph - 1 - (y0 + r)) + static_cast<std::size_t>(x0) * 4;
         std::uint8_t* piece = cut.picture.Row(h - 1 - r);
         std::uint8_t* white = cut.silhouette.Row(h - 1 - r);
+        // Every value rounded here is from 0 to 255, where adding a half rounds right, and the loop
+        // runs for every pixel of the piece.
+        // NOLINTBEGIN(bugprone-incorrect-roundings)
         for (int c = 0; c < w; ++c, in += 4, piece += 4, white += 4) {
             const int mc = maskColumn[static_cast<std::size_t>(c)];
             float m = opacity[mc];
@@ -99,6 +102,7 @@ PuzzleCut PuzzleCut::Cut(const Engine::Image& source, int columns, int rows, int
             white[0] = white[1] = white[2] = 255;
             white[3] = static_cast<std::uint8_t>(255.f * m + 0.5f);
         }
+        // NOLINTEND(bugprone-incorrect-roundings)
     }
     return cut;
 }

@@ -15,7 +15,7 @@ void FillMask(PuzzleMask& mask, int c0, int c1, int r0, int r1, const PuzzleTab&
             if (index < 0 || index > last) continue;
             if (c < 0 || c >= mask.width || r < 0 || r >= mask.height) continue;
             float a = source.alpha[static_cast<std::size_t>(index)];
-            float& value = mask.values[static_cast<std::size_t>(r * mask.width + c)];
+            float& value = mask.values[static_cast<std::size_t>(r) * mask.width + c];
             value = mode > 0 ? a : value * (1 - a);
         }
 }
@@ -32,12 +32,12 @@ PuzzleMask PuzzleMask::Build(PuzzleEdges edges, const PuzzleTab& tab, const Puzz
     if (edges.right > 0) mask.rightMargin = depth;
     mask.width = cell + mask.leftMargin + mask.rightMargin;
     mask.height = cell + mask.topMargin + mask.bottomMargin;
-    mask.values.assign(static_cast<std::size_t>(mask.width * mask.height), 0.f);
+    mask.values.assign(static_cast<std::size_t>(mask.width) * mask.height, 0.f);
 
     int cellBottom = mask.height - mask.topMargin - cell;
     for (int r = cellBottom; r < cellBottom + cell; ++r)
         for (int c = mask.leftMargin; c < mask.leftMargin + cell; ++c)
-            mask.values[static_cast<std::size_t>(r * mask.width + c)] = 1;
+            mask.values[static_cast<std::size_t>(r) * mask.width + c] = 1;
 
     int along = (cell - breadth) / 2;
     int columns = mask.leftMargin + along;

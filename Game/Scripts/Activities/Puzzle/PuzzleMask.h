@@ -28,7 +28,7 @@ public:
     // Row by row from the bottom row; 0 is clear, 1 solid.
     std::vector<float> values;
 
-    float At(int column, int row) const { return values[static_cast<std::size_t>(row * width + column)]; }
+    float At(int column, int row) const { return values[static_cast<std::size_t>(row) * width + column]; }
 };
 
 }  // namespace Game

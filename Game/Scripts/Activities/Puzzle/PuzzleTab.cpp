@@ -28,7 +28,7 @@ PuzzleTab PuzzleTab::Round(int width, int depth)
             float neckY = y - cy;
             float inNeck = neckY <= 0 ? neckX : std::max(neckX, neckY);
             float distance = std::min(knob, inNeck);
-            tab.alpha[static_cast<std::size_t>(r * width + c)] = std::clamp(0.5f - distance, 0.f, 1.f);
+            tab.alpha[static_cast<std::size_t>(r) * width + c] = std::clamp(0.5f - distance, 0.f, 1.f);
         }
     return tab;
 }
@@ -38,7 +38,7 @@ PuzzleTab PuzzleTab::Rotate90() const
     PuzzleTab turned{height, width, std::vector<float>(alpha.size())};
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c)
-            turned.alpha[static_cast<std::size_t>(c * turned.width + (height - 1 - r))] = At(c, r);
+            turned.alpha[static_cast<std::size_t>(c) * turned.width + (height - 1 - r)] = At(c, r);
     return turned;
 }
 

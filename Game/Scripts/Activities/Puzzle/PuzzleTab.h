@@ -12,7 +12,7 @@ struct PuzzleTab {
     // Row by row from the bottom row; 0 is clear, 1 solid.
     std::vector<float> alpha;
 
-    float At(int column, int row) const { return alpha[static_cast<std::size_t>(row * width + column)]; }
+    float At(int column, int row) const { return alpha[static_cast<std::size_t>(row) * width + column]; }
 
     // A round knob on a short neck, its edge smoothed over one pixel.
     static PuzzleTab Round(int width, int depth);

@@ -22,11 +22,11 @@ public:
     static constexpr float walkSeconds = 3;
 
     struct Rider {
-        const char* word;
+        const char* word = nullptr;
         Engine::Vec3 seat;
-        const char* upSound;
-        float upVolume;
-        const char* loopAfterUp;
+        const char* upSound = nullptr;
+        float upVolume = 1;
+        const char* loopAfterUp = nullptr;
     };
 
     static void Reflect(Engine::Schema<APersTelegaChooseController>& s)

@@ -42,9 +42,9 @@ constexpr const char* blusetteConducting = "conducts_2";
 struct Framing {
     Engine::Vec3 home;
     Engine::Vec3 organ;
-    float organSize;
+    float organSize = 0;
     Engine::Vec3 face;
-    float faceSize;
+    float faceSize = 0;
 };
 constexpr Framing wideFraming{{0, 0, -10}, {0, -1.06f, -10}, 4, {1.95f, 0.6f, -10}, 2.3f};
 constexpr Framing narrowFraming{{0.8f, 0, -10}, {0.9f, -0.6f, -10}, 4.9f, {1.46f, 0.5f, -10}, 2.6f};
@@ -159,10 +159,9 @@ void FirstCabinetController::Hint(Engine::Vec3 point)
 
 void FirstCabinetController::HintLater(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)
 {
-    Engine::Ref<Engine::GameObject> target = point;
     Qel::DelayedCallHandler::Invoke(
         this,
-        [this, target, offset] {
+        [this, target = point, offset] {
             if (!target || finishing) return;
             // Taken where the camera is going, so a finger that shows seconds later is on its target.
             Hint(HintPoint::Where(*target, cameraGoal) + offset);
@@ -274,6 +273,7 @@ void FirstCabinetController::OnOrganSkin(int)
     OnSkinPicked(nullptr);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void FirstCabinetController::OnSkinPicked(std::shared_ptr<Engine::Sprite>)
 {
     if (finishing) return;
@@ -281,6 +281,7 @@ void FirstCabinetController::OnSkinPicked(std::shared_ptr<Engine::Sprite>)
     if (movableObjectPos) Hint(movableObjectPos->Position() + overToy);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void FirstCabinetController::OnLollipopSkin(std::shared_ptr<Engine::Sprite>)
 {
     if (finishing || !candiesChoosingBtnDone) return;

@@ -27,14 +27,14 @@ void CabinetMap_Card::Awake()
 void CabinetMap_Card::SetDefaultOrder()
 {
     if (!_layerElement) return;
-    _layerElement->ReturnDefault__OrderInLayer();
-    _layerElement->SetTemp__OrderInLayer(restingOrder);
+    _layerElement->ReturnDefaultOrderInLayer();
+    _layerElement->SetTempOrderInLayer(restingOrder);
 }
 
 void CabinetMap_Card::SetOrder(int order)
 {
     SetDefaultOrder();
-    if (_layerElement) _layerElement->SetTemp__OrderInLayer(order);
+    if (_layerElement) _layerElement->SetTempOrderInLayer(order);
 }
 
 void CabinetMap_Card::SetTopOrder()

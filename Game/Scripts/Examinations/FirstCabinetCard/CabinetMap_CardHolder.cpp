@@ -41,9 +41,9 @@ void CabinetMap_CardHolder::Reflect(Engine::Schema<CabinetMap_CardHolder>& s)
 void CabinetMap_CardHolder::Awake()
 {
     *instance = this;
-    _ActivePos = FindDescendant(gameObject(), "ActivePos");
-    _OtherPos = FindDescendant(gameObject(), "OtherPos");
-    if (!_OtherPos) Engine::Log::Error("{} has no child \"OtherPos\" to lay the stack from", gameObject().Path());
+    activePos = FindDescendant(gameObject(), "ActivePos");
+    otherPos = FindDescendant(gameObject(), "OtherPos");
+    if (!otherPos) Engine::Log::Error("{} has no child \"OtherPos\" to lay the stack from", gameObject().Path());
 }
 
 void CabinetMap_CardHolder::OnDestroy()
@@ -59,7 +59,7 @@ CabinetMap_CardHolder& CabinetMap_CardHolder::SetEnableDisable(bool enable)
 
 Engine::Vec2 CabinetMap_CardHolder::Slot(int index) const
 {
-    auto anchor = _OtherPos ? _OtherPos->Position() : gameObject().Position();
+    auto anchor = otherPos ? otherPos->Position() : gameObject().Position();
     float step = _stepPos * static_cast<float>(index);
     return {anchor.x + step, anchor.y - step};
 }

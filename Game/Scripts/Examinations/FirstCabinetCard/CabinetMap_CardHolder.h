@@ -55,7 +55,7 @@ private:
     void DoSort();
     Engine::Vec2 Slot(int index) const;
 
-    Engine::Ref<Engine::GameObject> _ActivePos, _OtherPos;
+    Engine::Ref<Engine::GameObject> activePos, otherPos;
     std::vector<Engine::Ref<CabinetMap_Card>> _list_Cards;
     int _counter = 0;
     float _delayTimer = 0;

@@ -119,10 +119,9 @@ void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& poi
 
 void FirstCabinetCardController::HintLater(const Engine::Ref<Engine::GameObject>& point)
 {
-    Engine::Ref<Engine::GameObject> target = point;
     Qel::DelayedCallHandler::Invoke(
         this,
-        [this, target] {
+        [this, target = point] {
             if (!done) Hint(target);
         },
         hintDelay);
@@ -184,6 +183,7 @@ void FirstCabinetCardController::OnInstrument(int index)
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void FirstCabinetCardController::OnPicture(std::shared_ptr<Engine::Sprite>)
 {
     if (done) return;

@@ -62,7 +62,7 @@ void RulerController::ValueChange()
 {
     auto* slider = sliderValueHeight.Get();
     if (!slider) return;
-    float height = static_cast<float>(PatientHeight());
+    auto height = static_cast<float>(PatientHeight());
     if (slider->Value() <= height) {
         // Setting the value may report a change again; the lock makes that one harmless.
         bool first = !locked;
@@ -86,7 +86,7 @@ void RulerController::OnMeasured()
     auto* slider = sliderValueHeight.Get();
     int height = slider ? static_cast<int>(std::trunc(slider->Value())) : PatientHeight();
     auto verdict = VerdictFor(height);
-    AudioController::PlayVoice(verdict.voice, 1, false).OnComplete({this, [this, joyful = verdict.joyful] {
+    AudioController::PlayVoice(verdict.voice, 1, false).OnComplete({this, [joyful = verdict.joyful] {
                                                                         if (auto* patient =
                                                                                 MeasurementHeightPatient::Instance())
                                                                             patient->React(joyful);

@@ -71,7 +71,7 @@ void AItemTermometrController::OnEndDrag()
     dropShort.Raise();
 }
 
-void AItemTermometrController::MoveTo(Engine::Vec3 goal, bool world, std::function<void()> then)
+void AItemTermometrController::MoveTo(Engine::Vec3 goal, bool world, const std::function<void()>& then)
 {
     ResetAnimation();
     canDrag = false;

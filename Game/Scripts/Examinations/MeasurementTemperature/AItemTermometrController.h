@@ -46,6 +46,7 @@ public:
 
     virtual void StartOperationAction();
     virtual void FinishOperationAction() { MoveInFinalPosistion(); }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the picture they are given
     virtual void SetSprite(std::shared_ptr<Engine::Sprite>) {}
     virtual void PlayAnimation(const std::string&) {}
     virtual void ResetAnimation() {}
@@ -80,7 +81,7 @@ protected:
     void LayAmongPersonage();
 
 private:
-    void MoveTo(Engine::Vec3 goal, bool world, std::function<void()> then);
+    void MoveTo(Engine::Vec3 goal, bool world, const std::function<void()>& then);
 
     Engine::Ref<Engine::GameObject> lastParent;
     Engine::Vec3 lastPosition;

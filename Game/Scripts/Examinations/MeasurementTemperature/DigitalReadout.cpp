@@ -1,5 +1,7 @@
 #include "Game/Scripts/Examinations/MeasurementTemperature/DigitalReadout.h"
 
+#include <ranges>
+
 #include "Engine/Graphics/SpriteRenderer.h"
 
 namespace Game {
@@ -18,8 +20,8 @@ void DigitalReadout::SetText(const std::string& value)
     text = value;
     // A point takes a place of its own; characters that are no digit leave their place empty.
     auto character = text.rbegin();
-    for (auto place = places.rbegin(); place != places.rend(); ++place) {
-        auto* renderer = place->Get();
+    for (auto& place : std::views::reverse(places)) {
+        auto* renderer = place.Get();
         std::shared_ptr<Engine::Sprite> glyph;
         if (character != text.rend()) {
             char c = *character++;

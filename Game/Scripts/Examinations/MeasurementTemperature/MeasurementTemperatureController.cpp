@@ -117,11 +117,11 @@ void MeasurementTemperatureController::OnEnable()
     ListenWhileEnabled(AItemTermometrController::operationGlassFinished, &Self::OnGlassFinished);
     ListenWhileEnabled(MeasurementTemperatureCharacter::termometrSet, &Self::OnTermometrSet);
     ListenWhileEnabled(SimpleTermometrButton::tapOn,
-                       [this](std::shared_ptr<Engine::Sprite>, int) { OnSkinTap(TermometrType::SIMPLE); });
+                       [this](const std::shared_ptr<Engine::Sprite>&, int) { OnSkinTap(TermometrType::SIMPLE); });
     ListenWhileEnabled(ElectroTermometrButton::tapOn,
-                       [this](std::shared_ptr<Engine::Sprite>) { OnSkinTap(TermometrType::ELECTRO); });
+                       [this](const std::shared_ptr<Engine::Sprite>&) { OnSkinTap(TermometrType::ELECTRO); });
     ListenWhileEnabled(LiserTermometrButton::tapOn,
-                       [this](std::shared_ptr<Engine::Sprite>) { OnSkinTap(TermometrType::LISER); });
+                       [this](const std::shared_ptr<Engine::Sprite>&) { OnSkinTap(TermometrType::LISER); });
     ListenWhileEnabled(ButtonDoneController::tapOn, &Self::OnBtnDoneClick);
 }
 

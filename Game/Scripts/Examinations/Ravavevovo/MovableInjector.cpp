@@ -17,7 +17,7 @@ namespace {
 constexpr float turnSeconds = 0.2f;
 constexpr float voiceGap = 0.2f;
 
-void Voices(std::vector<std::string> names)
+void Voices(const std::vector<std::string>& names)
 {
     AudioController::Release(StreamGroup::VOICE);
     AudioController::PlaySound(names, StreamGroup::VOICE, voiceGap);

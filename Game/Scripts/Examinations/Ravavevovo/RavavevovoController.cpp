@@ -62,7 +62,7 @@ void StopHint()
     if (auto* h = Hint()) h->StopPlay();
 }
 
-void Voices(std::vector<std::string> names)
+void Voices(const std::vector<std::string>& names)
 {
     AudioController::PlaySound(names, StreamGroup::VOICE, RavavevovoController::voiceGap);
 }
@@ -275,6 +275,7 @@ void RavavevovoController::OnButtonInventarPanelTap(Op type)
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void RavavevovoController::OnButtonAuxiliaryPanelTap(Op type, std::shared_ptr<Engine::Sprite> picture)
 {
     // Only the current operation's look counts, and a plaster or sticker look only once: its
@@ -614,10 +615,9 @@ void RavavevovoController::SlideTop(const Engine::Ref<Engine::UI::RectTransform>
 void RavavevovoController::HintTapLater(const Engine::Ref<Engine::GameObject>& at, float scale, Engine::Vec3 offset)
 {
     if (!at) return;
-    Engine::Ref<Engine::GameObject> target = at;
     DelayedCallHandler::Invoke(this,
                                {this,
-                                [target, scale, offset] {
+                                [target = at, scale, offset] {
                                     if (auto* h = Hint(); h && target) h->StartTap(*target, offset, scale);
                                 }},
                                hintDelay);

@@ -167,7 +167,7 @@ struct FieldCodec<Game::MovableRavavevovoInstruments> {
     {
         auto blank = t.find(' ');
         if (blank == std::string_view::npos) {
-            ctx.Error("an instrument is written \"OPERATION #object\", not \"" + std::string(t) + "\"");
+            ctx.Error(R"(an instrument is written "OPERATION #object", not ")" + std::string(t) + "\"");
             return;
         }
         FieldCodec<Game::InjectionOperationType>::Parse(t.substr(0, blank), out.operationType, ctx);

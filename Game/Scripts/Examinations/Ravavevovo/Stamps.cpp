@@ -31,6 +31,7 @@ std::shared_ptr<Engine::Sprite> Stamps::Picture() const
     return stampImage ? stampImage->sprite : nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void Stamps::OnStampSet(std::shared_ptr<Engine::Sprite> wanted)
 {
     if (Matches(Picture().get(), wanted.get())) stampSet.Raise(&gameObject());

@@ -43,6 +43,7 @@ public:
     virtual void OnStartDrag();
     virtual void OnEndDrag();
     virtual void StartOperationAction();
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the picture they are given
     virtual void SetSprite(std::shared_ptr<Engine::Sprite>) {}
     virtual void PlayAnimation(const std::string&) {}
     virtual void ResetAnimation() {}

@@ -49,7 +49,7 @@ void StopHint()
     Hint([](FingerHintController& h) { h.StopPlay(); });
 }
 
-Qel::Audio::PlayingSound Voices(std::vector<std::string> names)
+Qel::Audio::PlayingSound Voices(const std::vector<std::string>& names)
 {
     AudioController::Release(StreamGroup::VOICE);
     return AudioController::PlaySound(names, StreamGroup::VOICE, StethoscopeController::voiceInterval);

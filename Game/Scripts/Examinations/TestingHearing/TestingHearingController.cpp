@@ -123,7 +123,7 @@ void TestingHearingController::SetTargetToy()
 float TestingHearingController::ZoomSize() const
 {
     float size = startOrtoSize * zoomFactor;
-    float width = static_cast<float>(Engine::Screen::Width()), height = static_cast<float>(Engine::Screen::Height());
+    auto width = static_cast<float>(Engine::Screen::Width()), height = static_cast<float>(Engine::Screen::Height());
     if (zoomWidth <= 0 || width <= 0 || height <= 0) return size;
     return std::max(size, zoomWidth / 2 * height / width);
 }

@@ -12,7 +12,7 @@
 #include "Engine/World/Schema.h"
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 namespace UI {
 class Button;
 class Image;

@@ -11,7 +11,7 @@ namespace Game {
 template <class Derived>
 void CardPictureButton<Derived>::Awake()
 {
-    button_ = gameObject().GetComponent<Engine::UI::Button>();
+    button_ = gameObject().template GetComponent<Engine::UI::Button>();
     if (!button_) {
         Engine::Log::Error("{} needs a Button beside its {}", gameObject().Path(), Derived::StaticTypeName());
         return;

@@ -188,6 +188,7 @@ void MainCardController::SetMarkForUrgentCallPers()
         if (row) CheckOff(*row);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void MainCardController::SetPrint(std::shared_ptr<Engine::Sprite> picture)
 {
     PunchScale();
@@ -195,6 +196,7 @@ void MainCardController::SetPrint(std::shared_ptr<Engine::Sprite> picture)
         if (r) r->sprite = picture;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it listens to an event that passes a copy
 void MainCardController::SetBorder(std::shared_ptr<Engine::Sprite> picture)
 {
     PunchScale();
