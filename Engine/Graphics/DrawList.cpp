@@ -242,4 +242,11 @@ void DrawList::AddMask(const Sprite& sprite, const Affine& world, MaskRange rang
     }
 }
 
+void DrawList::CollectTextures(std::vector<const Texture*>& out) const
+{
+    out.reserve(out.size() + items_.size() + masks_.size());
+    for (const auto& item : items_) out.push_back(item.texture);
+    for (const auto& mask : masks_) out.push_back(mask.texture);
+}
+
 }  // namespace Engine

@@ -72,6 +72,9 @@ public:
 
     static bool Before(const SortKey& a, const SortKey& b);
 
+    // Appends the textures the list draws, masks included, in the order they were added.
+    void CollectTextures(std::vector<const Texture*>& out) const;
+
 private:
     friend class Renderer;
 

@@ -24,9 +24,10 @@ int systemToken = -1;
 Renderer* installed = nullptr;
 int overlayToken = -1;
 DrawList frameList;
-// The overlay's renderers of this frame, sorted out by the world pass. Objects are freed only
-// between frames, so the pointers hold until the overlay pass.
-std::vector<const Renderer2D*> overlayRenderers;
+// The overlay's drawing of this frame, collected by the world pass so that its textures are marked
+// as drawn before the world's pages are uploaded. Objects are freed only between frames, so what
+// it points at holds until the overlay pass.
+DrawList overlayList;
 
 // The pages the scenes before drew may now make room for the new one's.
 void OnSceneLoaded(Scene&, LoadSceneMode)
@@ -84,16 +85,15 @@ void Install(Renderer& renderer)
             Screen::SetSize(renderer.OutputWidth(), renderer.OutputHeight());
             Camera* camera = Camera::Main();
             renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-            overlayRenderers.clear();
+            overlayList.Clear();
             if (camera) {
                 frameList.Clear();
                 const int overlayFrom = SortingLayers::OverlayIndex();
-                for (const Renderer2D* r : Renderer2D::All()) {
-                    if (SortingLayers::IndexOf(r->sortingLayerName) >= overlayFrom)
-                        overlayRenderers.push_back(r);
-                    else
-                        r->Collect(frameList);
-                }
+                for (const Renderer2D* r : Renderer2D::All())
+                    r->Collect(SortingLayers::IndexOf(r->sortingLayerName) >= overlayFrom ? overlayList : frameList);
+                std::vector<const Texture*> later;
+                overlayList.CollectTextures(later);
+                Texture::Reserve(later);
                 renderer.Draw(frameList, camera->View());
                 // The list points at this frame's textures; it is not kept.
                 frameList.Clear();
@@ -105,12 +105,10 @@ void Install(Renderer& renderer)
         World::Phase::Render, "graphics overlay",
         [&renderer] {
             Camera* camera = Camera::Main();
-            if (!camera || overlayRenderers.empty()) return;
-            frameList.Clear();
-            for (const Renderer2D* r : overlayRenderers) r->Collect(frameList);
-            overlayRenderers.clear();
-            renderer.Draw(frameList, camera->View());
-            frameList.Clear();
+            if (!camera || overlayList.Empty()) return;
+            renderer.Draw(overlayList, camera->View());
+            // The list points at this frame's textures; it is not kept.
+            overlayList.Clear();
         },
         overlayPassOrder);
 }
@@ -121,7 +119,7 @@ void Uninstall()
     if (overlayToken >= 0) World::RemoveSystem(overlayToken);
     systemToken = overlayToken = -1;
     SceneManager::sceneLoaded.Remove(&OnSceneLoaded);
-    overlayRenderers.clear();
+    overlayList.Clear();
     installed = nullptr;
 }
 

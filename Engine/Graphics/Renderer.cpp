@@ -260,9 +260,7 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
     // Every texture of the list is on the renderer before the first is drawn: pages not yet read
     // are read side by side, and none of them makes room for another.
     std::vector<const Texture*> textures;
-    textures.reserve(items.size() + list.masks_.size());
-    for (const auto& item : items) textures.push_back(item.texture);
-    for (const auto& mask : list.masks_) textures.push_back(mask.texture);
+    list.CollectTextures(textures);
     Texture::Prepare(textures);
     std::vector<std::uint32_t> order(items.size());
     std::iota(order.begin(), order.end(), 0u);

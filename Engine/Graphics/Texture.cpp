@@ -391,6 +391,12 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     }
 }
 
+void Texture::Reserve(std::span<const Texture* const> textures)
+{
+    for (const Texture* t : textures)
+        if (t) t->MarkDrawn();
+}
+
 void Texture::SetBudget(std::int64_t bytes)
 {
     R().budget = bytes;

@@ -64,6 +64,10 @@ public:
     // none of them makes room for another) and reads the files of those not uploaded yet on
     // several threads at once, then uploads them.
     static void Prepare(std::span<const Texture* const> textures);
+    // Marks textures that a later pass of this frame draws as drawn now, without reading them, so
+    // that the pages an earlier pass uploads do not make room by dropping them (as right after a
+    // scene change, when the last frame's pages are no longer held).
+    static void Reserve(std::span<const Texture* const> textures);
 
     // The bytes the renderer may hold in textures before the least lately drawn make room; those
     // drawn in this frame or, unless a scene was loaded since, in the last one always stay.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/Graphic.h"
@@ -65,6 +66,7 @@ void WalkNode(GameObject& node, bool isRoot, float alpha, std::optional<Rect> cl
 // Between the world's pass and its overlay pass, so that overlay pictures show above canvases.
 constexpr int drawOrder = 1000;
 static_assert(Graphics::worldPassOrder < drawOrder && drawOrder < Graphics::overlayPassOrder);
+constexpr int listOrder = Graphics::worldPassOrder - 1;
 
 void Install()
 {
@@ -72,11 +74,23 @@ void Install()
     if (s.installed) return;
     s.installed = true;
     World::AddSystem(World::Phase::Late, "InterfaceLayout", LayoutAll, 1000);
+    // The list is built before the world's pass and its textures marked as drawn in this frame, so
+    // that the world's new pages, right after a scene change, do not drop the interface's pages
+    // only for them to be read again a moment later. Drawing changes nothing the list reads.
+    World::AddSystem(
+        World::Phase::Render, "InterfaceList",
+        [] {
+            const InterfaceDrawList& list = BuildDrawList();
+            std::vector<const Texture*> textures;
+            textures.reserve(list.Items().size());
+            for (const UiDrawItem& item : list.Items()) textures.push_back(item.texture);
+            Texture::Reserve(textures);
+        },
+        listOrder);
     World::AddSystem(
         World::Phase::Render, "Interface",
         [] {
-            const InterfaceDrawList& list = BuildDrawList();
-            if (S().presenter) S().presenter(list);
+            if (S().presenter) S().presenter(S().list);
         },
         drawOrder);
 }

@@ -85,6 +85,42 @@ TEST_F(TextureMemoryTest, KeepsPagesWithinTheBudgetAndFindsThemAgain)
     Texture::SetBudget(budget);
 }
 
+// Right after a scene change the last frame's pages may make room, but not one that a later pass
+// of this frame draws: marked first, it stays while the world's new pages are uploaded, and is not
+// read again for the interface.
+TEST_F(TextureMemoryTest, APageReservedForALaterPassStaysThroughASceneChange)
+{
+    constexpr std::int64_t page = 64 * 64 * 4;
+    const std::int64_t budget = Texture::Budget();
+    Time::Advance(1.f / 60);
+    Texture::NoteSceneLoaded();
+    Texture::SetBudget(0);
+    Texture::Prepare({});
+    Texture::SetBudget(TextureMemory::Bytes() + 2 * page);
+    std::shared_ptr<Texture> pages[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto file = TempDir() / ("pass-" + std::to_string(i) + ".png");
+        ASSERT_TRUE(Solid(64, 64, {i / 3.f, 1, 0, 1}).SavePng(file));
+        pages[i] = Texture::Load(file);
+    }
+    auto draw = [](std::span<const Texture* const> list) {
+        Texture::Prepare(list);
+        for (const Texture* t : list) ASSERT_TRUE(t->Handle());
+    };
+    const Texture *oldWorld[] = {pages[0].get()}, *interface[] = {pages[1].get()},
+                  *newWorld[] = {pages[2].get(), pages[3].get()};
+    draw(oldWorld);
+    draw(interface);
+    Texture::NoteSceneLoaded();
+    Time::Advance(1.f / 60);
+    Texture::Reserve(interface);
+    draw(newWorld);
+    EXPECT_FALSE(pages[0]->Uploaded()) << "the scene that went makes room";
+    EXPECT_TRUE(pages[1]->Uploaded()) << "the interface's page waits for its pass";
+    EXPECT_TRUE(pages[2]->Uploaded() && pages[3]->Uploaded());
+    Texture::SetBudget(budget);
+}
+
 // Cutting a picture out of a page reads the page's pixels without holding them, so the page stays
 // the one that later loads of its file share; reading them through Pixels() holds them.
 TEST_F(TextureMemoryTest, ReadingAPageForACutDoesNotHoldItsPixels)
