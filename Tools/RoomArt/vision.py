@@ -451,8 +451,10 @@ PATIENTS = [("Bexo", 1.0), ("Ulmish", 1.05), ("Tarvo", 1.0), ("Mabble", 1.05)]
 PLATE_LINES = {"TRIANGLE": "vis_find_triangle", "CIRCLE": "vis_find_circle", "SQUARE": "vis_find_square",
                "ONE": "vis_find_one", "TWO": "vis_find_two", "THREE": "vis_find_three", "FOUR": "vis_find_four",
                "FIVE": "vis_find_five", "NINE": "vis_find_nine"}
-WALL_X = [-1.0, 1.85, 4.7]
+WALL_X = [-1.25, 1.85, 4.95]
 WALL_Y = 2.15
+# The small copies hang large enough to read as charts across the room; the collider grows with them.
+WALL_SCALE = 1.3
 CHART_AT = (0.3, 2.75)
 
 
@@ -480,18 +482,21 @@ def scene(plate_layout):
         w(f'    <object name="Wall{i}" position="{x} 1.8 0"><SpriteRenderer sprite="Art/Vision/vis_wall_tile" sortingLayerName="Background"/></object>')
         w(f'    <object name="Wainscot{i}" position="{x} -1.55 0"><SpriteRenderer sprite="Art/Vision/vis_wainscot_tile" sortingLayerName="Background" sortingOrder="1"/></object>')
         w(f'    <object name="Floor{i}" position="{x} -3.95 0"><SpriteRenderer sprite="Art/Vision/vis_floor_tile" sortingLayerName="Background" sortingOrder="2"/></object>')
-    for name, sprite, x, y in [("Window", "vis_window", -7.4, 2.0), ("Picture", "vis_picture", -4.4, 3.0),
-                               ("Shelf", "vis_shelf", 8.6, 1.6), ("Lamp", "vis_lamp", -10.6, 1.4),
-                               ("Bunting", "vis_bunting", 1.8, 5.2), ("PlantL", "vis_plant", -10.0, -1.4),
-                               ("PlantR", "vis_plant", 11.2, -1.4), ("Rug", "vis_rug", 0.6, -3.9)]:
-        w(f'    <object name="{name}" position="{x} {y} 0"><SpriteRenderer sprite="Art/Vision/{sprite}" sortingLayerName="Background" sortingOrder="3"/></object>')
+    # The view shows x within 7.2 of the middle at 4:3, 9.6 at 16:9 and 12.8 at 21:9: the shelf and
+    # the near plant stand wholly between the first two, the lamp and the far plant beyond.
+    for name, sprite, x, y, scale in [("Window", "vis_window", -7.4, 2.0, 1), ("Picture", "vis_picture", -4.4, 3.0, 1),
+                                      ("Shelf", "vis_shelf", 8.4, 1.6, 0.68), ("Lamp", "vis_lamp", -10.6, 1.4, 1),
+                                      ("Bunting", "vis_bunting", 1.8, 5.2, 1), ("PlantL", "vis_plant", -8.4, -1.4, 1),
+                                      ("PlantR", "vis_plant", 11.2, -1.4, 1), ("Rug", "vis_rug", 0.6, -3.9, 1)]:
+        scaled = f' scale="{scale} {scale} 1"' if scale != 1 else ""
+        w(f'    <object name="{name}" position="{x} {y} 0"{scaled}><SpriteRenderer sprite="Art/Vision/{sprite}" sortingLayerName="Background" sortingOrder="3"/></object>')
     w('    <object name="Mark" position="-4.2 -4.05 0"><SpriteRenderer sprite="Art/Vision/vis_mark" sortingLayerName="Background" sortingOrder="4"/></object>')
     w('  </object>')
     w('')
     w('  <!-- The wall charts drop in from above the wall: their holder comes down to y 0. -->')
     w('  <object name="WallCharts" id="wall" position="0 9 0">')
     for c, (name, _, _) in enumerate(CHARTS):
-        w(f'    <object name="{name}" id="wall{c}" position="{WALL_X[c]} {WALL_Y} 0">')
+        w(f'    <object name="{name}" id="wall{c}" position="{WALL_X[c]} {WALL_Y} 0" scale="{WALL_SCALE} {WALL_SCALE} 1">')
         w(f'      <SpriteRenderer sprite="Art/Vision/vis_wallchart_{c}" sortingOrder="3"/>')
         w(f'      <BoxCollider2D size="1.8 2.35"/>')
         w('      <TableOnWall/>')

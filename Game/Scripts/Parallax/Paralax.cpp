@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -60,7 +62,6 @@ void ParalaxPlanBase::RepositionBackground(float camX)
 
 void ParalaxPlan::ExtraInit()
 {
-    ActiveSprite = 0;
     GetBackShift();
 }
 
@@ -70,28 +71,35 @@ void ParalaxPlan::GetBackShift()
     if (auto* first = BacksSR[0].Get()) BackShift = first->Bounds().width + Overlap;
 }
 
+// Tiles are laid out left to right in list order, so tile i's left neighbour is tile i - 1.
 void ParalaxPlan::ExtraElementInit(int i)
 {
     auto index = static_cast<std::size_t>(i);
-    if (index >= BacksSR.size() || Sprites.empty()) return;
-    if (auto* tile = BacksSR[index].Get()) tile->sprite = Sprites[static_cast<std::size_t>(ActiveSprite)];
+    auto* left = index > 0 && index - 1 < BacksSR.size() ? BacksSR[index - 1].Get() : nullptr;
+    DressTile(index, left);
 }
 
-void ParalaxPlan::ExtraProcess(Engine::Vec2 camPos)
-{
-    SpriteChange(camPos.x);
-}
-
-void ParalaxPlan::SpriteChange(float)
-{
-    if (!Sprites.empty()) ActiveSprite = Engine::Random::Range(0, static_cast<int>(Sprites.size()));
-}
-
+// Called before ActiveBackground moves on: the recycled tile now stands right of the one before it.
 void ParalaxPlan::OnBackChange()
 {
-    auto index = static_cast<std::size_t>(ActiveBackground);
+    if (BacksSR.empty()) return;
+    auto index = static_cast<std::size_t>(ActiveBackground) % BacksSR.size();
+    DressTile(index, BacksSR[(index + BacksSR.size() - 1) % BacksSR.size()].Get());
+}
+
+void ParalaxPlan::DressTile(std::size_t index, const Engine::SpriteRenderer* left)
+{
     if (index >= BacksSR.size() || Sprites.empty()) return;
-    if (auto* tile = BacksSR[index].Get()) tile->sprite = Sprites[static_cast<std::size_t>(ActiveSprite)];
+    auto* tile = BacksSR[index].Get();
+    if (!tile) return;
+    const auto* avoid = left ? left->sprite.get() : nullptr;
+    auto count = static_cast<int>(Sprites.size());
+    bool canAvoid = avoid && count > 1 &&
+                    std::any_of(Sprites.begin(), Sprites.end(), [&](const auto& s) { return s.get() == avoid; });
+    // With the neighbour's picture left out of the draw, two alike never stand side by side.
+    auto pick = static_cast<std::size_t>(Engine::Random::Range(0, canAvoid ? count - 1 : count));
+    if (canAvoid && Sprites[pick].get() == avoid) pick = Sprites.size() - 1;
+    tile->sprite = Sprites[pick];
 }
 
 // Background.
@@ -158,9 +166,7 @@ void ParalaxBackground::Release()
 
 void ParalaxPlan::Reflect(Engine::Schema<ParalaxPlan>& s)
 {
-    s.Field("Sprites", &Self::Sprites)
-        .Field("BacksSR", &Self::BacksSR)
-        .Field("backChangeInteval", &Self::backChangeInteval);
+    s.Field("Sprites", &Self::Sprites).Field("BacksSR", &Self::BacksSR);
 }
 
 ENGINE_REGISTER_COMPONENT(ParalaxPlanBase);

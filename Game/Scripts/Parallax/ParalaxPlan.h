@@ -1,7 +1,9 @@
 #pragma once
-// A plan whose tile spacing is measured from its first tile's picture and whose recycled tiles
-// each get a picture drawn at random from its list.
+// A plan whose tile spacing is measured from its first tile's picture and whose tiles each get a
+// picture drawn at random from its list, at the start and whenever one is recycled, never the same
+// as the tile's left neighbour when there is a choice.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -21,15 +23,14 @@ public:
 
     void ExtraInit() override;
     void ExtraElementInit(int i) override;
-    void ExtraProcess(Engine::Vec2 camPos) override;
     void OnBackChange() override;
     virtual void GetBackShift();
-    void SpriteChange(float camPos);
 
     std::vector<std::shared_ptr<Engine::Sprite>> Sprites;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> BacksSR;
-    int ActiveSprite = 0;
-    float backChangeInteval = 30;
+
+private:
+    void DressTile(std::size_t index, const Engine::SpriteRenderer* left);
 };
 
 }  // namespace Game

@@ -1,5 +1,9 @@
 // The object pool, depth sorting, drag and drop and the scrolling scenery.
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -9,6 +13,7 @@
 #include "Game/Scripts/Interface/PulseComponents.h"
 #include "Game/Scripts/Interface/SmallPieces.h"
 #include "Game/Scripts/Parallax/ParalaxBackground.h"
+#include "Game/Scripts/Parallax/ParalaxPlan.h"
 #include "Game/Scripts/Parallax/ParalaxPlanBase.h"
 #include "Game/Scripts/Pool/ObjectPooling.h"
 #include "Game/Scripts/Pool/PoolManager.h"
@@ -239,6 +244,49 @@ TEST_F(PiecesTest, ParallaxMovesByFactorAndRecyclesPastTheBound)
     float stopped = group.Position().x;
     Frames(30);
     EXPECT_EQ(group.Position().x, stopped);
+}
+
+// The tiles stand left to right in list order; a recycled one moves behind the last.
+TEST_F(PiecesTest, ParallaxTilesVaryFromTheStartAndNeighboursNeverMatch)
+{
+    auto& root = GameObject::Create("Background");
+    auto& planObject = GameObject::Create("Plan", &root);
+    auto& plan = planObject.AddComponent<Game::ParalaxPlan>();
+    auto& group = GameObject::Create("Group", &planObject);
+    plan.BackgroundGroup = group;
+    plan.OffsetX = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->rect = {0, 0, 500, 500};
+        plan.Sprites.push_back(sprite);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto& tile = GameObject::Create("Tile", &group);
+        auto& renderer = tile.AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = plan.Sprites[0];
+        plan.BacksT.emplace_back(tile);
+        plan.BacksSR.emplace_back(renderer);
+    }
+    auto& background = root.AddComponent<Game::ParalaxBackground>();
+    background.Paralaxers.emplace_back(plan);
+    auto checkRow = [&](const char* when) {
+        std::vector<Engine::SpriteRenderer*> row;
+        for (auto& tile : plan.BacksSR) row.push_back(tile.Get());
+        std::sort(row.begin(), row.end(),
+                  [](auto* a, auto* b) { return a->gameObject().Position().x < b->gameObject().Position().x; });
+        for (std::size_t i = 1; i < row.size(); ++i)
+            EXPECT_NE(row[i - 1]->sprite, row[i]->sprite) << when << ", tile " << i;
+    };
+
+    Engine::Screen::SetSize(1000, 1000);
+    background.Go(4);
+    checkRow("at the start");
+    for (int recycled = 0; recycled < 6; ++recycled) {
+        int active = plan.ActiveBackground;
+        for (int frame = 0; frame < 600 && plan.ActiveBackground == active; ++frame) Frames(1);
+        ASSERT_NE(plan.ActiveBackground, active) << "a tile is recycled";
+        checkRow("after a recycle");
+    }
 }
 
 TEST_F(PiecesTest, LoopsEndWhenDisabledAndTheBucketStaysInside)
