@@ -14,7 +14,22 @@
 namespace Playtest {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Down, Move, Up, Key, Pause, Resume, Size, Shot, Press, Code, See, Scene } kind = Kind::Wait;
+    enum class Kind {
+        Wait,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        Pause,
+        Resume,
+        Size,
+        Shot,
+        Press,
+        Code,
+        See,
+        Scene
+    } kind = Kind::Wait;
     float x = 0, y = 0, seconds = 0;
     int width = 0, height = 0;
     int key = 0;
