@@ -3,6 +3,9 @@
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/World/GameObject.h"
+#include "Engine/World/Screen.h"
+#include "Framework/Components/Alignment.h"
 
 namespace Game {
 
@@ -15,6 +18,16 @@ void ButtonDoneController::Awake()
 void ButtonDoneController::OnEnable()
 {
     ListenWhileEnabled(Engine::Gestures::touchStart, &Self::OnTouchStart);
+}
+
+void ButtonDoneController::Update()
+{
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    if (width == screenWidth && height == screenHeight) return;
+    const bool placedBefore = screenWidth > 0;
+    screenWidth = width;
+    screenHeight = height;
+    if (auto* alignment = GetComponent<Qel::Alignment>(); alignment && placedBefore) alignment->SetAlignment();
 }
 
 void ButtonDoneController::OnTouchStart(const Engine::Gesture& gesture)

@@ -1,5 +1,5 @@
-// The small pieces scenes attach: pictures and texts by language, the progress bar's effect and
-// the bucket's clamp.
+// The small pieces scenes attach: pictures and texts by language, the progress bar's effect, the
+// bucket's clamp and the done button's place as the window changes its shape.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,18 @@
 
 #include "Engine/Device/Device.h"
 #include "Engine/Device/DeviceSettings.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/World/GameObject.h"
+#include "Engine/World/Screen.h"
+#include "Framework/Components/Alignment.h"
 #include "Framework/Localization/Languages.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/Localization/LocalizationResources.h"
 #include "Framework/Startup/QelSettings.h"
+#include "Game/Scripts/Interface/ButtonDoneController.h"
 #include "Game/Scripts/Interface/MultipleKeyLocalizedText.h"
 #include "Game/Scripts/Interface/SmallPieces.h"
 #include "Tests/Framework/FrameworkFixture.h"
@@ -173,6 +177,33 @@ TEST_F(SmallPiecesTest, TheBucketIsClampedBeforeTheFrameIsDrawn)
         EXPECT_FLOAT_EQ(bucket.Position().x, kept) << x;
         EXPECT_FLOAT_EQ(bucket.Position().y, 2);
     }
+}
+
+// Placed from the bottom right corner when it drops in, the done button is placed again when the
+// window then narrows, or it would stand outside the view where no child can reach it.
+TEST_F(SmallPiecesTest, TheDoneButtonKeepsToItsCornerWhenTheWindowChangesItsShape)
+{
+    Engine::Screen::SetSize(1280, 720);
+    auto& camera = Engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.SetPosition({0, 0, -10});
+    camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+    auto& button = Engine::GameObject::Create("DoneButton");
+    button.SetActive(false);
+    auto& alignment = button.AddComponent<Qel::Alignment>();
+    alignment.hAlign = Qel::Alignment::hAlignment::right;
+    alignment.vAlign = Qel::Alignment::vAlignment::bottom;
+    alignment.xOffset = -1.25f;
+    alignment.yOffset = 0.75f;
+    button.AddComponent<Game::ButtonDoneController>();
+    button.SetActive(true);
+    Frames(1);
+    EXPECT_NEAR(button.Position().x, 9.6f - 1.25f, 1e-3f);
+    Engine::Screen::SetSize(800, 600);
+    Frames(1);
+    EXPECT_NEAR(button.Position().x, 7.2f - 1.25f, 1e-3f) << "placed again inside the narrower view";
+    EXPECT_NEAR(button.Position().y, -5.4f + 0.75f, 1e-3f);
+    Engine::Screen::SetSize(1280, 720);
 }
 
 }  // namespace
