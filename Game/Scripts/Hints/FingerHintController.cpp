@@ -4,6 +4,7 @@
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/RunStatic.h"
+#include "Engine/World/Screen.h"
 #include "Framework/Tutorials/FingerManager.h"
 #include "Framework/Tutorials/FingerTutorial.h"
 #include "Framework/Tutorials/Gestures/Drag.h"
@@ -31,6 +32,21 @@ void FingerHintController::Awake()
     *instance = Engine::Ref<FingerHintController>(this);
     delay = time;
     Qel::FingerManager::Init();
+}
+
+// The gestures go between points taken when the finger appears. A window that changes its shape
+// moves what is placed from the screen's edges (the done button, the interface), so the finger
+// is built again from where its targets stand then, after this frame's updates have placed them.
+void FingerHintController::LateUpdate()
+{
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    if (width == screenWidth && height == screenHeight) return;
+    screenWidth = width;
+    screenHeight = height;
+    if (!finger || !shown) return;
+    finger->Stop();
+    finger = Qel::Tutorials::FingerTutorial::Create(shown());
+    finger->Play(shownScale);
 }
 
 void FingerHintController::OnDestroy()
@@ -138,6 +154,7 @@ void FingerHintController::StopPlay()
     StopRoutine(pending);
     pending = {};
     if (finger) std::exchange(finger, nullptr)->Stop();
+    shown = nullptr;
 }
 
 void FingerHintController::PausePlay()
@@ -166,6 +183,10 @@ Engine::Routine FingerHintController::ShowAfterDelay(std::function<Step()> build
     }
     finger = Qel::Tutorials::FingerTutorial::Create(build());
     finger->Play(scale);
+    shown = std::move(build);
+    shownScale = scale;
+    screenWidth = Engine::Screen::Width();
+    screenHeight = Engine::Screen::Height();
 }
 
 ENGINE_REGISTER_COMPONENT(FingerHintController);

@@ -60,6 +60,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -70,6 +71,11 @@ private:
     float delay = 5;
     Engine::RoutineHandle pending;
     std::shared_ptr<Qel::Tutorials::FingerTutorial> finger;
+    // What the finger now shows, kept to build it again from where its targets stand when the
+    // window changes its shape.
+    std::function<Step()> shown;
+    float shownScale = 1;
+    int screenWidth = 0, screenHeight = 0;
 };
 
 }  // namespace Game

@@ -9,6 +9,8 @@
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/World/GameObject.h"
+#include "Framework/Tutorials/Finger.h"
+#include "Framework/Tutorials/FingerTutorial.h"
 #include "Game/Scripts/Examinations/MeasurementTemperature/AButtonTermometrController.h"
 #include "Game/Scripts/Examinations/MeasurementTemperature/ATermometrButtonController.h"
 #include "Game/Scripts/Examinations/MeasurementTemperature/DigitalReadout.h"
@@ -232,6 +234,21 @@ TEST_F(TemperatureTest, AThermometerLetGoShortOfThePatientBringsBackTheHandToCar
     EXPECT_FALSE(hint.IsWaiting() || hint.Playing()) << "the drag stops the hand";
     electro->OnEndDrag();
     EXPECT_TRUE(hint.IsWaiting() || hint.Playing()) << "the hand shows the thermometer carried to the patient";
+}
+
+TEST_F(TemperatureTest, TheHandTapsTheDoneButtonsFaceForEveryKind)
+{
+    Engine::Resources::SetRoots({ACORN_CONTENT_DIR});  // the finger's art
+    auto& hint = GameObject::Create("Hints").AddComponent<FingerHintController>();
+    Build();
+    electroDone->gameObject().SetPosition({-1.4f, -4.55f, 0});
+    AButtonTermometrController::tapOnInventarPanelItem.Raise(TermometrType::ELECTRO);
+    ElectroTermometrButton::tapOn.Raise(std::make_shared<Engine::Sprite>());
+    RunFor(hint.time + 0.2f);
+    ASSERT_NE(hint.Playing(), nullptr);
+    const Engine::Vec3 at = hint.Playing()->GetFinger()->gameObject().Position();
+    EXPECT_NEAR(at.x, -1.4f, 1e-4f);
+    EXPECT_NEAR(at.y, -3.55f, 1e-4f) << "a unit above the button's foot, on its face";
 }
 
 TEST_F(TemperatureTest, ThePatientTakesAnItemByItsTipOnlyAndOnlyOnce)

@@ -48,6 +48,26 @@ TEST_F(HintTest, TheLastRequestWinsAfterTheFullDelay)
     EXPECT_TRUE(host->Playing()->IsPlaying()) << "a hint loops until stopped";
 }
 
+TEST_F(HintTest, AFingerOnATargetGoesWithItWhenTheWindowChangesItsShape)
+{
+    // A button placed from the screen's edges moves when the window changes its shape; the
+    // finger tapping it must not stay behind, pointing at nothing.
+    Engine::Screen::SetSize(1280, 720);
+    auto& button = Engine::GameObject::Create("Done");
+    button.SetPosition({6, -4, 0});
+    host->StartTap(button, {}, 1);
+    Seconds(5.1f);
+    ASSERT_NE(host->Playing(), nullptr);
+    EXPECT_EQ(FingerAt(), (Engine::Vec3{6, -4, 0}));
+    Engine::Screen::SetSize(800, 600);
+    button.SetPosition({4.5f, -4, 0});
+    Seconds(0.1f);
+    ASSERT_NE(host->Playing(), nullptr);
+    EXPECT_EQ(FingerAt(), (Engine::Vec3{4.5f, -4, 0}));
+    Seconds(3);
+    EXPECT_EQ(FingerAt(), (Engine::Vec3{4.5f, -4, 0})) << "the tap loops where the button now is";
+}
+
 TEST_F(HintTest, StopDuringTheDelayShowsNothingAndAnEmptyPathKeepsTheHint)
 {
     host->StartTap({1, 1, 0}, 1);

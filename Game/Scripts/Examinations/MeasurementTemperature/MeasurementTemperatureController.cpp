@@ -223,8 +223,9 @@ void MeasurementTemperatureController::OnSkinTap(TermometrType type)
     Qel::ADS::Core::AdsManager::HideSmallBanner();
     done->gameObject().SetActive(true);
     done->Fall();
-    auto lift = type == TermometrType::ELECTRO ? Engine::Vec3{} : doneHintLift;
-    Hint([done, lift](FingerHintController& h) { h.StartTap(done->gameObject(), lift, hintScale); });
+    // The button stands on its foot: the hand taps its face, a unit up, for every kind (at the
+    // foot itself the touch falls on the very rim of the button and may miss it).
+    Hint([done](FingerHintController& h) { h.StartTap(done->gameObject(), doneHintLift, hintScale); });
 }
 
 void MeasurementTemperatureController::DragHint(const std::vector<Engine::Ref<Engine::GameObject>>& poses)
