@@ -22,7 +22,7 @@ void OrientationMonitor::SetAutorotation(bool toLandscape, bool toPortrait)
 
 bool OrientationMonitor::AutorotatesBothWays()
 {
-    if (*autorotation) return (*autorotation)->first && (*autorotation)->second;
+    if (const auto& both = *autorotation) return both->first && both->second;
     return Engine::Device::IsMobile() && !QelSettings::Settings().portrait_orientation_only;
 }
 

@@ -74,8 +74,9 @@ void BundlesManager::LoadAsync(int bundleIndex, ManagedBundle::Callback callback
 void BundlesManager::UpdateAndReloadAllBundles()
 {
     MainManifest::GetManifest(
-        [](MainManifest::Manifest manifest) { MainManifest::UpdateAvailableLanguagesList(manifest); }, true);
-    MainManifest::GetManifest([](MainManifest::Manifest manifest) { ReloadAllBundlesAndScene(manifest); }, false);
+        [](const MainManifest::Manifest& manifest) { MainManifest::UpdateAvailableLanguagesList(manifest); }, true);
+    MainManifest::GetManifest([](const MainManifest::Manifest& manifest) { ReloadAllBundlesAndScene(manifest); },
+                              false);
 }
 
 void BundlesManager::ReloadAllBundlesAndScene(const MainManifest::Manifest& manifest)
@@ -94,7 +95,7 @@ void BundlesManager::StaticStartup()
     StartupHooks::Done("BundlesManager");
     // The desktop keeps the shipped content and opens no connection.
     if (!QelSettings::AllowedAssetBundles() || !Engine::Device::IsMobile()) return;
-    MainManifest::GetManifest([](MainManifest::Manifest manifest) { PrepareLoaders(manifest); }, false);
+    MainManifest::GetManifest([](const MainManifest::Manifest& manifest) { PrepareLoaders(manifest); }, false);
 }
 
 void BundlesManager::PrepareLoaders(const MainManifest::Manifest&)

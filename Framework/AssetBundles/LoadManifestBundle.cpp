@@ -16,7 +16,7 @@ LoadManifestBundle::LoadManifestBundle(std::string manifestUrl) : LoadAssetBundl
     allow_update_app_dialogue = false;
     allowed_attempts = 0;
     // The listener lives inside this loader, so it can never outlive it.
-    LoadAssetBundle::OnComplete([this](std::shared_ptr<Engine::Bundle> bundle) { OnBundle(std::move(bundle)); });
+    LoadAssetBundle::OnComplete([this](const std::shared_ptr<Engine::Bundle>& bundle) { OnBundle(bundle); });
 }
 
 LoadManifestBundle& LoadManifestBundle::OnComplete(ManifestCallback callback)
@@ -32,7 +32,7 @@ std::string LoadManifestBundle::GetMainManifestURL()
     return manifest.Path(Languages::Language::None);
 }
 
-void LoadManifestBundle::OnBundle(std::shared_ptr<Engine::Bundle> bundle)
+void LoadManifestBundle::OnBundle(const std::shared_ptr<Engine::Bundle>& bundle)
 {
     std::shared_ptr<const Engine::BundleManifest> manifest;
     if (bundle) {

@@ -32,7 +32,7 @@ public:
     static std::string GetMainManifestURL();
 
 private:
-    void OnBundle(std::shared_ptr<Engine::Bundle> bundle);
+    void OnBundle(const std::shared_ptr<Engine::Bundle>& bundle);
 
     std::vector<ManifestCallback> manifestListeners;
 };

@@ -65,8 +65,8 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url)
     if (!loader) {
         loader = std::make_shared<LoadAssetBundle>(url.empty() ? ToString() : url);
         std::weak_ptr<ManagedBundle> weak = weak_from_this();
-        loader->OnComplete([weak](const std::shared_ptr<Engine::Bundle>& loaded) {
-            if (auto self = weak.lock()) self->OnBundleLoaded(loaded);
+        loader->OnComplete([weak](std::shared_ptr<Engine::Bundle> loaded) {
+            if (auto self = weak.lock()) self->OnBundleLoaded(std::move(loaded));
         });
     } else if (!url.empty()) {
         loader->SetURL(url);
@@ -226,7 +226,8 @@ void ManagedBundle::LoadOnZeroScene()
     loader->LoadOnZeroScene();
 }
 
-void ManagedBundle::OnBundleLoaded(const std::shared_ptr<Engine::Bundle>& loaded)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): held here, as the loader that passes it is dropped inside
+void ManagedBundle::OnBundleLoaded(std::shared_ptr<Engine::Bundle> loaded)
 {
     auto listeners = std::move(nextLoad);
     nextLoad.clear();

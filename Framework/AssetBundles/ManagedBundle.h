@@ -113,7 +113,7 @@ private:
     LoadAssetBundle& PrepareLoader(const std::string& url = {});
     // False when the bundle of that name is loaded already: the listeners heard it at once.
     bool PrepareLoadAction();
-    void OnBundleLoaded(const std::shared_ptr<Engine::Bundle>& loaded);
+    void OnBundleLoaded(std::shared_ptr<Engine::Bundle> loaded);
     // An all-scenes bundle reports its unloading unless it is replaced at once.
     void Unload(bool unloadAllLoadedObjects, bool reportAllScenes);
 

@@ -444,7 +444,7 @@ TEST_F(MainManifestTest, OneLoadServesEveryCallerAndTheCounterDecidesWhenItIsFet
 
     // Known: answered at once, no load.
     int calls = 0;
-    EXPECT_FALSE(MainManifest::GetManifest([&calls](MainManifest::Manifest) { ++calls; }, false));
+    EXPECT_FALSE(MainManifest::GetManifest([&calls](const MainManifest::Manifest&) { ++calls; }, false));
     EXPECT_EQ(calls, 1);
 
     // Within the delay an unloaded manifest comes back from the cache under the same version.
@@ -501,7 +501,7 @@ TEST_F(MainManifestTest, NoManifestWhenItIsSwitchedOffMissingOrRubbish)
     Qel::AssetBundles::BundlesSettingsData::Current().manifest_state =
         Qel::AssetBundles::ManifestLogic::CheckAll | Qel::AssetBundles::ManifestLogic::Disabled;
     int calls = 0;
-    EXPECT_FALSE(MainManifest::GetManifest([&calls](MainManifest::Manifest m) { calls += m ? 100 : 1; }, false));
+    EXPECT_FALSE(MainManifest::GetManifest([&calls](const MainManifest::Manifest& m) { calls += m ? 100 : 1; }, false));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
     EXPECT_THROW(MainManifest::GetManifest({}, false), std::invalid_argument);

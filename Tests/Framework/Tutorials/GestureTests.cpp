@@ -58,7 +58,7 @@ TEST_F(TutorialTest, IntervalSwipeLeansTheWayOfTheLongerAxis)
 {
     struct Case {
         Engine::Vec3 from, to;
-        FingerAnimations expected;
+        FingerAnimations expected{};
     } cases[] = {
         {{0, 0, 0}, {1, 1, 0}, FingerAnimations::Swipe_Right_Stationary},
         {{0, 0, 0}, {-1, 2, 0}, FingerAnimations::Swipe_Up_Stationary},

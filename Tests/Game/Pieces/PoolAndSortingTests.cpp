@@ -53,6 +53,7 @@ TEST_F(PiecesTest, PoolHandsOutFreeCopiesAndGrowsFromItsTemplate)
     EXPECT_EQ(PoolManager::GetObject("stone", {}, nullptr), nullptr) << "names are case-sensitive";
 
     std::vector<GameObject*> taken;
+    taken.reserve(4);
     for (int i = 0; i < 4; ++i) taken.push_back(PoolManager::GetObject("Stone", {float(i), 1, 0}, nullptr));
     for (auto* t : taken) {
         ASSERT_TRUE(t);
@@ -88,7 +89,7 @@ TEST_F(PiecesTest, PoolHandsOutFreeCopiesAndGrowsFromItsTemplate)
 
 class SortingTest : public FrameworkTest {
 protected:
-    Dravik::LayerElement& Element(const std::string& name, float y, std::vector<int> orders)
+    Dravik::LayerElement& Element(const std::string& name, float y, const std::vector<int>& orders)
     {
         auto& object = GameObject::Create(name);
         object.SetPosition({0, y, 0});
@@ -154,6 +155,7 @@ TEST_F(SortingTest, TiesKeepTheirOrderAndDefaultsCanBeRanked)
     auto& ranked = Element("Ranked", -9, {20, 5, 7, 5});
     ranked.RebuildDefaultOrder();
     std::vector<int> defaults;
+    defaults.reserve(ranked.list_defaultOrderParams.size());
     for (auto& p : ranked.list_defaultOrderParams) defaults.push_back(p.defaultOrderInLayer);
     EXPECT_EQ(defaults, (std::vector<int>{0, 0, 1, 2}));
 }

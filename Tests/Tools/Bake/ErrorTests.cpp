@@ -63,39 +63,39 @@ TEST_F(BakeErrors, NameTheFileAndLine)
          3,
          "names no sprite 'arm'"},
         {"bad scale",
-         {{"a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\" data-scale=\"big\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="a" width="5" height="5" data-scale="big"/>)")}},
          "a.svg",
          2,
          "data-scale"},
         {"pivot out of reach",
-         {{"a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\" data-pivot=\"inf 0\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="a" width="5" height="5" data-pivot="inf 0"/>)")}},
          "a.svg",
          2,
          "data-pivot"},
         {"bad slice",
-         {{"a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\" data-slice=\"1 2\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="a" width="5" height="5" data-slice="1 2"/>)")}},
          "a.svg",
          2,
          "data-slice"},
         {"slice wider than the sprite",
-         {{"a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\" data-slice=\"4\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="a" width="5" height="5" data-slice="4"/>)")}},
          "a.svg",
          2,
          "wider or taller"},
         {"empty sprite", {{"a.svg", Svg("\n<g id=\"nothing\"/>")}}, "a.svg", 3, "draws nothing"},
         {"too large",
-         {{"a.svg", Svg("<rect id=\"wide\" width=\"3000\" height=\"5\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="wide" width="3000" height="5"/>)")}},
          "a.svg",
          2,
          "more than a 2048 px page"},
         {"sprite in two files",
-         {{"a.svg", Svg("<rect id=\"same\" width=\"5\" height=\"5\"/>")},
-          {"b.svg", Svg("<rect id=\"same\" width=\"5\" height=\"5\"/>")}},
+         {{"a.svg", Svg(R"(<rect id="same" width="5" height="5"/>)")},
+          {"b.svg", Svg(R"(<rect id="same" width="5" height="5"/>)")}},
          "b.svg",
          0,
          "also in a.svg"},
         {"bad group setting",
-         {{"bake.json", R"({"scale": 2, "sharp": true})"}, {"a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\"/>")}},
+         {{"bake.json", R"({"scale": 2, "sharp": true})"}, {"a.svg", Svg(R"(<rect id="a" width="5" height="5"/>)")}},
          "bake.json",
          0,
          "'sharp'"},
@@ -117,7 +117,7 @@ TEST_F(BakeErrors, NameTheFileAndLine)
 
 TEST_F(BakeErrors, AllFaultsOfAFileAreReportedAndTheLastGoodAtlasStays)
 {
-    WriteArt("a.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\"/>"));
+    WriteArt("a.svg", Svg(R"(<rect id="a" width="5" height="5"/>)"));
     ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
     const std::string before = ReadIndex()->ToJson();
     WriteArt("a.svg", Svg("<rect id=\"a\" fill=\"url(#x)\" width=\"5\" height=\"5\"/>\n<rect id=\"a\"/>"));
@@ -129,7 +129,7 @@ TEST_F(BakeErrors, AllFaultsOfAFileAreReportedAndTheLastGoodAtlasStays)
 
 TEST_F(BakeErrors, TheProgramPrintsFileAndLineAndFails)
 {
-    WriteArt("broken.svg", Svg("<rect id=\"a\" width=\"5\" height=\"5\">"));
+    WriteArt("broken.svg", Svg(R"(<rect id="a" width="5" height="5">)"));
     const std::string command = fmt::format("'{}' '{}' --out '{}' --cache '{}' 2>&1", ACORN_BAKE_PROGRAM,
                                             (art / "Group").string(), out.string(), (root / "cache").string());
     FILE* pipe = popen(command.c_str(), "r");
