@@ -6,7 +6,22 @@
 
 namespace Engine::Testing {
 
-using TextureMemoryTest = GraphicsTest;
+class TextureMemoryTest : public GraphicsTest {
+protected:
+    static constexpr std::int64_t page = 64 * 64 * 4;  // a 64x64 test page
+    // Lets go of what earlier tests left on the renderer, so that only a test's own pages compete,
+    // and leaves room for `pages` of them; gives the budget as it was, to be set back at the end.
+    static std::int64_t RoomForPages(int pages)
+    {
+        const std::int64_t budget = Texture::Budget();
+        Time::Advance(1.f / 60);
+        Texture::NoteSceneLoaded();
+        Texture::SetBudget(0);
+        Texture::Prepare({});
+        Texture::SetBudget(TextureMemory::Bytes() + pages * page);
+        return budget;
+    }
+};
 
 // What the playtest reports as texture memory: counted on upload, once however often the pixels
 // change, and given back when the texture goes.
@@ -31,14 +46,7 @@ TEST_F(TextureMemoryTest, CountsTexturesWhileTheyAreOnTheRenderer)
 // loaded again, as when a scene comes back.
 TEST_F(TextureMemoryTest, KeepsPagesWithinTheBudgetAndFindsThemAgain)
 {
-    constexpr std::int64_t page = 64 * 64 * 4;
-    const std::int64_t budget = Texture::Budget();
-    // What earlier tests left on the renderer goes first, so that only these pages compete.
-    Time::Advance(1.f / 60);
-    Texture::NoteSceneLoaded();
-    Texture::SetBudget(0);
-    Texture::Prepare({});
-    Texture::SetBudget(TextureMemory::Bytes() + 2 * page);
+    const std::int64_t budget = RoomForPages(2);
     std::filesystem::path files[3];
     for (int i = 0; i < 3; ++i) {
         files[i] = TempDir() / ("page-" + std::to_string(i) + ".png");
@@ -90,13 +98,7 @@ TEST_F(TextureMemoryTest, KeepsPagesWithinTheBudgetAndFindsThemAgain)
 // read again for the interface.
 TEST_F(TextureMemoryTest, APageReservedForALaterPassStaysThroughASceneChange)
 {
-    constexpr std::int64_t page = 64 * 64 * 4;
-    const std::int64_t budget = Texture::Budget();
-    Time::Advance(1.f / 60);
-    Texture::NoteSceneLoaded();
-    Texture::SetBudget(0);
-    Texture::Prepare({});
-    Texture::SetBudget(TextureMemory::Bytes() + 2 * page);
+    const std::int64_t budget = RoomForPages(2);
     std::shared_ptr<Texture> pages[4];
     for (int i = 0; i < 4; ++i) {
         const auto file = TempDir() / ("pass-" + std::to_string(i) + ".png");

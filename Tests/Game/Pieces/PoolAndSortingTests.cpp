@@ -220,13 +220,21 @@ TEST_F(PiecesTest, ADisabledOrDestroyedDraggedItemLetsGo)
     }
 }
 
+// A parallax plan under `root` with the group its tiles stand in.
+template <class Plan>
+Plan& AddPlan(GameObject& root)
+{
+    auto& planObject = GameObject::Create("Plan", &root);
+    auto& plan = planObject.AddComponent<Plan>();
+    plan.BackgroundGroup = GameObject::Create("Group", &planObject);
+    return plan;
+}
+
 TEST_F(PiecesTest, ParallaxMovesByFactorAndRecyclesPastTheBound)
 {
     auto& root = GameObject::Create("Background");
-    auto& planObject = GameObject::Create("Plan", &root);
-    auto& plan = planObject.AddComponent<Game::ParalaxPlanBase>();
-    auto& group = GameObject::Create("Group", &planObject);
-    plan.BackgroundGroup = group;
+    auto& plan = AddPlan<Game::ParalaxPlanBase>(root);
+    auto& group = *plan.BackgroundGroup.Get();
     plan.BackShift = 5;
     plan.OffsetX = 0;
     for (int i = 0; i < 3; ++i) plan.BacksT.emplace_back(GameObject::Create("Tile", &group));
@@ -252,10 +260,8 @@ TEST_F(PiecesTest, ParallaxMovesByFactorAndRecyclesPastTheBound)
 TEST_F(PiecesTest, ParallaxTilesVaryFromTheStartAndNeighboursNeverMatch)
 {
     auto& root = GameObject::Create("Background");
-    auto& planObject = GameObject::Create("Plan", &root);
-    auto& plan = planObject.AddComponent<Game::ParalaxPlan>();
-    auto& group = GameObject::Create("Group", &planObject);
-    plan.BackgroundGroup = group;
+    auto& plan = AddPlan<Game::ParalaxPlan>(root);
+    auto& group = *plan.BackgroundGroup.Get();
     plan.OffsetX = 0;
     for (int i = 0; i < 3; ++i) {
         auto sprite = std::make_shared<Engine::Sprite>();
