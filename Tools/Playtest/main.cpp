@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -150,6 +152,21 @@ bool EmptyHome(const std::filesystem::path& home, std::string& error)
     return !failed;
 }
 
+// Removes the folder it holds when the run ends, however it ends.
+struct TemporaryHome {
+    explicit TemporaryHome(std::filesystem::path folder) : path(std::move(folder)) {}
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    ~TemporaryHome()
+    {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+
+private:
+    std::filesystem::path path;
+};
+
 std::string MakeHome()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "acorn-playtest-XXXXXX").string();
@@ -221,6 +238,8 @@ int main(int argc, char** argv)
     app.device = o.device;
     app.seed = o.seed;
     app.home = o.home.empty() ? MakeHome() : o.home;
+    // A home made for this run alone goes with it; one named by --home stays for the next run.
+    TemporaryHome madeHere{o.home.empty() ? app.home : std::filesystem::path{}};
     std::string homeError;
     if (o.freshHome && !EmptyHome(app.home, homeError)) {
         std::fprintf(stderr, "playtest: %s\n", homeError.c_str());
