@@ -57,6 +57,19 @@ win = (rect(700, 140, 520, 360, "#FFF8EC", 30) + rect(722, 162, 476, 316, "#D6F0
        + '<circle cx="1080" cy="250" r="42" fill="#FFF0B8"/><ellipse cx="860" cy="250" rx="70" ry="24" fill="#FFFFFF"/>'
        + rect(950, 162, 20, 316, "#FFF8EC") + rect(722, 310, 476, 18, "#FFF8EC"))
 b.append(room("col_window", win))
+# Soft curtains at the window and a reading armchair in the right corner, whole at 16:9 and out of
+# a 4:3 view: pale and without ink, like the rest of the room.
+curtain = ('<path d="M0 0h86q-16 150 4 260q10 60-8 110h-82q-12-190 0-370Z" fill="#E8DDF6"/>'
+           '<path d="M26 10q-8 170 2 350M54 10q-6 110 4 200" fill="none" stroke="#DCCDEF" stroke-width="6"/>'
+           '<rect x="-4" y="200" width="92" height="16" rx="8" fill="#D9C8EE"/>')
+decor = (rect(650, 112, 620, 16, "#EED9BC", 8) + f'<g transform="translate(664 120)">{curtain}</g>'
+         + f'<g transform="translate(1256 120) scale(-1 1)">{curtain}</g>'
+         # The armchair.
+         + rect(1712, 600, 176, 200, "#F7D3DF", 40) + rect(1692, 690, 52, 150, "#F2C3D2", 24)
+         + rect(1856, 690, 52, 150, "#F2C3D2", 24) + rect(1736, 730, 128, 70, "#FBE3EA", 20)
+         + rect(1722, 836, 18, 30, "#E4C9A3", 6) + rect(1860, 836, 18, 30, "#E4C9A3", 6)
+         + rect(1760, 650, 80, 60, "#FFF8EC", 22))
+b.append(room("col_decor", decor))
 b.append(room("col_rug", '<ellipse cx="960" cy="930" rx="560" ry="90" fill="#F7D3DF"/><ellipse cx="960" cy="930" rx="480" ry="66" fill="#FBE3EA"/>'))
 
 t = []
