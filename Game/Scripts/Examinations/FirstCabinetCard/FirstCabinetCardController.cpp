@@ -1,5 +1,7 @@
 #include "Game/Scripts/Examinations/FirstCabinetCard/FirstCabinetCardController.h"
 
+#include <algorithm>
+
 #include "Engine/Animation/Tween.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Interface/RectTransform.h"
@@ -45,7 +47,8 @@ void FirstCabinetCardController::Reflect(Engine::Schema<FirstCabinetCardControll
         .Field("printsSkinItemPos", &Self::printsSkinItemPos)
         .Field("doneButtonPos", &Self::doneButtonPos)
         .Field("closeUpFrame", &Self::closeUpFrame)
-        .Field("closeUpMaxSize", &Self::closeUpMaxSize);
+        .Field("closeUpMaxSize", &Self::closeUpMaxSize)
+        .Field("closeUpNarrowFrame", &Self::closeUpNarrowFrame);
 }
 
 void FirstCabinetCardController::OnEnable()
@@ -107,7 +110,10 @@ Engine::Vec2 FirstCabinetCardController::CloseUp() const
     float fit = span / (2 * aspect);
     if (fit <= zoomedCameraSize) return {middle, zoomedCameraSize};
     if (fit <= closeUpMaxSize) return {middle, fit};
-    return {0, zoomedCameraSize};
+    float narrow = closeUpNarrowFrame.y - closeUpNarrowFrame.x;
+    if (narrow <= 0) return {0, zoomedCameraSize};
+    float narrowFit = std::clamp(narrow / (2 * aspect), zoomedCameraSize, std::max(closeUpMaxSize, zoomedCameraSize));
+    return {(closeUpNarrowFrame.x + closeUpNarrowFrame.y) / 2, narrowFit};
 }
 
 void FirstCabinetCardController::StopHint()

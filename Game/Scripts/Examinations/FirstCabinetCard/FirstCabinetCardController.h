@@ -43,6 +43,9 @@ public:
     // On a screen a little too narrow for the frame at the close-up's size, the close-up widens up
     // to this size so that the frame still fits, rather than cut the patient at the screen's edge.
     float closeUpMaxSize = 0;
+    // Narrower still, the close-up leaves the patient out and keeps this span in view instead, from
+    // the box's near side to the doctor's far ear, so that he is not cut in half either.
+    Engine::Vec2 closeUpNarrowFrame{0, 0};
 
     static void Reflect(Engine::Schema<FirstCabinetCardController>& s);
 
