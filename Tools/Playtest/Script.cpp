@@ -104,6 +104,15 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
     return true;
 }
 
+std::pair<int, int> Script::LargestWindow() const
+{
+    std::pair<int, int> largest{0, 0};
+    for (const ScriptStep& s : steps_)
+        if (s.kind == ScriptStep::Kind::Size)
+            largest = {std::max(largest.first, s.width), std::max(largest.second, s.height)};
+    return largest;
+}
+
 bool Script::TapAt(float x, float y, float& left)
 {
     // Pressed one frame, released the next, and a frame at rest after, so that no release shares

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Playtest {
@@ -62,6 +63,8 @@ public:
     // What `code` types: the access code the device was given for this run.
     void SetAccessCode(std::string code) { accessCode_ = std::move(code); }
     std::size_t Size() const { return steps_.size(); }
+    // The largest width and height its `size` lines give the window, 0 without any.
+    std::pair<int, int> LargestWindow() const;
 
 private:
     template <class Shot>
