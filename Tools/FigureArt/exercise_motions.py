@@ -5,6 +5,8 @@ by the scene between the two hands, so these motions only hold the hands where a
 handles: out to the sides at hip height, turning the rope from the wrists.
 """
 
+import math
+
 from motions import EASE, OUT, SLOW, Motion, cheer, grieve, stand, walk
 import gym_motions
 
@@ -146,21 +148,45 @@ def ball_dismount(d, hop):
     return m
 
 
-def run_on_spot(d, knee, lean, arms, joy):
-    """Running on the spot on the track: knees up in turn, the foot on the ground straight under its
-    hip so it never slides. Quicker bands are shorter loops with higher knees, a deeper lean and a
-    bigger arm swing."""
+# Running along the track: each foot is on the ground for half a loop, its leg straight and
+# sweeping from STRIDE degrees forward to STRIDE back at an even pace, so one loop pushes the ground
+# back by twice 2 * HIP_Y * sin(STRIDE). The scene carries Hollin that far each loop (its `TrackRun`
+# has loopDistance = 4 * HIP_Y * sin(STRIDE)), so his feet never slide.
+STRIDE = 22
+RUN_KEYS = 16
+
+
+def run_along(d, knee, lean, arms, joy):
+    """Running along the track: the foot on the ground sweeps back under the hip while the other
+    knee comes up and reaches forward for the next step; the hip rides as high as the straight leg
+    holds it. Quicker bands are shorter loops with higher knees, a deeper lean and a bigger arm swing."""
     m = Motion(d)
+    hip = gym_motions.HIP_Y
+
+    def thigh(p):
+        if p < 0.5:
+            return -STRIDE + 2 * STRIDE * p / 0.5
+        u = (p - 0.5) / 0.5
+        if u < 0.6:
+            return STRIDE + (-knee - STRIDE) * (1 - math.cos(math.pi * u / 0.6)) / 2
+        return -knee + (knee - STRIDE) * (1 - math.cos(math.pi * (u - 0.6) / 0.4)) / 2
+
+    def shin(p):
+        return 0 if p < 0.5 else knee * 1.3 * math.sin(math.pi * (p - 0.5) / 0.5)
+
+    times = [d * i / RUN_KEYS for i in range(RUN_KEYS + 1)]
+    phase = [i / RUN_KEYS % 1.0 for i in range(RUN_KEYS + 1)]
+    for leg, shift in (("f", 0.0), ("b", 0.5)):
+        ps = [(p + shift) % 1.0 for p in phase]
+        m.rot(f"thigh_{leg}", [(t, round(thigh(p), 2)) for t, p in zip(times, ps)], "linear")
+        m.rot(f"shin_{leg}", [(t, round(shin(p), 2)) for t, p in zip(times, ps)], "linear")
+    standing = [thigh(p) if p < 0.5 else thigh((p + 0.5) % 1.0) for p in phase]
+    m.move("hip", [(t, (0, round(hip * (math.cos(math.radians(a)) - 1), 4))) for t, a in zip(times, standing)],
+           "linear")
     h = d / 2
-    m.rot("thigh_f", [(0, 0), (h * 0.5, -knee), (h, 0), (d, 0)], EASE)
-    m.rot("shin_f", [(0, 0), (h * 0.5, knee * 1.3), (h, 0), (d, 0)], EASE)
-    m.rot("thigh_b", [(0, 0), (h, 0), (h * 1.5, -knee), (d, 0)], EASE)
-    m.rot("shin_b", [(0, 0), (h, 0), (h * 1.5, knee * 1.3), (d, 0)], EASE)
-    m.move("hip", [(0, (0, 0)), (h * 0.5, (0, 0.05 + knee / 900)), (h, (0, 0)), (h * 1.5, (0, 0.05 + knee / 900)),
-                   (d, (0, 0))])
     m.rot("body", [(0, -lean), (h * 0.5, -lean - 2), (h, -lean), (h * 1.5, -lean - 2), (d, -lean)])
-    m.rot("arm_f", [(0, arms), (h, -arms), (d, arms)], EASE)
-    m.rot("arm_b", [(0, -arms), (h, arms), (d, -arms)], EASE)
+    m.rot("arm_f", [(t, round(arms * math.cos(2 * math.pi * p), 2)) for t, p in zip(times, phase)], "linear")
+    m.rot("arm_b", [(t, round(-arms * math.cos(2 * math.pi * p), 2)) for t, p in zip(times, phase)], "linear")
     m.rot("forearm_f", [(0, -60), (h, -80), (d, -60)], EASE)
     m.rot("forearm_b", [(0, -80), (h, -60), (d, -80)], EASE)
     m.rot("ear_f", [(0, 6), (h * 0.6, -10), (h, 6), (h * 1.6, -10), (d, 6)])
@@ -394,11 +420,11 @@ def library():
         "ball_off_slide": ball_dismount(0.8, 0.1),
         "track_idle": stand(),
         "track_start": run_start(),
-        "track_run_1": run_on_spot(0.7, 30, 4, 16, False),
-        "track_run_2": run_on_spot(0.58, 40, 6, 24, False),
-        "track_run_3": run_on_spot(0.48, 50, 8, 32, True),
-        "track_run_4": run_on_spot(0.4, 58, 10, 40, True),
-        "track_run_5": run_on_spot(0.34, 66, 12, 48, True),
+        "track_run_1": run_along(0.7, 30, 4, 16, False),
+        "track_run_2": run_along(0.58, 40, 6, 24, False),
+        "track_run_3": run_along(0.48, 50, 8, 32, True),
+        "track_run_4": run_along(0.4, 58, 10, 40, True),
+        "track_run_5": run_along(0.34, 66, 12, 48, True),
     }
     aliases = {
         "skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done",

@@ -3,7 +3,7 @@ and packing up; the friends watching and listening; the three shy patients hidin
 library of their own, which the figures of the intro list after the shared one.
 """
 
-from motions import EASE, SLOW, Motion, grip, sit_pose, stand, tremble, walk
+from motions import EASE, SLOW, Motion, grip, lie_pose, stand, tremble, walk
 
 # Both hands hang at the sides; the near one holds the case by its handle.
 CARRY = {"arm_f": -3, "forearm_f": -2}
@@ -139,12 +139,12 @@ def in_curtain(d=2.4):
 
 
 def in_bed(d=1.2):
-    """Sitting up in bed with the blanket pulled up to the nose, eyes wide, shivering a little."""
-    m = sit_pose(Motion(d), d, breathe=False)
-    m.rot("body", [(0, -2), (0.3, 2), (0.6, -2), (0.9, 2), (d, -2)], "linear")
-    m.rot("head", [(0, 10), (d / 2, 12), (d, 10)])
-    m.rot("ear_f", [(0, 26), (d / 2, 20), (d, 26)])
-    m.rot("ear_b", [(0, -24), (d / 2, -18), (d, -24)])
+    """Sitting up in bed against the pillow, the legs stretched out toward the foot of the bed and
+    the blanket held up to the chin, lying over them, eyes wide, shivering a little."""
+    m = lie_pose(Motion(d), d)
+    m.loop("head", "rotate", [8, 12, 9, 12], phase=0)
+    m.rot("ear_f", [(0, 26), (0.3, 20), (0.6, 26), (0.9, 20), (d, 26)])
+    m.rot("ear_b", [(0, -24), (0.3, -18), (0.6, -24), (0.9, -18), (d, -24)])
     wrapped(m, "blanket")
     m.face(eyes="fear", brows="fear", mouth="calm", blinks=(0.8,))
     return m

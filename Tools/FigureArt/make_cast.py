@@ -892,14 +892,17 @@ PROPS = {
                 f'C40 212 0 186 -40 198C-50 120 -56 40 -46 -40Z" fill="#FFD98A" {stroke(6)}/>'
                 f'<path d="M10 -40C4 40 6 120 0 190M70 -44C66 40 70 120 64 196M130 -44C128 40 134 120 130 194"'
                 f' fill="none" stroke="#F5C468" stroke-width="6" stroke-linecap="round"/></g>'),
-    # A blanket pulled up to the nose over a sitter's lap, quilted in squares.
-    "blanket": (f'<g transform="translate(-60 0) scale(1.16 1) translate(60 0)">'
-                f'<path d="M-50 -20C-30 -40 130 -44 160 -24C176 20 180 60 176 96H-60C-62 50 -60 10 -50 -20Z"'
+    # A quilt held up to the chin by a sitter in bed: it lies over the lap and the legs stretched out
+    # in front, rises over the toes and hangs over the mattress's edge in a soft hem.
+    "blanket": (f'<path d="M206 -22C176 -46 64 -50 22 -38C-16 -26 -44 26 -88 48C-114 34 -146 30 -168 52'
+                f'C-186 72 -196 100 -202 130C-140 142 -80 126 -20 136C44 146 124 128 212 134C216 80 216 24 206 -22Z"'
                 f' fill="#A9D4F5" {stroke(6)}/>'
-                f'<path d="M-52 30H176M-58 70H178M10 -36V96M80 -40V96" fill="none" stroke="#8FC3EC"'
-                f' stroke-width="5"/>'
-                f'<rect x="16" y="-22" width="56" height="44" rx="8" fill="#CDB8EE"/>'
-                f'<rect x="86" y="36" width="62" height="28" rx="8" fill="#FFD98A"/></g>'),
+                f'<path d="M-150 92C-60 84 60 96 208 88M-40 42V130M40 -36V136M120 -40V130M186 -32V132"'
+                f' fill="none" stroke="#8FC3EC" stroke-width="5" stroke-linecap="round"/>'
+                f'<rect x="52" y="-14" width="56" height="44" rx="8" fill="#CDB8EE"/>'
+                f'<rect x="126" y="48" width="50" height="28" rx="8" fill="#FFD98A"/>'
+                f'<path d="M-196 118C-140 128 -80 114 -20 124C44 132 124 116 208 122" fill="none" stroke="#8FC3EC"'
+                f' stroke-width="4" stroke-linecap="round"/>'),
 }
 
 

@@ -283,12 +283,18 @@ def room_svg():
              "".join(rect(0, 20 + i * 80, 800, 6, "#E0C394") for i in range(4)) +
              "".join(rect(60 + i * 250 + (j % 2) * 120, 26 + j * 80, 6, 74, "#E0C394") for i in range(4) for j in range(4))
              + "</g>")
-    # Window on the meadow.
+    # Window on the meadow, with a sill below and soft curtains tied back on a rod.
+    curtain = ('<path d="M-204 -184h74q-14 120 6 210q14 40 -6 70q-10 50 4 112h-82q-14-190 4-392Z" fill="#FFD9A8"/>'
+               '<path d="M-176 -176q-8 180 0 380M-150 -176q-6 110 4 200" fill="none" stroke="#F8C98E" stroke-width="6"/>'
+               '<rect x="-208" y="58" width="86" height="16" rx="8" fill="#F3C389"/>')
     b.append('<g id="vis_window" transform="translate(200 1500)">'
              + rect(-150, -150, 300, 300, "#F6E7C8", 26) + rect(-126, -126, 252, 252, "#CDEBF6", 14)
              + '<path d="M-126 60q60-50 130-10t122 10v66h-252Z" fill="#B9E0A0"/>'
              + circle(60, -60, 28, "#FFF0B0", "") + rect(-6, -126, 12, 252, "#F6E7C8") + rect(-126, -6, 252, 12, "#F6E7C8")
-             + rect(-176, -176, 352, 30, "#F3D9A6", 14) + "</g>")
+             + rect(-172, 142, 344, 26, "#F3D9A6", 12)
+             + curtain + f'<g transform="scale(-1 1)">{curtain}</g>'
+             + rect(-212, -200, 424, 16, "#E7CFA4", 8) + circle(-210, -192, 12, "#E7CFA4", "") + circle(210, -192, 12, "#E7CFA4", "")
+             + "</g>")
     # A picture of big friendly spectacles.
     b.append('<g id="vis_picture" transform="translate(650 1500)">'
              + rect(-110, -80, 220, 160, "#F3D9A6", 16) + rect(-92, -62, 184, 124, "#FFF8E6", 10)
@@ -296,6 +302,20 @@ def room_svg():
              + '<circle cx="38" cy="4" r="28" fill="#D8EEF7" stroke="#E7B96A" stroke-width="10"/>'
              + '<path d="M-12 0q12-12 24 0M-66 -4l-18-10M66 -4l18-10" fill="none" stroke="#E7B96A" stroke-width="8" stroke-linecap="round"/>'
              + "</g>")
+    # A picture of a wide-eyed owl, who sees everything.
+    b.append('<g id="vis_owl" transform="translate(650 1900)">'
+             + rect(-100, -110, 200, 220, "#E7CFA4", 18) + rect(-82, -92, 164, 184, "#EAF5F0", 10)
+             + '<path d="M-52 80q-10-90 20-120q-10-20-2-40l24 22q10-4 20 0l24-22q8 20-2 40q30 30 20 120Z" fill="#E3C39A"/>'
+             + '<path d="M-30 80q-6-50 30-60q36 10 30 60Z" fill="#F6E3C4"/>'
+             + circle(-20, -22, 18, "#FFFDF6", "") + circle(20, -22, 18, "#FFFDF6", "")
+             + circle(-18, -20, 8, "#9C8A86", "") + circle(18, -20, 8, "#9C8A86", "")
+             + '<path d="M-6 -4l6 10l6-10Z" fill="#F2B59A"/>' + rect(-70, 78, 140, 10, "#C9A982", 5) + "</g>")
+    # A round wall clock.
+    b.append('<g id="vis_clock" transform="translate(1000 1900)">'
+             + circle(0, 0, 62, "#F3D9A6", "") + circle(0, 0, 50, "#FFF8E6", "")
+             + "".join(circle(40 * math.cos(i * math.pi / 6), 40 * math.sin(i * math.pi / 6), 4, "#E3C39A", "") for i in range(12))
+             + '<path d="M0 0v-28M0 0l20 10" fill="none" stroke="#C9A982" stroke-width="7" stroke-linecap="round"/>'
+             + circle(0, 0, 6, "#C9A982", "") + "</g>")
     # A shelf with books, a globe and a pair of glasses in their case.
     b.append('<g id="vis_shelf" transform="translate(1100 1500)">'
              + rect(-170, 40, 340, 22, "#D9B47E", 8) + rect(-150, 60, 20, 30, "#D9B47E", 4) + rect(130, 60, 20, 30, "#D9B47E", 4)
@@ -305,9 +325,27 @@ def room_svg():
     b.append('<g id="vis_plant" transform="translate(1500 1500)">'
              + '<path d="M0 0q-50-60-20-150q20 60 20 150ZM0 0q40-70 10-170q-30 80-10 170ZM0 0q60-40 70-120q-60 30-70 120Z" fill="#A9D7A0"/>'
              + '<path d="M-46 0h92l-12 80h-68Z" fill="#F2B59A"/>' + "</g>")
+    # A standing lamp with a soft shade.
     b.append('<g id="vis_lamp" transform="translate(1800 1500)">'
-             + rect(-4, -200, 8, 150, "#E7CFA4") + '<path d="M-60 -50h120l-30-70h-60Z" fill="#FFE3A0"/>'
-             + '<ellipse cx="0" cy="-40" rx="40" ry="8" fill="#FFF4D0"/></g>')
+             + '<ellipse cx="0" cy="0" rx="56" ry="14" fill="#E3C39A"/>' + rect(-6, -300, 12, 300, "#E7CFA4", 6)
+             + '<path d="M-74 -290h148l-34-100h-80Z" fill="#FFE3A0"/>' + '<path d="M-74 -290h148" fill="none" stroke="#F8D27E" stroke-width="10" stroke-linecap="round"/>'
+             + '<ellipse cx="0" cy="-276" rx="46" ry="10" fill="#FFF4D0"/></g>')
+    # The glasses cabinet: spectacles of every colour on its shelves, for a patient who needs a pair.
+    specs = []
+    colours = ["#F4A99B", "#A9CBEF", "#BFE3B2", "#D8C8F2", "#FFD98A", "#F7B8C8"]
+    for row in range(3):
+        for col in range(2):
+            cx, cy = -48 + col * 96, -262 + row * 100
+            c = colours[row * 2 + col]
+            specs.append(f'<circle cx="{cx - 20}" cy="{cy}" r="17" fill="#EEF8FB" stroke="{c}" stroke-width="7"/>'
+                         f'<circle cx="{cx + 20}" cy="{cy}" r="17" fill="#EEF8FB" stroke="{c}" stroke-width="7"/>'
+                         f'<path d="M{cx - 5} {cy - 3}q5-6 10 0" fill="none" stroke="{c}" stroke-width="6" stroke-linecap="round"/>')
+    b.append('<g id="vis_cabinet" transform="translate(2200 1100)">'
+             + rect(-124, -330, 248, 330, "#E3C39A", 16) + rect(-106, -312, 212, 294, "#F3E6CC", 10)
+             + "".join(rect(-106, -238 + r * 100, 212, 10, "#E3C39A") for r in range(2))
+             + "".join(specs)
+             + rect(-134, -346, 268, 22, "#D9B47E", 10) + rect(-112, 0, 22, 20, "#D9B47E", 4) + rect(90, 0, 22, 20, "#D9B47E", 4)
+             + rect(-124, -20, 248, 20, "#D9B47E", 6) + "</g>")
     b.append('<g id="vis_rug" transform="translate(2200 1500)">'
              + '<ellipse rx="330" ry="70" fill="#F6C9B8"/><ellipse rx="280" ry="50" fill="none" stroke="#FBE2D8" '
              + 'stroke-width="8" stroke-dasharray="18 14"/></g>')
@@ -482,12 +520,16 @@ def scene(plate_layout):
         w(f'    <object name="Wall{i}" position="{x} 1.8 0"><SpriteRenderer sprite="Art/Vision/vis_wall_tile" sortingLayerName="Background"/></object>')
         w(f'    <object name="Wainscot{i}" position="{x} -1.55 0"><SpriteRenderer sprite="Art/Vision/vis_wainscot_tile" sortingLayerName="Background" sortingOrder="1"/></object>')
         w(f'    <object name="Floor{i}" position="{x} -3.95 0"><SpriteRenderer sprite="Art/Vision/vis_floor_tile" sortingLayerName="Background" sortingOrder="2"/></object>')
-    # The view shows x within 7.2 of the middle at 4:3, 9.6 at 16:9 and 12.8 at 21:9: the shelf and
-    # the near plant stand wholly between the first two, the lamp and the far plant beyond.
-    for name, sprite, x, y, scale in [("Window", "vis_window", -7.4, 2.0, 1), ("Picture", "vis_picture", -4.4, 3.0, 1),
-                                      ("Shelf", "vis_shelf", 8.4, 1.6, 0.68), ("Lamp", "vis_lamp", -10.6, 1.4, 1),
+    # The view shows x within 7.2 of the middle at 4:3, 9.6 at 16:9 and 12.8 at 21:9. The window stands
+    # whole inside 4:3, left of the wall charts; the clock (below the home button), the spectacles
+    # picture, the shelf and the near plants wholly between 4:3 and 16:9; the glasses cabinet, the owl, the lamp and the far
+    # plant beyond 16:9, for the sides of a 21:9 screen. A floor piece's foot stands at y -2.65.
+    for name, sprite, x, y, scale in [("Window", "vis_window", -4.85, 2.1, 1), ("Clock", "vis_clock", -8.5, 2.3, 1),
+                                      ("Picture", "vis_picture", 8.4, 3.3, 1), ("Shelf", "vis_shelf", 8.4, 1.2, 0.68),
                                       ("Bunting", "vis_bunting", 1.8, 5.2, 1), ("PlantL", "vis_plant", -8.4, -1.4, 1),
-                                      ("PlantR", "vis_plant", 11.2, -1.4, 1), ("Rug", "vis_rug", 0.6, -3.9, 1)]:
+                                      ("PlantR", "vis_plant", 8.9, -1.65, 0.8), ("Cabinet", "vis_cabinet", -11.2, -0.82, 1),
+                                      ("Owl", "vis_owl", 11.0, 2.9, 1), ("Lamp", "vis_lamp", 10.3, -0.63, 1),
+                                      ("PlantFar", "vis_plant", 12.0, -1.4, 1), ("Rug", "vis_rug", 0.6, -3.9, 1)]:
         scaled = f' scale="{scale} {scale} 1"' if scale != 1 else ""
         w(f'    <object name="{name}" position="{x} {y} 0"{scaled}><SpriteRenderer sprite="Art/Vision/{sprite}" sortingLayerName="Background" sortingOrder="3"/></object>')
     w('    <object name="Mark" position="-4.2 -4.05 0"><SpriteRenderer sprite="Art/Vision/vis_mark" sortingLayerName="Background" sortingOrder="4"/></object>')

@@ -1,5 +1,6 @@
-// The bike, the hoop and the crossbar played from their scene files: the figure really does the
-// exercise (feet on the pedals, hoop round the waist, hands on the bar), the indicator fills or
+// The bike, the hoop, the crossbar and the track played from their scene files: the figure really
+// does the exercise (feet on the pedals, hoop round the waist, hands on the bar, feet that push the
+// track back as he runs along it), the indicator fills or
 // empties as the exercise asks, and the ending comes once, with no hint after it.
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "Game/Scripts/Exercise/LadderController.h"
 #include "Game/Scripts/Exercise/LegTurn.h"
 #include "Game/Scripts/Exercise/TapGestureDetection.h"
+#include "Game/Scripts/Exercise/TrackRun.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
 #include "Tests/Framework/FrameworkFixture.h"
 
@@ -268,6 +270,51 @@ TEST_F(ExerciseSceneTest, OnTheCrossbarTheHandsHoldTheBarTheCheckpointsBurstAndH
     EXPECT_EQ(figure.CurrentName(), "breathes");
     EXPECT_FALSE(Object("Hollin/LegFront").ActiveSelf());
     EXPECT_TRUE(Get<SpriteRenderer>("Crossbar/Rod").Enabled());
+}
+
+TEST_F(ExerciseSceneTest, OnTheTrackHeRunsAlongTheStraightOnAStillStandingFootAndTurnsAtItsEnds)
+{
+    Open("HollinExerciseRunningTrack");
+    auto& figure = Get<SkeletonAnimation>("Hollin/Figure");
+    auto& run = Get<TrackRun>("Hollin/Figure");
+    auto& body = figure.gameObject();
+    float start = body.Position().x;
+    // A child's five taps a second: the start motion, then the first band.
+    int frame = 0;
+    auto step = [&] {
+        if (frame++ % 12 == 0) TapGestureDetection::correctTap.Raise();
+        Frames(1);
+    };
+    for (int i = 0; i < 90; ++i) step();
+    ASSERT_EQ(figure.CurrentName(), "racetrack_2_run");
+    EXPECT_GT(std::abs(body.Position().x - start), 0.5f) << "he runs along, not on the spot";
+
+    // The lower foot is the one on the ground: while it stays the lower one it does not slide.
+    auto feet = [&] { return std::pair{LimbEnd(figure, "shin_f", 0.56f), LimbEnd(figure, "shin_b", 0.56f)}; };
+    auto [lastFront, lastBack] = feet();
+    bool lastFrontDown = lastFront.y < lastBack.y;
+    float travelled = 0, slid = 0;
+    float heading = run.Heading();
+    int turns = 0;
+    for (int i = 0; i < 150; ++i) {
+        float x = body.Position().x;
+        step();
+        travelled += std::abs(body.Position().x - x);
+        auto [front, back] = feet();
+        bool frontDown = front.y < back.y;
+        if (frontDown == lastFrontDown && run.Heading() == heading)
+            slid = std::max(slid, std::abs(frontDown ? front.x - lastFront.x : back.x - lastBack.x));
+        if (run.Heading() != heading) ++turns;
+        heading = run.Heading();
+        lastFront = front;
+        lastBack = back;
+        lastFrontDown = frontDown;
+        EXPECT_GE(body.LocalPosition().x, run.ends.x - 1e-4f);
+        EXPECT_LE(body.LocalPosition().x, run.ends.y + 1e-4f);
+    }
+    EXPECT_GT(travelled, 3.5f) << "about two units a second at a jog";
+    EXPECT_LT(slid, 0.012f) << "the foot on the ground stays where it stands";
+    EXPECT_GE(turns, 1) << "he turns round at the end of the straight";
 }
 
 }  // namespace

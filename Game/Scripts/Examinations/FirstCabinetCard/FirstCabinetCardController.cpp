@@ -44,7 +44,8 @@ void FirstCabinetCardController::Reflect(Engine::Schema<FirstCabinetCardControll
         .Field("borderSkinItemPos", &Self::borderSkinItemPos)
         .Field("printsSkinItemPos", &Self::printsSkinItemPos)
         .Field("doneButtonPos", &Self::doneButtonPos)
-        .Field("closeUpFrame", &Self::closeUpFrame);
+        .Field("closeUpFrame", &Self::closeUpFrame)
+        .Field("closeUpMaxSize", &Self::closeUpMaxSize);
 }
 
 void FirstCabinetCardController::OnEnable()
@@ -78,7 +79,7 @@ void FirstCabinetCardController::Start()
         }
         if (card->indexCharacter == state->targetCharacterIndex) card->isTarget = true;
     }
-    ZoomCamera(zoomedCameraSize, nullptr);
+    ZoomCamera(CloseUp().y, nullptr);
     if (auto* holder = CabinetMap_CardHolder::instnace()) holder->SetCards(_list_Cards).isEnabled = true;
     Hint(cardPos);
 }
@@ -91,18 +92,22 @@ void FirstCabinetCardController::ZoomCamera(float size, std::function<void()> th
         return;
     }
     auto at = camera->gameObject().Position();
-    at.x = size < startCameraSize ? CloseUpX(size) : 0;
+    at.x = size < startCameraSize ? CloseUp().x : 0;
     auto zoom = CameraZoom::Move(nullptr, at, size, cameraSeconds).SetLink(gameObject());
     if (then) zoom.OnComplete(std::move(then));
 }
 
-float FirstCabinetCardController::CloseUpX(float size) const
+Engine::Vec2 FirstCabinetCardController::CloseUp() const
 {
     auto* camera = Engine::Camera::Main();
-    float halfWidth = camera ? size * camera->View().Aspect() : 0;
+    float aspect = camera ? camera->View().Aspect() : 0;
     float span = closeUpFrame.y - closeUpFrame.x;
-    if (span <= 0 || span > 2 * halfWidth) return 0;
-    return (closeUpFrame.x + closeUpFrame.y) / 2;
+    float middle = (closeUpFrame.x + closeUpFrame.y) / 2;
+    if (span <= 0 || aspect <= 0) return {0, zoomedCameraSize};
+    float fit = span / (2 * aspect);
+    if (fit <= zoomedCameraSize) return {middle, zoomedCameraSize};
+    if (fit <= closeUpMaxSize) return {middle, fit};
+    return {0, zoomedCameraSize};
 }
 
 void FirstCabinetCardController::StopHint()

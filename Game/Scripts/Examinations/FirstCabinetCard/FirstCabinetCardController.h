@@ -40,6 +40,9 @@ public:
     // The span of x, from the patient's back to the doctor's far ear, that the close-up on the box
     // keeps in view where the screen is wide enough for all of it; a narrower one looks at the box.
     Engine::Vec2 closeUpFrame{0, 0};
+    // On a screen a little too narrow for the frame at the close-up's size, the close-up widens up
+    // to this size so that the frame still fits, rather than cut the patient at the screen's edge.
+    float closeUpMaxSize = 0;
 
     static void Reflect(Engine::Schema<FirstCabinetCardController>& s);
 
@@ -65,7 +68,8 @@ private:
     void HintLater(const Engine::Ref<Engine::GameObject>& point);
     void StopHint();
     void ZoomCamera(float size, std::function<void()> then);
-    float CloseUpX(float size) const;
+    // Where the close-up on the box looks, and how wide: x and the camera's size.
+    Engine::Vec2 CloseUp() const;
     void Shine(std::size_t button);
 
     bool onBorderHint = false;
