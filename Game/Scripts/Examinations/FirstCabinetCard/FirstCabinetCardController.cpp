@@ -105,11 +105,6 @@ float FirstCabinetCardController::CloseUpX(float size) const
     return (closeUpFrame.x + closeUpFrame.y) / 2;
 }
 
-void FirstCabinetCardController::StopHint()
-{
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
-}
-
 void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)
 {
     auto* hints = FingerHintController::Instance();

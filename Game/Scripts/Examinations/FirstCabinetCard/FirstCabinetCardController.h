@@ -63,7 +63,6 @@ private:
     void StartEditing();
     void Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset = {});
     void HintLater(const Engine::Ref<Engine::GameObject>& point);
-    void StopHint();
     void ZoomCamera(float size, std::function<void()> then);
     float CloseUpX(float size) const;
     void Shine(std::size_t button);
