@@ -110,11 +110,6 @@ Engine::Vec2 FirstCabinetCardController::CloseUp() const
     return {0, zoomedCameraSize};
 }
 
-void FirstCabinetCardController::StopHint()
-{
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
-}
-
 void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)
 {
     auto* hints = FingerHintController::Instance();
