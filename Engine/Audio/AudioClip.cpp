@@ -6,20 +6,36 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace Engine {
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
+namespace {
+// The whole file in one read, into a buffer of its size: a clip that streams holds these bytes
+// while it plays, and one grown a byte at a time would hold up to twice as many.
+std::optional<std::vector<unsigned char>> ReadWhole(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("{}: sound file not found", path);
-        return nullptr;
+        return std::nullopt;
     }
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
+{
+    auto read = ReadWhole(path);
+    if (!read) return nullptr;
+    std::vector<unsigned char> data = std::move(*read);
     std::string error;
     auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
     if (!clip) {
@@ -35,13 +51,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 std::shared_ptr<const std::vector<unsigned char>> AudioClip::Bytes() const
 {
     if (bytes || file.empty()) return bytes;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("{}: sound file not found", file);
-        return nullptr;
-    }
-    return std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                              std::istreambuf_iterator<char>());
+    auto read = ReadWhole(file);
+    if (!read) return nullptr;
+    return std::make_shared<const std::vector<unsigned char>>(std::move(*read));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<unsigned char> data)

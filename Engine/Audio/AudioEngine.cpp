@@ -9,6 +9,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <unistd.h>
 #include <algorithm>
@@ -73,7 +74,9 @@ ALCcontext* OpenDevice(EngineState& s)
 {
     s.device = alcOpenDevice(nullptr);
     if (!s.device) return nullptr;
-    ALCcontext* context = alcCreateContext(s.device, nullptr);
+    // No effect sends (the game uses none): each of the library's voices then needs less room.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(s.device, attributes);
     if (!context) {
         alcCloseDevice(s.device);
         s.device = nullptr;
@@ -89,7 +92,8 @@ ALCcontext* OpenLoopback(EngineState& s)
     if (!open || !s.renderSamples) return nullptr;
     s.device = open(nullptr);
     if (!s.device) return nullptr;
-    // Plain stereo floats, no limiter and no head filter: what a clip holds is what comes out.
+    // Plain stereo floats, no limiter and no head filter: what a clip holds is what comes out;
+    // and no effect sends.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
@@ -100,6 +104,8 @@ ALCcontext* OpenLoopback(EngineState& s)
                                  ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     ALCcontext* context = alcCreateContext(s.device, attributes);
     if (!context) {

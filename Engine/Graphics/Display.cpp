@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -37,13 +38,19 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    int width = options.width, height = options.height;
+    if (options.offscreen) {
+        width = std::max(width, options.largestWidth);
+        height = std::max(height, options.largestHeight);
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         std::string message = fmt::format("cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(message);
     }
+    if (width != options.width || height != options.height) SDL_SetWindowSize(window, options.width, options.height);
     std::unique_ptr<Display> display(new Display());
     display->window_ = window;
     display->options_ = options;

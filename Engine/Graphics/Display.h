@@ -16,6 +16,10 @@ struct DisplayOptions {
     bool fullscreen = false;
     // No window on any screen: SDL's offscreen driver with EGL, for playtests and tests.
     bool offscreen = false;
+    // Offscreen, the largest size the window will be given. The offscreen surface keeps the size
+    // it is made with, and a window grown past it would be drawn only in part; a smaller window
+    // draws into its lower left corner, which is also where its pictures are read from.
+    int largestWidth = 0, largestHeight = 0;
 };
 
 class Display {

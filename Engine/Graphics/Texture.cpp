@@ -412,6 +412,16 @@ void Texture::NoteSceneLoaded()
     R().sceneLoadedAt = R().uses;
 }
 
+void Texture::LetGoOfKept()
+{
+    Residency& r = R();
+    const std::int64_t frame = Time::FrameCount();
+    std::vector<const Texture*> unheld;
+    for (const auto& held : r.kept)
+        if (held.use_count() == 1 && held->drawnFrame_ < frame) unheld.push_back(held.get());
+    for (const Texture* t : unheld) t->Release();
+}
+
 void Texture::ForgetHandles()
 {
     ++rendererGeneration;

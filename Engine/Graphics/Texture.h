@@ -75,6 +75,9 @@ public:
     static std::int64_t Budget();
     // A scene was loaded: what was drawn before may make room even if drawn in the last frame.
     static void NoteSceneLoaded();
+    // Lets go now of the pages kept for a scene that may come back and held by nothing else, but
+    // not of one drawn in this frame: for when the scenes that drew them will not come back.
+    static void LetGoOfKept();
 
     // Called by the renderer when it goes: its textures go with it.
     static void ForgetHandles();

@@ -179,7 +179,9 @@ bool Application::Start(const ApplicationOptions& options, std::string& error)
                                .width = options.width,
                                .height = options.height,
                                .fullscreen = options.fullscreen,
-                               .offscreen = options.offscreen},
+                               .offscreen = options.offscreen,
+                               .largestWidth = options.largestWidth,
+                               .largestHeight = options.largestHeight},
                               &error);
     if (!s.display) return false;
     s.renderer = Renderer::Create(*s.display, &error);

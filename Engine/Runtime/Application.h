@@ -16,7 +16,9 @@ struct ApplicationOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool offscreen = false;  // no window on a display: the playtest and tests
-    bool realAudio = true;   // false: the loopback device stepped by the frame clock
+    // Offscreen, the largest size the window will be given during the run (see DisplayOptions).
+    int largestWidth = 0, largestHeight = 0;
+    bool realAudio = true;  // false: the loopback device stepped by the frame clock
     std::string device = "desktop";
     std::filesystem::path home;  // saves and caches; empty: the XDG folders
     std::vector<std::filesystem::path> contentRoots;

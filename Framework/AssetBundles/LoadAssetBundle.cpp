@@ -54,6 +54,40 @@ bool SameProgress(float a, float b)
     return std::abs(a - b) < tolerance;
 }
 
+// Tells when a download has stopped moving: its progress has stood still for the request's
+// timeout and five seconds more.
+class StallWatch {
+public:
+    explicit StallWatch(float timeout) : timeout(timeout) {}
+
+    bool Stalled(float progress)
+    {
+        if (!SameProgress(progress, lastProgress)) {
+            lastProgress = progress;
+            watching = false;
+            return false;
+        }
+        const float now = Engine::Time::RealtimeSinceStartup();
+        if (!watching) {
+            watching = true;
+            abortAt = now + timeout + 5.f;
+            return false;
+        }
+        return now >= abortAt;
+    }
+
+private:
+    float timeout;
+    float lastProgress = 0.f;
+    bool watching = false;
+    float abortAt = 0.f;
+};
+
+std::shared_ptr<Engine::Bundle> Shared(std::optional<Engine::Bundle> opened)
+{
+    return opened ? std::make_shared<Engine::Bundle>(std::move(*opened)) : nullptr;
+}
+
 }  // namespace
 
 LoadAssetBundle::LoadAssetBundle(std::string bundleUrl) : LoadableObject(std::move(bundleUrl)) {}
@@ -135,8 +169,7 @@ void LoadAssetBundle::Dispose()
 std::shared_ptr<Engine::Bundle> LoadAssetBundle::Load()
 {
     loadPrepared = true;
-    auto opened = Engine::Bundle::OpenFile(identifierValue);
-    std::shared_ptr<Engine::Bundle> bundle = opened ? std::make_shared<Engine::Bundle>(std::move(*opened)) : nullptr;
+    std::shared_ptr<Engine::Bundle> bundle = Shared(Engine::Bundle::OpenFile(identifierValue));
     OnLoadDoneReturn(bundle);
     listeners.clear();
     Dispose();
@@ -219,7 +252,7 @@ void LoadAssetBundle::Report(const std::string& value) const
     AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, AnalyticsFields{{analyticsTable, value}});
 }
 
-void LoadAssetBundle::OnLoadDoneReturn(std::shared_ptr<Engine::Bundle> bundle)
+void LoadAssetBundle::OnLoadDoneReturn(const std::shared_ptr<Engine::Bundle>& bundle)
 {
     if (listeners.empty()) {
         QelDebugExtensions::Error(QelDebug::AssetBundles,
@@ -232,11 +265,11 @@ void LoadAssetBundle::OnLoadDoneReturn(std::shared_ptr<Engine::Bundle> bundle)
     for (auto& listener : current) listener(bundle);
 }
 
-void LoadAssetBundle::BreakLoad(std::shared_ptr<Engine::Bundle> result)
+void LoadAssetBundle::BreakLoad(const std::shared_ptr<Engine::Bundle>& result)
 {
     ServiceMessage::Hide(0);
     CloseNetworkPanel();
-    OnLoadDoneReturn(std::move(result));
+    OnLoadDoneReturn(result);
 }
 
 bool LoadAssetBundle::IsBreakOnError(std::string message)
@@ -264,9 +297,9 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
     if (self->bundle_hash == BundleVersion{}) self->SetGlobalVersion();
     if (!self->IsValidURL()) {
         QelDebugExtensions::Log(QelDebug::AssetBundles, "Start Local load: " + self->identifierValue);
-        auto opened = Engine::Bundle::OpenFile(self->identifierValue);
+        auto bundle = Shared(Engine::Bundle::OpenFile(self->identifierValue));
         co_await Engine::NextFrame();
-        self->BreakLoad(opened ? std::make_shared<Engine::Bundle>(std::move(*opened)) : nullptr);
+        self->BreakLoad(bundle);
         co_return;
     }
 
@@ -279,9 +312,8 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
                                                                 self->cached_version ? "True" : "False"));
 
     if (self->cached_version) {
-        auto opened = Engine::BundleCache::Open(name, version);
-        if (opened) {
-            self->BreakLoad(std::make_shared<Engine::Bundle>(std::move(*opened)));
+        if (auto cached = Shared(Engine::BundleCache::Open(name, version))) {
+            self->BreakLoad(cached);
             co_return;
         }
         // A cache entry that no longer opens is downloaded again.
@@ -306,30 +338,22 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
     NetworkPanelGuard panelGuard{*self};
 
     const QelSettingsData& settings = QelSettings::Settings();
-    const float timeout = static_cast<float>(settings.asset_bundle_request_timeout);
-    const std::optional<std::string> alternative = AlternativeAddress(self->identifierValue);
+    const auto timeout = static_cast<float>(settings.asset_bundle_request_timeout);
+    const std::string alternative = AlternativeAddress(self->identifierValue).value_or("");
     while (true) {
         if (self->done) co_return;
-        const std::string address = isUsingAlternativeServer() && alternative ? *alternative : self->identifierValue;
+        const std::string address =
+            isUsingAlternativeServer() && !alternative.empty() ? alternative : self->identifierValue;
         self->request = std::make_unique<Engine::WebRequest>(address);
         self->request->SetTimeout(timeout);
         self->request->Send();
-        float lastProgress = 0.f;
-        std::optional<float> abortAt;
+        StallWatch watch(timeout);
         bool stalled = false;
         while (!self->request->IsDone() && !self->done) {
-            float now = self->request->Progress();
-            if (SameProgress(now, lastProgress)) {
-                if (!abortAt)
-                    abortAt = Engine::Time::RealtimeSinceStartup() + timeout + 5.f;
-                else if (Engine::Time::RealtimeSinceStartup() >= *abortAt) {
-                    self->request->Abort();
-                    stalled = true;
-                    break;
-                }
-            } else {
-                abortAt.reset();
-                lastProgress = now;
+            if (watch.Stalled(self->request->Progress())) {
+                self->request->Abort();
+                stalled = true;
+                break;
             }
             if (!self->cached_version) {
                 if (self->contentLength == 0 && self->request->ContentLength() > 0)
@@ -338,69 +362,75 @@ Engine::Routine LoadAssetBundle::Download(std::shared_ptr<LoadAssetBundle> self)
             }
             co_await Engine::NextFrame();
         }
-
-        std::string error;
-        if (stalled) {
-            error = "Timeout";
-        } else if (self->done) {
+        if (!stalled && self->done) {
             self->request.reset();
             co_return;
-        } else if (self->request->ResponseCode() == 404) {
-            self->request.reset();
-            if (!self->allow_update_app_dialogue || IsDesktop()) {
-                self->BreakLoad(nullptr);
-                co_return;
-            }
-            // The server no longer has what this version of the application asks for: only an
-            // update helps, so the transition waiting for this bundle stays where it is.
-            ServiceMessage::Hide(0);
-            self->CloseNetworkPanel();
-            self->Report("Not found " + address);
-            WarningPanel::ShowUpdateApplication();
+        }
+
+        const Answer answer =
+            stalled ? Answer{Step::Failed, "Timeout"} : self->ReadAnswer(address, name, version, !alternative.empty());
+        if (answer.step == Step::Finished) co_return;
+        if (answer.step == Step::RetryNow) continue;
+        if (answer.step == Step::AwaitUpdate) {
             while (!self->done) co_await Engine::NextFrame();
             co_return;
-        } else if (self->request->IsSucceeded()) {
-            auto& r = *self->request;
-            QelDebugExtensions::Log(QelDebug::AssetBundles, fmt::format("Complete: {} Cached: {}", address,
-                                                                        self->cached_version ? "True" : "False"));
-            if (r.ContentLength() >= 0 && r.DownloadedBytes() != r.ContentLength()) {
-                self->Report("Not fully downloaded");
-                QelDebugExtensions::Log(QelDebug::AssetBundles,
-                                        fmt::format("Bundle was loaded not fully: {}:{}/{}", address,
-                                                    r.DownloadedBytes(), r.ContentLength()));
-                self->ClearAllCachedVersions();
-                self->request.reset();
-                // A partial answer costs an attempt, so that a server that always cuts off ends.
-                if (self->IsBreakOnError("Not fully downloaded")) co_return;
-                continue;
-            }
-            if (!name.empty() && Engine::BundleCache::Store(name, version, r.Bytes())) {
-                if (auto opened = Engine::BundleCache::Open(name, version))
-                    self->loaddedBundle = std::make_shared<Engine::Bundle>(std::move(*opened));
-            }
-            if (self->loaddedBundle) {
-                self->request.reset();
-                if (!self->cached_version) self->Report("Done");
-                ClearOtherCachedVersions(self->identifierValue, self->bundle_hash);
-                self->BreakLoad(self->loaddedBundle);
-                co_return;
-            }
-            error = fmt::format("Bundle is Null|Code:{}", r.ResponseCode());
-        } else {
-            if (alternative && !isUsingAlternativeServer()) {
-                self->request.reset();
-                self->UseAlternativeServer();
-                continue;
-            }
-            error = fmt::format("{}|Code:{}", self->request->Error(), self->request->ResponseCode());
         }
 
         self->request.reset();
-        if (self->IsBreakOnError(error)) co_return;
+        if (self->IsBreakOnError(answer.error)) co_return;
         // Without a network wait to fall back on, every error costs a second attempt.
         if ((!self->allow_wait_connection || IsDesktop()) && self->IsBreakOnError(self->last_error)) co_return;
         co_await Engine::RealSeconds(3.f);
     }
+}
+
+LoadAssetBundle::Answer LoadAssetBundle::ReadAnswer(const std::string& address, const std::string& name,
+                                                    const std::string& version, bool hasAlternative)
+{
+    if (request->ResponseCode() == 404) {
+        request.reset();
+        if (!allow_update_app_dialogue || IsDesktop()) {
+            BreakLoad(nullptr);
+            return {Step::Finished};
+        }
+        // The server no longer has what this version of the application asks for: only an
+        // update helps, so the transition waiting for this bundle stays where it is.
+        ServiceMessage::Hide(0);
+        CloseNetworkPanel();
+        Report("Not found " + address);
+        WarningPanel::ShowUpdateApplication();
+        return {Step::AwaitUpdate};
+    }
+    if (!request->IsSucceeded()) {
+        if (hasAlternative && !isUsingAlternativeServer()) {
+            request.reset();
+            UseAlternativeServer();
+            return {Step::RetryNow};
+        }
+        return {Step::Failed, fmt::format("{}|Code:{}", request->Error(), request->ResponseCode())};
+    }
+
+    const Engine::WebRequest& answer = *request;
+    QelDebugExtensions::Log(QelDebug::AssetBundles,
+                            fmt::format("Complete: {} Cached: {}", address, cached_version ? "True" : "False"));
+    if (answer.ContentLength() >= 0 && answer.DownloadedBytes() != answer.ContentLength()) {
+        Report("Not fully downloaded");
+        QelDebugExtensions::Log(QelDebug::AssetBundles, fmt::format("Bundle was loaded not fully: {}:{}/{}", address,
+                                                                    answer.DownloadedBytes(), answer.ContentLength()));
+        ClearAllCachedVersions();
+        request.reset();
+        // A partial answer costs an attempt, so that a server that always cuts off ends.
+        return {IsBreakOnError("Not fully downloaded") ? Step::Finished : Step::RetryNow};
+    }
+    if (!name.empty() && Engine::BundleCache::Store(name, version, answer.Bytes())) {
+        if (auto stored = Shared(Engine::BundleCache::Open(name, version))) loaddedBundle = std::move(stored);
+    }
+    if (!loaddedBundle) return {Step::Failed, fmt::format("Bundle is Null|Code:{}", answer.ResponseCode())};
+    request.reset();
+    if (!cached_version) Report("Done");
+    ClearOtherCachedVersions(identifierValue, bundle_hash);
+    BreakLoad(loaddedBundle);
+    return {Step::Finished};
 }
 
 }  // namespace Qel::AssetBundles

@@ -88,11 +88,23 @@ public:
 
 protected:
     Engine::Routine GetInstruction() override;
-    void OnLoadDoneReturn(std::shared_ptr<Engine::Bundle> bundle);
+    void OnLoadDoneReturn(const std::shared_ptr<Engine::Bundle>& bundle);
 
 private:
+    // What a finished request asks of the download: it has ended (the listeners have their
+    // answer), it tries again at once, it waits for the application to be updated, or it counts
+    // an error and tries again later.
+    enum class Step { Finished, RetryNow, AwaitUpdate, Failed };
+    struct Answer {
+        Step step;
+        std::string error{};
+    };
+
     static Engine::Routine Download(std::shared_ptr<LoadAssetBundle> self);
-    void BreakLoad(std::shared_ptr<Engine::Bundle> result);
+    // Reads the answer of the request that has just ended; the address is the one it went to.
+    Answer ReadAnswer(const std::string& address, const std::string& name, const std::string& version,
+                      bool hasAlternative);
+    void BreakLoad(const std::shared_ptr<Engine::Bundle>& result);
     // True when the load should give up.
     bool IsBreakOnError(std::string message);
     void Report(const std::string& value) const;

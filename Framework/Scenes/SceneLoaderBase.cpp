@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Graphics/Texture.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/Startup.h"
@@ -89,12 +90,18 @@ std::vector<std::shared_ptr<ISceneOffer>>& Offers()
     return *s.offers;
 }
 
-// The splash movie, when one plays, is seen through before the first scene begins.
+// The splash movie, when one plays, is seen through before the first scene begins. The zero scene
+// never comes back, so once the first scene is on and the zero scene's pictures are forgotten (the
+// frame after), its pages are let go of instead of waiting on the renderer for a return.
 Engine::Routine AfterSplash()
 {
     co_await Engine::Until([] { return !SplashMovie::IsPlaying(); });
     co_await Engine::EndOfFrame();
     SceneLoaderBase::SwithToFirstScene();
+    co_await Engine::Until([] { return !SceneLoaderBase::IsLoadingLevel(); });
+    co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
+    Engine::Texture::LetGoOfKept();
 }
 
 // Starts the first scene at the end of the frame in which the zero scene came to life, after all

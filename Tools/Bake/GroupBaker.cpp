@@ -29,6 +29,9 @@ namespace {
 
 // Raised whenever the output or the cache would come out differently for the same input.
 constexpr std::string_view BakerVersion = "acorn-bake 4";
+// Raised whenever the same sprites would be laid out differently on their pages; the sprites drawn
+// from the art stay cached.
+constexpr std::string_view PackerVersion = "acorn-pack 2";
 
 std::optional<std::string> ReadText(const fs::path& path)
 {
@@ -118,11 +121,11 @@ std::vector<const RenderedSprite*> PackingOrder(std::vector<const RenderedSprite
     return order;
 }
 
-// Everything on one square page of this side, or nothing.
-std::optional<std::vector<Placement>> PackOnePage(const std::vector<const RenderedSprite*>& order, int side,
-                                                  std::vector<RectPacker>& pages)
+// Everything on one page of this size, or nothing.
+std::optional<std::vector<Placement>> PackOnePage(const std::vector<const RenderedSprite*>& order, int width,
+                                                  int height, std::vector<RectPacker>& pages)
 {
-    RectPacker packer(side, side);
+    RectPacker packer(width, height);
     std::vector<Placement> placements;
     for (const RenderedSprite* sprite : order) {
         const auto rect = packer.Insert(sprite->image.width, sprite->image.height);
@@ -147,14 +150,53 @@ std::vector<Placement> Pack(const std::vector<const RenderedSprite*>& sprites, i
         return placements;
     }
     // Packing into a full-size page and cutting it down leaves a ragged, half-empty page; the
-    // smallest square that holds everything is far denser, so try growing squares first.
+    // smallest square that holds everything is far denser, so try growing squares first. A page
+    // costs its width times its height in memory, and long strips leave a square's corner empty,
+    // so the oblongs smaller than that square are tried too, the smallest first, and the page
+    // that holds everything in the fewest pixels once cut down is kept.
     constexpr int Step = 32;
     long area = 0;
-    for (const RenderedSprite* sprite : order) area += static_cast<long>(sprite->image.width) * sprite->image.height;
+    int widest = 0, tallest = 0;
+    for (const RenderedSprite* sprite : order) {
+        area += static_cast<long>(sprite->image.width) * sprite->image.height;
+        widest = std::max(widest, sprite->image.width);
+        tallest = std::max(tallest, sprite->image.height);
+    }
     if (area <= static_cast<long>(pageSize) * pageSize) {
+        std::optional<std::vector<Placement>> best;
+        long bestArea = 0;
+        auto keep = [&](std::optional<std::vector<Placement>> placements, std::vector<RectPacker>& trial) {
+            if (!placements) return;
+            const long used = static_cast<long>(trial.front().UsedWidth()) * trial.front().UsedHeight();
+            if (best && used >= bestArea) return;
+            best = std::move(placements);
+            bestArea = used;
+            pages = trial;
+        };
         for (int side = std::max(Step, static_cast<int>(std::sqrt(static_cast<double>(area))) / Step * Step);
-             side < pageSize; side += Step)
-            if (auto placements = PackOnePage(order, side, pages)) return *placements;
+             side < pageSize && !best; side += Step) {
+            std::vector<RectPacker> trial;
+            keep(PackOnePage(order, side, side, trial), trial);
+        }
+        if (best) {
+            const auto up = [](int length) { return (length + Step - 1) / Step * Step; };
+            std::vector<std::pair<int, int>> oblongs;
+            for (int width = up(widest); width <= pageSize; width += Step)
+                for (int height = up(tallest); height <= pageSize; height += Step)
+                    if (width != height && static_cast<long>(width) * height >= area &&
+                        static_cast<long>(width) * height < bestArea)
+                        oblongs.emplace_back(width, height);
+            std::sort(oblongs.begin(), oblongs.end(), [](auto a, auto b) {
+                const long areaA = static_cast<long>(a.first) * a.second, areaB = static_cast<long>(b.first) * b.second;
+                return areaA != areaB ? areaA < areaB : a < b;
+            });
+            for (auto [width, height] : oblongs) {
+                if (static_cast<long>(width) * height >= bestArea) break;
+                std::vector<RectPacker> trial;
+                keep(PackOnePage(order, width, height, trial), trial);
+            }
+            return *best;
+        }
     }
     std::vector<Placement> placements;
     for (const RenderedSprite* sprite : order) {
@@ -249,7 +291,7 @@ BakeReport GroupBaker::Bake(const BakeOptions& options, Diagnostics& diagnostics
     }
 
     GroupSettings settings;
-    std::uint64_t stamp = HashBytes(BakerVersion);
+    std::uint64_t stamp = HashBytes(PackerVersion, HashBytes(BakerVersion));
     stamp = HashBytes(std::to_string(options.maxPageSize), stamp);
     const fs::path settingsPath = groupDirectory / "bake.json";
     if (const auto text = ReadText(settingsPath)) {

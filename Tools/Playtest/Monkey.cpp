@@ -71,7 +71,6 @@ bool Monkey::Advance(float dt)
         Touch::Pause();
     }
     if (Chance(0.02f, dt)) {
-        static const int sizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}};
         auto& s = sizes[static_cast<int>(Uniform(0, 3.99f))];
         Touch::Resize(s[0], s[1]);
     }

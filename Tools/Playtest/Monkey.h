@@ -12,6 +12,8 @@ public:
     Monkey(std::uint64_t seed, float seconds) : random_(seed), seconds_(seconds) {}
     // One frame's worth of mischief. False once its time is over (everything is let go then).
     bool Advance(float dt);
+    // The window sizes it switches between.
+    static constexpr int sizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}};
 
 private:
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }

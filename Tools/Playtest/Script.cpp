@@ -13,6 +13,7 @@
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
+#include "Hint.h"
 #include "Sight.h"
 #include "Touch.h"
 
@@ -86,6 +87,8 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
             std::getline(words >> std::ws, s.file);
             while (!s.file.empty() && std::isspace(static_cast<unsigned char>(s.file.back()))) s.file.pop_back();
             if (s.file.empty()) return fail(command + " takes what it looks for");
+        } else if (command == "follow") {
+            s.kind = ScriptStep::Kind::Follow;
         } else if (command == "code") {
             s.kind = ScriptStep::Kind::Code;
         } else if (command == "shot") {
@@ -99,6 +102,15 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
         steps_.push_back(s);
     }
     return true;
+}
+
+std::pair<int, int> Script::LargestWindow() const
+{
+    std::pair<int, int> largest{0, 0};
+    for (const ScriptStep& s : steps_)
+        if (s.kind == ScriptStep::Kind::Size)
+            largest = {std::max(largest.first, s.width), std::max(largest.second, s.height)};
+    return largest;
 }
 
 bool Script::TapAt(float x, float y, float& left)
@@ -183,6 +195,21 @@ bool Script::PerformBasic(const ScriptStep& s, float& left)
         Engine::GameObject* button = ButtonLabelled(s.file);
         if (!button) return Await(s, left, "no button reading \"" + s.file + "\" came to touch");
         Engine::Vec2 at = ScreenPointOf(*button);
+        return TapAt(at.x, at.y, left);
+    }
+    case K::Follow: {
+        if (tapPhase_ > 0) return TapAt(lastX, lastY, left);
+        auto hint = ReadHint();
+        if (!hint || hint->points.empty()) return Await(s, left, "no finger came to show where to tap");
+        if (hint->gesture != Hint::Gesture::Tap) {
+            failure_ = fmt::format("{}:{}: the finger shows {}, not a tap", name_, s.line, hint->Describe());
+            return false;
+        }
+        // The finger may be a frame or two behind what moved under it; past the wait it is lost.
+        Engine::Vec2 at = ToScreen(hint->points.front());
+        if (Under(at).empty())
+            return Await(s, left,
+                         fmt::format("the finger at {:.2f} {:.2f} points at nothing a child could touch", at.x, at.y));
         return TapAt(at.x, at.y, left);
     }
     case K::Code: {

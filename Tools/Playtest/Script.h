@@ -2,13 +2,15 @@
 // A script of touches played instead of the player, one command a line:
 // `wait S`, `tap X Y`, `down X Y`, `move X Y S`, `up`, `key escape`, `pause`, `resume`,
 // `size W H` (the window's new size in pixels), `shot FILE`; X and Y run from 0 to 1 from the top
-// left, S is in seconds. A grown-up's lines read the screen: `press LABEL` taps the button that
-// reads LABEL, `code` presses the digits of the run's access code on the keypad shown, `see TEXT`
+// left, S is in seconds. `follow` taps where the tapping finger shows, as a child following it,
+// and fails when it comes to point at nothing a touch could reach. A grown-up's lines read the screen: `press LABEL`
+// taps the button that reads LABEL, `code` presses the digits of the run's access code on the keypad shown, `see TEXT`
 // wants a text reading TEXT on screen and `scene NAME` wants that scene shown, each within a few
 // seconds, or the script fails.
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Playtest {
@@ -26,6 +28,7 @@ struct ScriptStep {
         Size,
         Shot,
         Press,
+        Follow,
         Code,
         See,
         Scene
@@ -60,6 +63,8 @@ public:
     // What `code` types: the access code the device was given for this run.
     void SetAccessCode(std::string code) { accessCode_ = std::move(code); }
     std::size_t Size() const { return steps_.size(); }
+    // The largest width and height its `size` lines give the window, 0 without any.
+    std::pair<int, int> LargestWindow() const;
 
 private:
     template <class Shot>

@@ -341,6 +341,15 @@ int main(int argc, char** argv)
         return 2;
     }
     script.SetAccessCode(accessCode);
+    // The offscreen surface is made once, as large as the window will grow in this run.
+    auto [largestWidth, largestHeight] = script.LargestWindow();
+    if (o.monkey > 0)
+        for (auto& size : Playtest::Monkey::sizes) {
+            largestWidth = std::max(largestWidth, size[0]);
+            largestHeight = std::max(largestHeight, size[1]);
+        }
+    app.largestWidth = largestWidth;
+    app.largestHeight = largestHeight;
     Playtest::Trace trace;
     if (!o.trace.empty() && !trace.Open(o.trace)) {
         std::fprintf(stderr, "playtest: cannot write %s\n", o.trace.c_str());

@@ -109,11 +109,6 @@ void ExerciseFill::StopDecay()
     decay = {};
 }
 
-void ExerciseFill::StopHint()
-{
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
-}
-
 void ExerciseFill::Show()
 {
     if (auto* bar = filledIndicatorPanel.Get()) bar->SetValueWithoutNotify(value);

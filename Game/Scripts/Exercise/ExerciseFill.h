@@ -83,7 +83,6 @@ public:
     // The parts the crossbar, which fills its own way, shares.
     void ZoomIn();
     void ZoomOut();
-    void StopHint();
     void StopDecay();
     void StartDecay(Engine::Routine routine);
     bool CameraOn() const { return cameraOn; }

@@ -6,6 +6,7 @@
 #include "Engine/World/GameObject.h"
 #include "Framework/Audio/AudioController.h"
 #include "Game/Scripts/Exercise/LadderController.h"
+#include "Game/Scripts/Hints/FingerHintController.h"
 
 namespace Game {
 
@@ -63,7 +64,7 @@ void HollinLadderController::OnLadderControllerTap()
         fill.ZoomIn();
         fill.SetCameraOn(true);
     }
-    fill.StopHint();
+    StopHint();
     fill.StopDecay();
 
     SetFill(FillAmount() - step);

@@ -18,13 +18,6 @@ namespace Game {
 using Qel::AudioController;
 using Qel::StreamGroup;
 
-namespace {
-void StopHint()
-{
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
-}
-}  // namespace
-
 void HollinRestSceneController::Reflect(Engine::Schema<HollinRestSceneController>& s)
 {
     s.Field("blusetteController", &Self::blusetteController)

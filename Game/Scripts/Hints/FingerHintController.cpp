@@ -191,4 +191,9 @@ Engine::Routine FingerHintController::ShowAfterDelay(std::function<Step()> build
 
 ENGINE_REGISTER_COMPONENT(FingerHintController);
 
+void StopHint()
+{
+    if (auto* host = FingerHintController::Instance()) host->StopPlay();
+}
+
 }  // namespace Game

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Vector.h"
@@ -77,5 +78,18 @@ private:
     float shownScale = 1;
     int screenWidth = 0, screenHeight = 0;
 };
+
+// The short way for scene scripts: the request goes to the active scene's host, and a scene
+// without one plays on without hints.
+//
+//     Hint([&](FingerHintController& h) { h.StartTap(done.gameObject(), {}, 1); });
+template <class Request>
+void Hint(Request&& request)
+{
+    if (auto* host = FingerHintController::Instance()) std::forward<Request>(request)(*host);
+}
+
+// Stops the active scene's hint, the pending one included.
+void StopHint();
 
 }  // namespace Game

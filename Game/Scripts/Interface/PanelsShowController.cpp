@@ -57,7 +57,16 @@ protected:
         if (x == x_) return;
         x_ = x;
         auto* panel = GetComponent<Engine::UI::RectTransform>();
-        if (panel) Slide(*panel, true, static_cast<float>(x), panel->anchoredPosition.y, false);
+        if (!panel) return;
+        // A panel still sliding in is sent on to the new inset. One that is already out moves at
+        // once, as everything placed from the screen's edges does: a finger built again for the
+        // new shape in this frame must find its button where it stays.
+        auto running = state->slides.find(panel->InstanceId());
+        if (running != state->slides.end() && running->second.IsActive()) {
+            Slide(*panel, true, static_cast<float>(x), panel->anchoredPosition.y, false);
+            return;
+        }
+        panel->anchoredPosition.x = static_cast<float>(x);
     }
 
 private:

@@ -3,8 +3,9 @@
 // screen's aspect class so that a panel never sits under a rounded corner or too far inside on a
 // wide screen. Every slide is a 0.2 s move of the panel's anchored position; a new slide of a
 // panel cancels its running one, so a late slide-out cannot switch off a panel coming in. A side
-// panel that is out follows the screen: when the window changes shape, it moves to the inset of
-// the new aspect class, so that it never comes to lie over what the scene laid out for that shape.
+// panel that is out follows the screen: when the window changes shape, it moves at once to the
+// inset of the new aspect class, so that it never comes to lie over what the scene laid out for
+// that shape.
 
 namespace Engine::UI {
 class RectTransform;

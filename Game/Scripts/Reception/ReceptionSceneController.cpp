@@ -210,7 +210,7 @@ bool ReceptionSceneController::CloseChoices()
 {
     if (choiceMade_) return false;
     choiceMade_ = true;
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+    StopHint();
     for (auto& character : characters)
         if (auto* c = character.Get()) c->Deactivate();
     if (auto* her = blusette.Get()) Engine::Tweens::Kill(*her);

@@ -123,6 +123,36 @@ TEST_F(TextureMemoryTest, APageReservedForALaterPassStaysThroughASceneChange)
     Texture::SetBudget(budget);
 }
 
+// Letting go of the kept pages frees those that only the renderer's keeping holds, but not one that
+// something still holds nor one drawn in this frame; a page let go of is read afresh when loaded.
+TEST_F(TextureMemoryTest, LettingGoOfKeptPagesFreesOnlyThoseNothingElseHolds)
+{
+    const std::int64_t budget = RoomForPages(3);
+    std::filesystem::path files[3];
+    std::shared_ptr<Texture> pages[3];
+    for (int i = 0; i < 3; ++i) {
+        files[i] = TempDir() / ("kept-" + std::to_string(i) + ".png");
+        ASSERT_TRUE(Solid(64, 64, {1, i / 2.f, 0, 1}).SavePng(files[i]));
+        pages[i] = Texture::Load(files[i]);
+    }
+    const Texture* all[] = {pages[0].get(), pages[1].get(), pages[2].get()};
+    Texture::Prepare(all);
+    for (const Texture* t : all) ASSERT_TRUE(t->Handle());
+    const std::int64_t uploaded = TextureMemory::Bytes();
+    pages[0].reset();  // as when the scene that drew it is forgotten
+    pages[2].reset();
+    const Texture* drawnNow[] = {all[2]};
+    Time::Advance(1.f / 60);
+    Texture::Reserve(drawnNow);
+
+    Texture::LetGoOfKept();
+    EXPECT_EQ(TextureMemory::Bytes(), uploaded - page) << "only the first page goes";
+    EXPECT_TRUE(pages[1]->Uploaded()) << "a page still held stays";
+    EXPECT_FALSE(Texture::Load(files[0])->Uploaded()) << "a page let go of is read again";
+    EXPECT_TRUE(Texture::Load(files[2])->Uploaded()) << "the page drawn in this frame stays";
+    Texture::SetBudget(budget);
+}
+
 // Cutting a picture out of a page reads the page's pixels without holding them, so the page stays
 // the one that later loads of its file share; reading them through Pixels() holds them.
 TEST_F(TextureMemoryTest, ReadingAPageForACutDoesNotHoldItsPixels)

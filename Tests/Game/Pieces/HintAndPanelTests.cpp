@@ -176,9 +176,20 @@ TEST_F(PanelTest, AShownSidePanelFollowsTheScreenShape)
     Frames(20);
     EXPECT_NEAR(panel.anchoredPosition.x, -115, 1e-3);
     Engine::Screen::SetSize(800, 600);
-    Frames(20);
+    Frames(1);
     EXPECT_EQ(PanelsShowController::Aspect(), PanelsShowController::CamAspect::aspect_4x3);
-    EXPECT_NEAR(panel.anchoredPosition.x, 0, 1e-3);
+    EXPECT_NEAR(panel.anchoredPosition.x, 0, 1e-3) << "a finger built again in this frame taps the panel's buttons";
+
+    // One still sliding in goes on to the new inset rather than jumping.
+    PanelsShowController::ShowVerticalPanel(panel, false, false);
+    Frames(20);
+    PanelsShowController::ShowVerticalPanel(panel, true, false);
+    Frames(3);
+    Engine::Screen::SetSize(1280, 720);
+    Frames(1);
+    EXPECT_GT(panel.anchoredPosition.x, -115 + 1);
+    Frames(20);
+    EXPECT_NEAR(panel.anchoredPosition.x, -115, 1e-3);
 
     // A panel sent back in stays in, whatever the window does afterwards.
     PanelsShowController::ShowVerticalPanel(panel, false, false);

@@ -254,6 +254,23 @@ TEST_F(Geometry, FullPagesSpillOntoNewOnes)
     for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
 }
 
+// A page costs its width times its height: two long strips and a square go side by side on an
+// oblong page (408x104 px), where the smallest square that holds them leaves a corner empty
+// (304x192 once cut down).
+TEST_F(Geometry, APageIsTheOblongThatHoldsItsSpritesInTheFewestPixels)
+{
+    WriteArt("strips.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 400">)"
+                           R"(<rect id="long" x="0" y="0" width="300" height="40" fill="#A9D4F5"/>)"
+                           R"(<rect id="longer" x="0" y="100" width="300" height="40" fill="#A9D4F5"/>)"
+                           R"(<rect id="square" x="400" y="0" width="100" height="100" fill="#A9D4F5"/></svg>)");
+    ASSERT_TRUE(BakeGroup().ok) << diagnostics.Format();
+    const auto index = ReadIndex();
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->pages.size(), 1u);
+    EXPECT_EQ(index->pages[0].width * index->pages[0].height, 408 * 104);
+    for (const Bake::AtlasSprite& sprite : index->sprites) EXPECT_EQ(Cut(*index, sprite).Alpha(30, 30), 255);
+}
+
 // A group whose scenes show one sprite or one file of it at a time keeps each on pages of its own,
 // no larger than what they hold, so drawing one reads no other.
 TEST_F(Geometry, AGroupCanGiveEachSpriteOrEachFilePagesOfItsOwn)

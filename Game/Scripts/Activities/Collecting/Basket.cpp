@@ -53,7 +53,7 @@ void Basket::OnPointerDown(Engine::PointerEventData&)
     pos = PointerTarget();
     if (!pressedOnce) {
         pressedOnce = true;
-        if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+        StopHint();
     }
 }
 

@@ -102,7 +102,7 @@ void PuzzleGameCore::OnDisable()
 {
     for (auto& piece : m_puzzleParts)
         if (piece) piece->OnPointerDownEvent.Remove(this, &Self::ResetPuzzleActivity);
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+    StopHint();
 }
 
 void PuzzleGameCore::Start()
@@ -213,7 +213,7 @@ void PuzzleGameCore::ResetPuzzleActivity()
     m_PuzzleActivityManager.ResetActivity();
     for (auto& piece : m_puzzlePartsOnScene)
         if (piece) piece->KillShakeTween();
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+    StopHint();
     AudioController::PlaySound(pickSound);
 }
 
@@ -247,7 +247,7 @@ void PuzzleGameCore::CheckGameComplete(PuzzlePart* piece)
     AudioController::PlaySound(snapSound);
     if (m_completePuzzles * 100 / std::max(1, m_puzzlesCount) >= 100) {
         m_IsEndedGame = true;
-        if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+        StopHint();
         StartRoutine(Ending());
     }
     if (!m_puzzleParts.empty() && m_puzzlePartsOnScene.empty())

@@ -78,7 +78,7 @@ void RunnerHouseController::Hint(const Engine::Ref<Engine::GameObject>& at)
 
 void RunnerHouseController::Steer(bool up)
 {
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
     if (auto* cart = cartGroupController.Get()) cart->LineControll(up);
 }
 
@@ -142,7 +142,7 @@ void RunnerHouseController::Final()
 {
     if (finished) return;
     finished = true;
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
     finish.Raise();
     if (auto* background = paralaxController.Get()) background->Stop();
     if (auto* spawner = obstaclesController.Get()) spawner->OnStop();

@@ -26,15 +26,6 @@ using Qel::AudioController;
 using Qel::StreamGroup;
 
 namespace {
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
 
 void Slide(const Engine::Ref<Engine::UI::RectTransform>& panel, bool show)
 {

@@ -39,7 +39,7 @@ bool TelegaChoice::Confirm(Engine::Component& owner, Scenes next, float after)
 {
     if (confirmed) return false;
     confirmed = true;
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
     SlidePanels(false);
     // The choice is made: the button leaves with the panels.
     if (auto* done = btnChoiseFinish.Get()) done->gameObject().SetActive(false);

@@ -94,7 +94,7 @@ void TelegaChooseControllerWithoutChar::OnEnable()
 void TelegaChooseControllerWithoutChar::OnDisable()
 {
     StopListeningToDone(*this);
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
 }
 
 void TelegaChooseControllerWithoutChar::TelegaSkinButtonController_tapOn(int)

@@ -104,7 +104,7 @@ void PreUrgentCallController::CheckNextScene(int charIndex)
         return;
     }
     chosen = true;
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
     state->targetInHomeCharacterIndex = charIndex;
     SceneLoader::SwitchToScene(Scenes::TelegaChooseWithoutChar);
 }

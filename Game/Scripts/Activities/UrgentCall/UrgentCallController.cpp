@@ -153,7 +153,7 @@ void UrgentCallController::HintButtons()
 
 void UrgentCallController::Steer(bool up)
 {
-    if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    StopHint();
     if (auto* cart = cartGroupController.Get()) cart->LineControll(up);
 }
 
@@ -209,8 +209,7 @@ void UrgentCallController::Final(bool stopHint)
     if (finished) return;
     finished = true;
     riding = false;
-    if (stopHint)
-        if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    if (stopHint) StopHint();
     finish.Raise();
     if (auto* background = paralaxController.Get()) background->Stop();
     if (auto* cart = cartGroupController.Get()) cart->Stop();

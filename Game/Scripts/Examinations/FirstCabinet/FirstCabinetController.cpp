@@ -149,7 +149,7 @@ void FirstCabinetController::ShowSideGames(bool show)
 
 void FirstCabinetController::StopFinger()
 {
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
+    StopHint();
 }
 
 void FirstCabinetController::Hint(Engine::Vec3 point)

@@ -116,11 +116,6 @@ Engine::Vec2 FirstCabinetCardController::CloseUp() const
     return {(closeUpNarrowFrame.x + closeUpNarrowFrame.y) / 2, narrowFit};
 }
 
-void FirstCabinetCardController::StopHint()
-{
-    if (auto* hints = FingerHintController::Instance()) hints->StopPlay();
-}
-
 void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)
 {
     auto* hints = FingerHintController::Instance();

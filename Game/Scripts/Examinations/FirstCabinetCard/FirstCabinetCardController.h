@@ -69,7 +69,6 @@ private:
     void StartEditing();
     void Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset = {});
     void HintLater(const Engine::Ref<Engine::GameObject>& point);
-    void StopHint();
     void ZoomCamera(float size, std::function<void()> then);
     // Where the close-up on the box looks, and how wide: x and the camera's size.
     Engine::Vec2 CloseUp() const;

@@ -27,15 +27,6 @@ using Qel::StreamGroup;
 namespace {
 constexpr float zoomSeconds = 0.5f;
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
 }  // namespace
 
 void MeasurementHeightController::Reflect(Engine::Schema<MeasurementHeightController>& s)

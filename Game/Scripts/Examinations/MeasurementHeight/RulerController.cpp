@@ -71,7 +71,7 @@ void RulerController::ValueChange()
         slider->SetInteractable(false);
         AudioController::StopSound(creak);
         if (first) {
-            if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+            StopHint();
             AudioController::Release(StreamGroup::VOICE);
             AudioController::PlayVoice(measuredLine, 1, false).OnComplete({this, &Self::OnMeasured});
         }

@@ -31,16 +31,6 @@ Engine::RunStatic<Engine::Ref<MeasurementTemperatureController>> instance;
 constexpr float showInstrumentSeconds = 0.2f;
 constexpr Engine::Vec3 doneHintLift{0, 1, 0};
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
-
 void ShowPanel(Engine::UI::RectTransform* panel, bool show)
 {
     if (panel) PanelsShowController::ShowVerticalPanel(*panel, show, true);

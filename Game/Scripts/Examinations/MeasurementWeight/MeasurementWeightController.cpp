@@ -30,15 +30,6 @@ constexpr Engine::Vec3 closingCameraPosition{0, 0, -10};
 // The finger taps the done button's disc, above the object's origin on the floor.
 constexpr Engine::Vec3 doneHintOffset{0, 0.7f, 0};
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
 }  // namespace
 
 void MeasurementWeightController::Reflect(Engine::Schema<MeasurementWeightController>& s)

@@ -52,16 +52,6 @@ constexpr float calmVoiceFrom = 0.4f;
 constexpr float calmVoiceTo = 0.6f;
 constexpr const char* calmVoice = "6wj-175";
 
-FingerHintController* Hint()
-{
-    return FingerHintController::Instance();
-}
-
-void StopHint()
-{
-    if (auto* h = Hint()) h->StopPlay();
-}
-
 void Voices(const std::vector<std::string>& names)
 {
     AudioController::PlaySound(names, StreamGroup::VOICE, RavavevovoController::voiceGap);
@@ -251,9 +241,9 @@ void RavavevovoController::OnButtonInventarPanelTap(Op type)
             DelayedCallHandler::Invoke(this,
                                        {this,
                                         [this] {
-                                            if (auto* h = Hint())
-                                                h->StartDragNDrop(*cottonDragNDropPoses[0], *cottonDragNDropPoses[1],
-                                                                  1);
+                                            Hint([this](FingerHintController& h) {
+                                                h.StartDragNDrop(*cottonDragNDropPoses[0], *cottonDragNDropPoses[1], 1);
+                                            });
                                         }},
                                        hintDelay);
         break;
@@ -355,7 +345,7 @@ void RavavevovoController::OnDocDemonstarateFinished()
     Voices({"6wj-156", "6wj-158", "6wj-" + std::to_string(colour)});
     EnableMovableInstrumentCollider(Op::INJECTION, true);
     if (targetBottle && injectorDragNDropPoses1Start)
-        if (auto* h = Hint()) h->StartDragNDrop(*injectorDragNDropPoses1Start, *targetBottle, 1);
+        Hint([this](FingerHintController& h) { h.StartDragNDrop(*injectorDragNDropPoses1Start, *targetBottle, 1); });
 }
 
 int RavavevovoController::SetBottleColor()
@@ -378,8 +368,7 @@ void RavavevovoController::OnStampSet(Engine::GameObject* stamp)
 void RavavevovoController::OnInjectorInBottle()
 {
     StopHint();
-    if (injectorTapPos1)
-        if (auto* h = Hint()) h->StartTap(*injectorTapPos1, {}, 1);
+    if (injectorTapPos1) Hint([this](FingerHintController& h) { h.StartTap(*injectorTapPos1, {}, 1); });
 }
 
 void RavavevovoController::OnInjectorFilled()
@@ -406,8 +395,7 @@ void RavavevovoController::StartCalming()
     if (charController) charController->StartTrembling();
     SlideTop(emotionsIndicator, true);
     ActivateInBookCaseToys(true);
-    if (toysPos)
-        if (auto* h = Hint()) h->StartTap(*toysPos, {}, 1);
+    if (toysPos) Hint([this](FingerHintController& h) { h.StartTap(*toysPos, {}, 1); });
 }
 
 void RavavevovoController::OnToyInBookCaseTapOn()
@@ -418,8 +406,7 @@ void RavavevovoController::OnToyInBookCaseTapOn()
     float value = slider ? slider->Value() : 1;
     if (value < 1 && slider) {
         slider->SetValue(std::min(1.f, value + calmStep));
-        if (toysPos)
-            if (auto* h = Hint()) h->StartTap(*toysPos, {}, 1);
+        if (toysPos) Hint([this](FingerHintController& h) { h.StartTap(*toysPos, {}, 1); });
     } else {
         PatientCalm();
     }
@@ -454,8 +441,9 @@ void RavavevovoController::PatientCalm()
              if (docController) docController->MoveToInjectionPos();
              MoveCameras(startOrtoSize * cameraInScale, cameraInPosition, true);
              if (injectorDragNDropPoses2.size() >= 2 && injectorDragNDropPoses2[0] && injectorDragNDropPoses2[1])
-                 if (auto* h = Hint())
-                     h->StartDragNDrop(*injectorDragNDropPoses2[0], *injectorDragNDropPoses2[1], 0.5f);
+                 Hint([this](FingerHintController& h) {
+                     h.StartDragNDrop(*injectorDragNDropPoses2[0], *injectorDragNDropPoses2[1], 0.5f);
+                 });
          }},
         voice.TimeLeft());
 }
@@ -463,8 +451,7 @@ void RavavevovoController::PatientCalm()
 void RavavevovoController::OnInjectorInChar()
 {
     StopHint();
-    if (injectorTapPos2)
-        if (auto* h = Hint()) h->StartTap(*injectorTapPos2, {}, 0.5f);
+    if (injectorTapPos2) Hint([this](FingerHintController& h) { h.StartTap(*injectorTapPos2, {}, 0.5f); });
 }
 
 void RavavevovoController::OnDocCottonGivenFinished()
@@ -618,7 +605,8 @@ void RavavevovoController::HintTapLater(const Engine::Ref<Engine::GameObject>& a
     DelayedCallHandler::Invoke(this,
                                {this,
                                 [target = at, scale, offset] {
-                                    if (auto* h = Hint(); h && target) h->StartTap(*target, offset, scale);
+                                    if (target)
+                                        Hint([&](FingerHintController& h) { h.StartTap(*target, offset, scale); });
                                 }},
                                hintDelay);
 }

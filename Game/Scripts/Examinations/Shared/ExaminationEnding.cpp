@@ -36,8 +36,7 @@ bool ExaminationEnding::Start(Engine::Component& owner, DiagnosticsTypes examina
 {
     if (started) return false;
     started = true;
-    if (stopsHint)
-        if (auto* hint = FingerHintController::Instance()) hint->StopPlay();
+    if (stopsHint) StopHint();
     owner.StartRoutine(CheckOffOnCard(examination, next, nextSceneDelay, std::move(cardLeft)));
     return true;
 }

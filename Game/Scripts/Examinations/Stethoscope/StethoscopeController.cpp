@@ -39,16 +39,6 @@ using Z = StethoscopeZones;
 
 namespace {
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
-
 Qel::Audio::PlayingSound Voices(const std::vector<std::string>& names)
 {
     AudioController::Release(StreamGroup::VOICE);

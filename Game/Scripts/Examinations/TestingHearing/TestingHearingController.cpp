@@ -24,16 +24,6 @@ constexpr std::string_view introLines[] = {"6wj-61", "6wj-62"};
 constexpr std::string_view missLine = "6wj-63";
 constexpr std::string_view closingLine = "6wj-64";
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
-
 bool Holds(const std::vector<int>& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -36,16 +36,6 @@ using Qel::StreamGroup;
 
 namespace {
 
-void Hint(auto&& request)
-{
-    if (auto* hint = FingerHintController::Instance()) request(*hint);
-}
-
-void StopHint()
-{
-    Hint([](FingerHintController& h) { h.StopPlay(); });
-}
-
 // Releases the voices and plays the lines one after another, `gap` seconds apart.
 Qel::Audio::PlayingSound Voices(std::vector<std::string> names, float gap = 0)
 {
