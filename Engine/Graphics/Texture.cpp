@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/PngReader.h"
 #include "Engine/Graphics/Renderer.h"
@@ -285,6 +286,7 @@ void Texture::Upload(Image* premultiplied) const
     }
     if (!handle_) {
         MakeRoom(BytesOf(width_, height_));
+        FrameParts::Scope part("uploads");
         handle_ =
             SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!handle_) {
@@ -305,17 +307,21 @@ void Texture::Upload(Image* premultiplied) const
         // script before are.
         Image read;
         std::string error;
-        if (premultiplied)
+        if (premultiplied) {
             read = std::move(*premultiplied);
-        else
+        } else {
+            FrameParts::Scope part("page reads");
             read = ReadPremultiplied(file_, png_, &error);
+        }
         if (read.Width() != width_ || read.Height() != height_) {
             if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
             read = Image(width_, height_);
         }
+        FrameParts::Scope part("uploads");
         SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
     } else {
+        FrameParts::Scope part("uploads");
         std::vector<std::uint8_t> copy(bytes);
         Premultiply(Pixels().Data(), copy.data(), bytes);
         SDL_UpdateTexture(handle_, nullptr, copy.data(), width_ * 4);
@@ -376,15 +382,18 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     for (std::size_t from = 0; from < reads.size(); from += readers) {
         const std::size_t count = std::min<std::size_t>(readers, reads.size() - from);
         std::vector<Image> images(count);
-        std::atomic<std::size_t> next{0};
-        auto read = [&] {
-            for (std::size_t i = next++; i < count; i = next++)
-                images[i] = PngReader::Read(reads[from + i]->file_, true, nullptr);
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(read);
-        read();
-        for (auto& helper : helpers) helper.join();
+        {
+            FrameParts::Scope part("page reads");
+            std::atomic<std::size_t> next{0};
+            auto read = [&] {
+                for (std::size_t i = next++; i < count; i = next++)
+                    images[i] = PngReader::Read(reads[from + i]->file_, true, nullptr);
+            };
+            std::vector<std::thread> helpers;
+            for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(read);
+            read();
+            for (auto& helper : helpers) helper.join();
+        }
         // A page that could not be read is read again by its drawing, which reports why.
         for (std::size_t i = 0; i < count; ++i)
             if (!images[i].Empty()) reads[from + i]->Upload(&images[i]);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/Document.h"
 #include "Engine/World/GameObject.h"
@@ -261,6 +262,7 @@ void SceneManager::Tick()
         // it replaced (whose memory stays until the end of the frame).
         Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
+            FrameParts::Scope part("unloading");
             s.unloadUnused = true;
             std::vector<Scene*> old;
             old.reserve(s.scenes.size());
@@ -270,6 +272,7 @@ void SceneManager::Tick()
         Scene& scene = NewScene(load.name);
         if (load.mode == LoadSceneMode::Single || !s.active) s.active = &scene;
         SceneBuilder::BuildScene(*load.document, scene);
+        FrameParts::Scope part("scene loaded");
         if (s.active == &scene && previous != &scene && previous) activeSceneChanged.Raise(*previous, scene);
         sceneLoaded.Raise(scene, load.mode);
         load.op->Complete(false);
