@@ -12,6 +12,7 @@
 
 #include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/PageReadAhead.h"
 #include "Engine/Graphics/PngReader.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/TextureMemory.h"
@@ -309,6 +310,8 @@ void Texture::Upload(Image* premultiplied) const
         std::string error;
         if (premultiplied) {
             read = std::move(*premultiplied);
+        } else if (auto ready = png_ ? PageReadAhead::Take(file_) : std::nullopt) {
+            read = std::move(*ready);
         } else {
             FrameParts::Scope part("page reads");
             read = ReadPremultiplied(file_, png_, &error);
@@ -366,6 +369,7 @@ void Texture::MakeRoom(std::int64_t bytes)
 void Texture::Prepare(std::span<const Texture* const> textures)
 {
     if (!Renderer::Current()) return;
+    PageReadAhead::Expire();
     std::vector<const Texture*> reads;
     for (const Texture* t : textures) {
         if (!t) continue;
@@ -375,6 +379,13 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     }
     // What went over the budget while all of it was still being drawn goes once it is not.
     if (TextureMemory::Bytes() > R().budget) MakeRoom(0);
+    // Pages read ahead while the transition covered the screen are uploaded as they are; the
+    // rest are read here.
+    std::erase_if(reads, [](const Texture* t) {
+        auto ready = PageReadAhead::Take(t->file_);
+        if (ready) t->Upload(&*ready);
+        return ready.has_value();
+    });
     // One page alone is read by its first drawing; several are read side by side.
     if (reads.size() < 2) return;
     const unsigned readers =
@@ -400,6 +411,11 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     }
 }
 
+void Texture::ReadAhead() const
+{
+    if (png_ && !pixels_ && !Uploaded()) PageReadAhead::Request(file_, BytesOf(width_, height_));
+}
+
 void Texture::Reserve(std::span<const Texture* const> textures)
 {
     for (const Texture* t : textures)
@@ -423,6 +439,7 @@ void Texture::NoteSceneLoaded()
 
 void Texture::ForgetHandles()
 {
+    PageReadAhead::Stop();
     ++rendererGeneration;
     TextureMemory::Reset();
     Residency& r = R();
