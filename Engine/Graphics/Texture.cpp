@@ -91,6 +91,12 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file)
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// A file's pixels as they are, straight alpha; a PNG through libpng, which is quicker.
+Image ReadStraight(const std::filesystem::path& file, bool png, std::string* error)
+{
+    return png ? PngReader::Read(file, false, error) : Image::Load(file, error);
+}
+
 // A file's pixels as the renderer takes them.
 Image ReadPremultiplied(const std::filesystem::path& file, bool png, std::string* error)
 {
@@ -178,7 +184,7 @@ const Image& Texture::Pixels() const
 {
     if (!pixels_) {
         std::string error;
-        pixels_ = file_.empty() ? Image() : Image::Load(file_, &error);
+        pixels_ = file_.empty() ? Image() : ReadStraight(file_, png_, &error);
         if (pixels_->Empty() || pixels_->Width() != width_ || pixels_->Height() != height_) {
             if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
@@ -192,7 +198,7 @@ Image Texture::ReadPixels() const
 {
     if (pixels_ || file_.empty()) return Pixels();
     std::string error;
-    Image read = Image::Load(file_, &error);
+    Image read = ReadStraight(file_, png_, &error);
     if (read.Width() == width_ && read.Height() == height_) return read;
     if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
     Log::Error("cannot read back the pixels of {}: {}", name_, error);
