@@ -1,5 +1,6 @@
 #include "Engine/Animation/SkeletonAnimation.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "Engine/Animation/AnimationLibrary.h"
@@ -12,6 +13,7 @@
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Probe.h"
 #include "Engine/World/Resources.h"
+#include "Engine/World/SceneReadAhead.h"
 #include "Engine/World/Time.h"
 
 namespace Engine {
@@ -37,6 +39,19 @@ const bool figureLoaders = [] {
             return library;
         };
         return SkeletonFile::LoadSkeleton(file->string(), libraries).value;
+    });
+    // A figure that a coming scene shows has the pages of its pictures read ahead.
+    SceneReadAhead::AddFinder([](std::string_view value) {
+        if (!value.starts_with("Figures/")) return;
+        auto figure = Resources::TryLoad<SkeletonData>(value);
+        if (!figure) return;
+        std::set<const Texture*> pages;
+        for (const auto& skin : figure->skins)
+            for (const auto& slot : skin.attachments)
+                for (const auto& [key, attachment] : slot)
+                    if (auto sprite = Resources::TryLoad<Sprite>("Art/" + attachment.sprite);
+                        sprite && sprite->texture && pages.insert(sprite->texture.get()).second)
+                        sprite->texture->ReadAhead();
     });
     return true;
 }();

@@ -14,6 +14,7 @@
 #include "Engine/World/FieldCodec.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/SceneManager.h"
+#include "Engine/World/SceneReadAhead.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/World.h"
 
@@ -60,6 +61,10 @@ void RegisterResources()
                 return atlas->Find(path.substr(slash + 1));
         if (auto texture = Resources::TryLoad<Texture>(path)) return Sprite::Create(texture);
         return nullptr;
+    });
+    // A sprite or picture that a coming scene shows has its page read ahead.
+    SceneReadAhead::AddFinder([](std::string_view value) {
+        if (auto sprite = Resources::TryLoad<Sprite>(value); sprite && sprite->texture) sprite->texture->ReadAhead();
     });
 }
 

@@ -10,7 +10,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/PageReadAhead.h"
 #include "Engine/Graphics/PngReader.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/TextureMemory.h"
@@ -87,6 +89,12 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file)
     constexpr std::uint32_t largest = 16384;
     if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A file's pixels as they are, straight alpha; a PNG through libpng, which is quicker.
+Image ReadStraight(const std::filesystem::path& file, bool png, std::string* error)
+{
+    return png ? PngReader::Read(file, false, error) : Image::Load(file, error);
 }
 
 // A file's pixels as the renderer takes them.
@@ -176,7 +184,7 @@ const Image& Texture::Pixels() const
 {
     if (!pixels_) {
         std::string error;
-        pixels_ = file_.empty() ? Image() : Image::Load(file_, &error);
+        pixels_ = file_.empty() ? Image() : ReadStraight(file_, png_, &error);
         if (pixels_->Empty() || pixels_->Width() != width_ || pixels_->Height() != height_) {
             if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
@@ -190,7 +198,7 @@ Image Texture::ReadPixels() const
 {
     if (pixels_ || file_.empty()) return Pixels();
     std::string error;
-    Image read = Image::Load(file_, &error);
+    Image read = ReadStraight(file_, png_, &error);
     if (read.Width() == width_ && read.Height() == height_) return read;
     if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
     Log::Error("cannot read back the pixels of {}: {}", name_, error);
@@ -285,6 +293,7 @@ void Texture::Upload(Image* premultiplied) const
     }
     if (!handle_) {
         MakeRoom(BytesOf(width_, height_));
+        FrameParts::Scope part("uploads");
         handle_ =
             SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!handle_) {
@@ -305,17 +314,23 @@ void Texture::Upload(Image* premultiplied) const
         // script before are.
         Image read;
         std::string error;
-        if (premultiplied)
+        if (premultiplied) {
             read = std::move(*premultiplied);
-        else
+        } else if (auto ready = png_ ? PageReadAhead::Take(file_) : std::nullopt) {
+            read = std::move(*ready);
+        } else {
+            FrameParts::Scope part("page reads");
             read = ReadPremultiplied(file_, png_, &error);
+        }
         if (read.Width() != width_ || read.Height() != height_) {
             if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
             read = Image(width_, height_);
         }
+        FrameParts::Scope part("uploads");
         SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
     } else {
+        FrameParts::Scope part("uploads");
         std::vector<std::uint8_t> copy(bytes);
         Premultiply(Pixels().Data(), copy.data(), bytes);
         SDL_UpdateTexture(handle_, nullptr, copy.data(), width_ * 4);
@@ -360,6 +375,7 @@ void Texture::MakeRoom(std::int64_t bytes)
 void Texture::Prepare(std::span<const Texture* const> textures)
 {
     if (!Renderer::Current()) return;
+    PageReadAhead::Expire();
     std::vector<const Texture*> reads;
     for (const Texture* t : textures) {
         if (!t) continue;
@@ -369,6 +385,13 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     }
     // What went over the budget while all of it was still being drawn goes once it is not.
     if (TextureMemory::Bytes() > R().budget) MakeRoom(0);
+    // Pages read ahead while the transition covered the screen are uploaded as they are; the
+    // rest are read here.
+    std::erase_if(reads, [](const Texture* t) {
+        auto ready = PageReadAhead::Take(t->file_);
+        if (ready) t->Upload(&*ready);
+        return ready.has_value();
+    });
     // One page alone is read by its first drawing; several are read side by side.
     if (reads.size() < 2) return;
     const unsigned readers =
@@ -376,19 +399,27 @@ void Texture::Prepare(std::span<const Texture* const> textures)
     for (std::size_t from = 0; from < reads.size(); from += readers) {
         const std::size_t count = std::min<std::size_t>(readers, reads.size() - from);
         std::vector<Image> images(count);
-        std::atomic<std::size_t> next{0};
-        auto read = [&] {
-            for (std::size_t i = next++; i < count; i = next++)
-                images[i] = PngReader::Read(reads[from + i]->file_, true, nullptr);
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(read);
-        read();
-        for (auto& helper : helpers) helper.join();
+        {
+            FrameParts::Scope part("page reads");
+            std::atomic<std::size_t> next{0};
+            auto read = [&] {
+                for (std::size_t i = next++; i < count; i = next++)
+                    images[i] = PngReader::Read(reads[from + i]->file_, true, nullptr);
+            };
+            std::vector<std::thread> helpers;
+            for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(read);
+            read();
+            for (auto& helper : helpers) helper.join();
+        }
         // A page that could not be read is read again by its drawing, which reports why.
         for (std::size_t i = 0; i < count; ++i)
             if (!images[i].Empty()) reads[from + i]->Upload(&images[i]);
     }
+}
+
+void Texture::ReadAhead() const
+{
+    if (png_ && !pixels_ && !Uploaded()) PageReadAhead::Request(file_, BytesOf(width_, height_));
 }
 
 void Texture::Reserve(std::span<const Texture* const> textures)
@@ -424,6 +455,7 @@ void Texture::LetGoOfKept()
 
 void Texture::ForgetHandles()
 {
+    PageReadAhead::Stop();
     ++rendererGeneration;
     TextureMemory::Reset();
     Residency& r = R();

@@ -64,6 +64,9 @@ public:
     // none of them makes room for another) and reads the files of those not uploaded yet on
     // several threads at once, then uploads them.
     static void Prepare(std::span<const Texture* const> textures);
+    // Starts reading this texture's file on another thread, when it is a page not uploaded yet,
+    // so that its first drawing finds it read (see PageReadAhead).
+    void ReadAhead() const;
     // Marks textures that a later pass of this frame draws as drawn now, without reading them, so
     // that the pages an earlier pass uploads do not make room by dropping them (as right after a
     // scene change, when the last frame's pages are no longer held).

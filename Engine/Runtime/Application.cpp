@@ -220,6 +220,7 @@ void Application::Frame(float seconds, bool draw)
     PumpEvents();
     draw = draw || !s.shots.empty();
     s.renderMs = 0;
+    FrameParts::Clear();
     auto start = Clock::now();
     World::Step(seconds, draw);
     // The step's own drawing systems count as drawing; the rest of it is the update.
@@ -227,7 +228,10 @@ void Application::Frame(float seconds, bool draw)
     double frameMs = Ms(start);  // update and drawing, without the pictures saved for the playtest
     if (draw) {
         // Offscreen, wait for the drawing to finish so that its time is measured honestly.
-        if (s.options.offscreen) s.renderer->Finish();
+        if (s.options.offscreen) {
+            FrameParts::Scope part("finish");
+            s.renderer->Finish();
+        }
         frameMs = Ms(start);
         // The screen's buffer is undefined once shown, so pictures are taken before.
         for (auto& shot : s.shots)
@@ -247,6 +251,11 @@ void Application::Frame(float seconds, bool draw)
     // A load is the whole frame that built the scene and drew it first, and the reading of its
     // document in an earlier frame.
     s.last.loadMs = s.loadedThisFrame ? frameMs + SceneLoadTiming::LastDocumentMs() : 0;
+    s.last.loadParts.clear();
+    if (s.loadedThisFrame) {
+        s.last.loadParts.push_back({"document", SceneLoadTiming::LastDocumentMs()});
+        for (const auto& part : FrameParts::Current()) s.last.loadParts.push_back(part);
+    }
     s.loadedThisFrame = false;
 }
 

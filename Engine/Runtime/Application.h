@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/FrameParts.h"
+
 namespace Engine {
 
 struct ApplicationOptions {
@@ -36,6 +38,8 @@ struct FrameReport {
     double pixels = 0;  // filled by the drawing (see FrameStats)
     double textureMiB = 0;
     double loadMs = 0;  // time spent bringing a new scene to life in this frame
+    // Where that time went, part by part (parts nest: "render" holds "page reads" and "uploads").
+    std::vector<FrameParts::Part> loadParts;
 };
 
 class Application {

@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/Document.h"
 #include "Engine/World/FieldCodec.h"
@@ -302,7 +303,12 @@ int BuildScene(const detail::Document& document, Scene& scene)
         Log::Error("{}:1: a scene file starts with <scene>", document.path);
         return 1;
     }
-    std::vector<std::unique_ptr<GameObject>> roots = BuildRoots(builder, document, root);
+    std::vector<std::unique_ptr<GameObject>> roots;
+    {
+        FrameParts::Scope part("building");
+        roots = BuildRoots(builder, document, root);
+    }
+    FrameParts::Scope part("awake and enable");
     std::vector<GameObject*> placed;
     placed.reserve(roots.size());
     for (auto& r : roots) placed.push_back(&WorldAccess::AddRootInactive(scene, std::move(r)));

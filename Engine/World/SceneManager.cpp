@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/Document.h"
 #include "Engine/World/GameObject.h"
@@ -11,6 +12,7 @@
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneBuilder.h"
 #include "Engine/World/SceneLoadTiming.h"
+#include "Engine/World/SceneReadAhead.h"
 #include "Engine/World/Time.h"
 #include "Engine/World/WorldAccess.h"
 
@@ -37,7 +39,26 @@ struct State {
     int nextHandle = 1;
     double lastDocumentMs = 0;
     bool unloadUnused = false;
+    // The document of the scene read ahead last, for its load to take.
+    std::string readAheadName;
+    std::shared_ptr<detail::Document> readAhead;
+    double readAheadMs = 0;
 };
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point started)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+// The scene's document, parsed; null, with `error` set, when it cannot be read.
+std::shared_ptr<detail::Document> ReadDocument(const std::string& name, std::string& error)
+{
+    auto file = Resources::FindFile("Scenes/" + name, {".xml"});
+    if (!file) return nullptr;
+    return detail::Document::Load(file->string(), "Scenes/" + name + ".xml", error);
+}
 
 State& S()
 {
@@ -233,19 +254,23 @@ void SceneManager::Tick()
             op->Complete(false);
             continue;
         }
-        if (!p.document) {
-            std::string error;
-            auto started = std::chrono::steady_clock::now();
-            auto file = Resources::FindFile("Scenes/" + p.name, {".xml"});
-            if (file) p.document = detail::Document::Load(file->string(), "Scenes/" + p.name + ".xml", error);
-            p.documentMs =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-            if (!p.document) {
-                Log::Error("{}", error.empty() ? "Scene \"" + p.name + "\" vanished" : error);
-                auto op = p.op;
-                s.pending.erase(s.pending.begin());
-                op->Complete(true);
-                continue;
+        if (p.readyFrame < 0) {
+            if (s.readAhead && s.readAheadName == p.name) {
+                // Read while the transition darkened; its time still counts as the load's.
+                p.document = std::move(s.readAhead);
+                p.documentMs = s.readAheadMs;
+            } else {
+                std::string error;
+                auto started = Clock::now();
+                p.document = ReadDocument(p.name, error);
+                p.documentMs = MsSince(started);
+                if (!p.document) {
+                    Log::Error("{}", error.empty() ? "Scene \"" + p.name + "\" vanished" : error);
+                    auto op = p.op;
+                    s.pending.erase(s.pending.begin());
+                    op->Complete(true);
+                    continue;
+                }
             }
             p.op->progress_ = 0.9f;
             p.readyFrame = Time::FrameCount();
@@ -261,6 +286,7 @@ void SceneManager::Tick()
         // it replaced (whose memory stays until the end of the frame).
         Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
+            FrameParts::Scope part("unloading");
             s.unloadUnused = true;
             std::vector<Scene*> old;
             old.reserve(s.scenes.size());
@@ -270,11 +296,26 @@ void SceneManager::Tick()
         Scene& scene = NewScene(load.name);
         if (load.mode == LoadSceneMode::Single || !s.active) s.active = &scene;
         SceneBuilder::BuildScene(*load.document, scene);
+        FrameParts::Scope part("scene loaded");
         if (s.active == &scene && previous != &scene && previous) activeSceneChanged.Raise(*previous, scene);
         sceneLoaded.Raise(scene, load.mode);
         load.op->Complete(false);
         return;  // the next operation begins next frame
     }
+}
+
+void SceneManager::ReadAhead(std::string_view name)
+{
+    State& s = S();
+    s.readAhead.reset();
+    if (!SceneExists(name)) return;
+    auto started = Clock::now();
+    std::string error;
+    // A document that cannot be read is reported by the load itself.
+    s.readAhead = ReadDocument(std::string(name), error);
+    s.readAheadName = name;
+    s.readAheadMs = MsSince(started);
+    if (s.readAhead) SceneReadAhead::Walk(*s.readAhead);
 }
 
 double SceneLoadTiming::LastDocumentMs()
@@ -286,6 +327,7 @@ void SceneManager::Reset()
 {
     State& s = S();
     s.pending.clear();
+    s.readAhead.reset();
     std::vector<Scene*> all;
     all.reserve(s.scenes.size());
     for (auto& scene : s.scenes) all.push_back(scene.get());

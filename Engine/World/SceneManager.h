@@ -39,6 +39,11 @@ public:
     static std::string SceneNameAt(int buildIndex);
     static const std::vector<std::string>& BuildList();
 
+    // Reads the scene's document now and hands it to the read-ahead finders (see SceneReadAhead),
+    // so that what its first frame draws is read while a transition covers the screen. Its load,
+    // asked for later, takes the document instead of reading it again.
+    static void ReadAhead(std::string_view name);
+
     // Moves a root object into the persistent scene.
     static void DontDestroyOnLoad(GameObject& object);
     static Scene& PersistentScene();

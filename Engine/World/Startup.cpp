@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/World/Guard.h"
 
 namespace Engine::Startup {
@@ -28,6 +29,7 @@ void Run(When when)
     auto hooks = Hooks();
     for (auto& h : hooks) {
         if (h.when != when) continue;
+        FrameParts::Scope part(h.name);
         Guarded(h.name, [&h] {
             try {
                 h.run();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Core/FrameParts.h"
 #include "Engine/World/Guard.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Scene.h"
@@ -264,20 +265,47 @@ int AddShutdownHook(std::function<void()> hook)
 void Step(float realSeconds, bool draw)
 {
     Time::Advance(realSeconds);
-    RunPhase(Phase::Early);
-    SceneManager::Tick();
-    WorldAccess::RunStarts();
-    WorldAccess::RunUpdates(false);
-    RunPhase(Phase::Update);
-    Routines::Tick();
-    WorldAccess::RunDelayedDestroys();
-    WorldAccess::RunStarts();
-    WorldAccess::RunUpdates(true);
-    RunPhase(Phase::Late);
-    if (draw) RunPhase(Phase::Render);
-    Routines::TickEndOfFrame();
-    RunPhase(Phase::EndOfFrame);
-    WorldAccess::FreeDestroyed();
+    {
+        FrameParts::Scope part("early");
+        RunPhase(Phase::Early);
+    }
+    {
+        FrameParts::Scope part("scenes");
+        SceneManager::Tick();
+    }
+    {
+        FrameParts::Scope part("starts");
+        WorldAccess::RunStarts();
+    }
+    {
+        FrameParts::Scope part("update");
+        WorldAccess::RunUpdates(false);
+        RunPhase(Phase::Update);
+        Routines::Tick();
+        WorldAccess::RunDelayedDestroys();
+    }
+    {
+        FrameParts::Scope part("starts");
+        WorldAccess::RunStarts();
+    }
+    {
+        FrameParts::Scope part("late update");
+        WorldAccess::RunUpdates(true);
+        RunPhase(Phase::Late);
+    }
+    if (draw) {
+        FrameParts::Scope part("render");
+        RunPhase(Phase::Render);
+    }
+    {
+        FrameParts::Scope part("end of frame");
+        Routines::TickEndOfFrame();
+        RunPhase(Phase::EndOfFrame);
+    }
+    {
+        FrameParts::Scope part("freeing");
+        WorldAccess::FreeDestroyed();
+    }
 }
 
 std::pair<std::size_t, std::size_t> UpdateListSizes()

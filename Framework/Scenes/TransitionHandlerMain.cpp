@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/World/SceneManager.h"
 #include "Engine/World/Time.h"
 #include "Framework/Debug/QelDebugExtensions.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
@@ -16,6 +17,8 @@ void TransitionHandlerMain::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader,
                             std::string("Prepare default transition ") + std::string(EnumName(fadeType)));
+    // What the coming scene first shows is read while the screen darkens and stays covered.
+    Engine::SceneManager::ReadAhead(targetScene);
     DarkenThenCovered(&TransitionHandlerMain::Covered);
 }
 

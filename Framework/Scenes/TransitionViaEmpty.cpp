@@ -18,6 +18,8 @@ using Utility::QelDebugExtensions;
 void TransitionViaEmpty::PrepareTransition()
 {
     QelDebugExtensions::Log(QelDebug::SceneLoader, "Prepare transition via empty");
+    // What the coming scene first shows is read while the screen darkens and stays covered.
+    Engine::SceneManager::ReadAhead(targetScene);
     DarkenThenCovered(&TransitionViaEmpty::Covered);
 }
 

@@ -647,7 +647,11 @@ int main(int argc, char** argv)
                          {"load", stats.loadMs > 0}});
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
-        if (stats.loadMs > 0) trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}});
+        if (stats.loadMs > 0) {
+            auto parts = nlohmann::json::object();
+            for (const auto& part : stats.loadParts) parts[part.name] = std::round(part.ms * 100) / 100;
+            trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}, {"parts", parts}});
+        }
         if (shootNow) {
             sinceShot = 0;
             shotWanted = false;

@@ -2,6 +2,7 @@
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneEvent.h"
 #include "Engine/World/SceneManager.h"
+#include "Engine/World/SceneReadAhead.h"
 #include "Engine/World/Schema.h"
 #include "Engine/World/Template.h"
 #include "WorldFixture.h"
@@ -216,6 +217,34 @@ TEST_F(WorldTest, SceneLoadReportsNineTenthsForAFrameAndWaitsForActivation)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "loaded Two after awake Second sees -");
     EXPECT_EQ(log.back(), "start Second");
+}
+
+// Read ahead, a scene hands the finders the values of what it shows at once, its templates'
+// included, and none of what starts switched off; its load still reports 0.9 for a frame before
+// its objects exist.
+TEST_F(WorldTest, ReadAheadSeesWhatStartsSwitchedOnAndTheLoadStillWaitsAFrame)
+{
+    Write("Templates/Shelf.xml", R"(<template><object name="Shelf"><Marker label="Art/shelf"/></object></template>)");
+    Write("Scenes/Shop.xml", R"(<scene>
+  <object name="Sign"><Marker label="Art/sign"/><Marker label="two words/not a path"/></object>
+  <object template="Shelf"/>
+  <object name="Later" active="false"><Marker label="Art/later"/></object>
+  <object name="Off"><Marker label="Art/off" enabled="false"/></object>
+</scene>)");
+    std::vector<std::string> seen;
+    int finder = SceneReadAhead::AddFinder([&](std::string_view value) { seen.emplace_back(value); });
+    SceneManager::ReadAhead("Shop");
+    SceneReadAhead::RemoveFinder(finder);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Art/sign", "Art/shelf"}));
+
+    auto op = SceneManager::LoadSceneAsync("Shop");
+    Frames(1);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_EQ(GameObject::FindByName("Sign"), nullptr);
+    Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(GameObject::FindByName("Sign"));
+    EXPECT_TRUE(GameObject::FindByName("Shelf"));
 }
 
 TEST_F(WorldTest, UnknownSceneFailsAtOnce)
