@@ -42,6 +42,7 @@
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
+#include "FrameTimes.h"
 #include "Framework/AssetBundles/BundlesSettingsData.h"
 #include "Framework/Languages/Languages.h"
 #include "Framework/Localization/LocalizationManager.h"
@@ -94,14 +95,6 @@ std::optional<Game::DiagnosticsTypes> Examination(const std::string& name)
     for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
         if (name == names[i]) return static_cast<Game::DiagnosticsTypes>(i);
     return std::nullopt;
-}
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
-    return values[std::min(index, values.size() - 1)];
 }
 
 // A code for this run alone, from the system's entropy: it is in no file, no option and no log.
@@ -480,7 +473,7 @@ int main(int argc, char** argv)
     bool monkeying = o.monkey > 0;
     bool monkeyOver = false;  // its time is up; it still counts as playing until the game has settled
     const float dt = 1.f / static_cast<float>(o.fps);
-    std::vector<double> updates, draws;
+    Playtest::FrameTimes updates, draws;
     double loadMax = 0, textureMax = 0;
     float sinceShot = 0;
     long frames = 0;
@@ -633,8 +626,8 @@ int main(int argc, char** argv)
         Engine::Application::Frame(dt, draw);
         ++frames;
         auto stats = Engine::Application::LastFrame();
-        updates.push_back(stats.updateMs);
-        if (draw) draws.push_back(stats.drawMs);
+        updates.Add(stats.updateMs);
+        if (draw) draws.Add(stats.drawMs);
         if (draw && o.frames)
             trace.Write(now(), "frame",
                         {{"scene", currentScene},
@@ -721,8 +714,8 @@ int main(int argc, char** argv)
                  {"frames", frames},
                  {"requests", requests},
                  {"adverts_closed", player.AdvertsClosed()},
-                 {"update_ms_p99", Percentile(updates, 0.99)},
-                 {"draw_ms_p99", Percentile(draws, 0.99)},
+                 {"update_ms_p99", updates.Percentile(0.99)},
+                 {"draw_ms_p99", draws.Percentile(0.99)},
                  {"load_ms_max", loadMax},
                  {"texture_mib_max", textureMax},
                  {"rss_mib", ResidentMiB()}});
