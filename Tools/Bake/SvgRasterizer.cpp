@@ -112,6 +112,156 @@ bool Measure(RsvgHandle* handle, const std::string& id, const RsvgRectangle& vie
     return true;
 }
 
+// Where the sprites are measured: the drawing, the original with its markers (when it has any)
+// and the view box. The renderer sees the document moved so that the view box starts at 0 0 (see
+// SvgDocument); measurements move back by the view box's corner.
+struct Measuring {
+    RsvgHandle* drawing = nullptr;
+    RsvgHandle* marked = nullptr;
+    ViewBox box;
+    RsvgRectangle viewport{};
+
+    RsvgRectangle ToDocument(RsvgRectangle r) const
+    {
+        r.x += box.x;
+        r.y += box.y;
+        return r;
+    }
+};
+
+// Measures a sprite and works out its pixel rectangle, pivot and slice borders; nothing, and the
+// reason in `message`, when it cannot be placed.
+std::optional<Placement> Place(const SpriteSource& sprite, const Measuring& where, const std::string& file, int maxSide,
+                               std::string& message)
+{
+    Bounds bounds;
+    if (!Measure(where.drawing, sprite.name, where.viewport, bounds, message)) {
+        message = fmt::format("sprite '{}': {}", sprite.name, message);
+        return std::nullopt;
+    }
+    const RsvgRectangle ink = where.ToDocument(bounds.ink);
+    if (!(ink.width > 0 && ink.height > 0)) {
+        message = fmt::format("sprite '{}' draws nothing", sprite.name);
+        return std::nullopt;
+    }
+    const double s = sprite.scale;
+    Placement at{&sprite};
+    at.left = static_cast<int>(std::floor(ink.x * s)) - SvgRasterizer::Padding;
+    at.top = static_cast<int>(std::floor(ink.y * s)) - SvgRasterizer::Padding;
+    const int right = static_cast<int>(std::ceil((ink.x + ink.width) * s)) + SvgRasterizer::Padding;
+    const int bottom = static_cast<int>(std::ceil((ink.y + ink.height) * s)) + SvgRasterizer::Padding;
+    at.width = right - at.left;
+    at.height = bottom - at.top;
+    if (at.width > maxSide || at.height > maxSide) {
+        message = fmt::format("sprite '{}' is {} x {} px at scale {}, more than a {} px page holds", sprite.name,
+                              at.width, at.height, s, maxSide);
+        return std::nullopt;
+    }
+
+    RenderedSprite& out = at.out;
+    out.name = sprite.name;
+    out.source = file;
+    out.pixelsPerUnit = 100 * s;
+    DocumentPoint pivot{ink.x + ink.width / 2, ink.y + ink.height / 2};
+    if (sprite.pivot) {
+        pivot = *sprite.pivot;
+    } else if (sprite.pivotFromMarker) {
+        Bounds marker;
+        if (!Measure(where.marked, sprite.name + ".pivot", where.viewport, marker, message)) {
+            message = fmt::format("pivot of '{}': {}", sprite.name, message);
+            return std::nullopt;
+        }
+        const RsvgRectangle markerAt = where.ToDocument(marker.logical);
+        pivot = {markerAt.x + markerAt.width / 2, markerAt.y + markerAt.height / 2};
+    }
+    out.docX = pivot.x;
+    out.docY = pivot.y;
+    out.pivotX = pivot.x * s - at.left;
+    out.pivotY = pivot.y * s - at.top;
+    // Slices are measured from the ink's edges; the index counts from the image's edges.
+    if (sprite.slice != std::array<double, 4>{}) {
+        out.border = {static_cast<int>(std::lround(sprite.slice[0] * s + (ink.x * s - at.left))),
+                      static_cast<int>(std::lround(sprite.slice[1] * s + (ink.y * s - at.top))),
+                      static_cast<int>(std::lround(sprite.slice[2] * s + (right - (ink.x + ink.width) * s))),
+                      static_cast<int>(std::lround(sprite.slice[3] * s + (bottom - (ink.y + ink.height) * s)))};
+        if (out.border[0] + out.border[2] > at.width || out.border[1] + out.border[3] > at.height) {
+            message = fmt::format("data-slice of '{}' is wider or taller than the sprite", sprite.name);
+            return std::nullopt;
+        }
+    }
+    return at;
+}
+
+// The part of the document the sprites of one scale are drawn from.
+struct Canvas {
+    ViewBox area;
+    HandlePtr handle;
+};
+
+// A canvas for each scale, covering its sprites exactly in whole pixels of that scale, so the
+// renderer's layer surface for opacity lies on each sprite's pixel grid.
+bool MakeCanvases(const std::vector<Placement>& placements, const SvgDocument& document,
+                  const std::string& baseDirectory, std::map<double, Canvas>& canvases, std::string& message)
+{
+    for (const Placement& at : placements) {
+        const double s = at.source->scale;
+        if (canvases.contains(s)) continue;
+        int minX = at.left, minY = at.top, maxX = at.left + at.width, maxY = at.top + at.height;
+        for (const Placement& other : placements)
+            if (other.source->scale == s) {
+                minX = std::min(minX, other.left);
+                minY = std::min(minY, other.top);
+                maxX = std::max(maxX, other.left + other.width);
+                maxY = std::max(maxY, other.top + other.height);
+            }
+        const ViewBox area{minX / s, minY / s, (maxX - minX) / s, (maxY - minY) / s};
+        HandlePtr handle = LoadHandle(document.DrawingSourceOn(area), baseDirectory, message);
+        if (!handle) return false;
+        canvases.emplace(s, Canvas{area, std::move(handle)});
+    }
+    return true;
+}
+
+// Draws a placed sprite into its image; drawing moves forward by the corner of the canvas it draws
+// from. False, and the reason in `message`, when it cannot be drawn or draws nothing.
+bool Draw(Placement& at, const Canvas& canvas, std::string& message)
+{
+    const SpriteSource& sprite = *at.source;
+    const double s = sprite.scale;
+    const RsvgRectangle canvasViewport{0, 0, canvas.area.width, canvas.area.height};
+    RenderedSprite& out = at.out;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.width, at.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -at.left, -at.top);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, canvas.area.x, canvas.area.y);
+    GError* error = nullptr;
+    const std::string ref = "#" + sprite.name;
+    bool drawn = rsvg_handle_render_layer(canvas.handle.get(), cr, ref.c_str(), &canvasViewport, &error);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (drawn) {
+        out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), at.width, at.height,
+                                                 cairo_image_surface_get_stride(surface));
+        // The measured ink ignores clip paths and masks; what they hide is cut away here, so a
+        // clipped sprite is as small as what it shows. Sliced sprites keep their measured edges.
+        if (sprite.slice == std::array<double, 4>{} &&
+            TrimToDrawnPixels(out, !sprite.pivot && !sprite.pivotFromMarker)) {
+            if (out.image.width == 0) {
+                message = fmt::format("sprite '{}' draws nothing", sprite.name);
+                drawn = false;
+            }
+        }
+    } else {
+        message =
+            fmt::format("sprite '{}' cannot be drawn: {}", sprite.name, error ? error->message : "unknown reason");
+        ErrorPtr owned(error);
+    }
+    cairo_surface_destroy(surface);
+    return drawn;
+}
+
 }  // namespace
 
 std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocument& document,
@@ -119,7 +269,6 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
                                                                  Diagnostics& diagnostics)
 {
     bool failed = false;
-    std::vector<RenderedSprite> rendered;
     const std::string& file = document.FileName();
     auto fail = [&](int line, std::string message) {
         diagnostics.Error(file, line, std::move(message));
@@ -141,141 +290,30 @@ std::optional<std::vector<RenderedSprite>> SvgRasterizer::Render(const SvgDocume
             return std::nullopt;
         }
     }
-    // The renderer sees the document moved so that the view box starts at 0 0 (see SvgDocument);
-    // measurements move back by the view box's corner. Drawing moves forward by the corner of the
-    // canvas it draws from.
     const ViewBox& box = document.Box();
-    const RsvgRectangle viewport{0, 0, box.width, box.height};
-    auto toDocument = [&box](RsvgRectangle r) {
-        r.x += box.x;
-        r.y += box.y;
-        return r;
-    };
+    const Measuring where{drawing.get(), marked.get(), box, RsvgRectangle{0, 0, box.width, box.height}};
 
     // Measured first, so that the sprites can be drawn from a canvas that holds them all.
     std::vector<Placement> placements;
     for (const SpriteSource& sprite : document.Sprites()) {
-        Bounds bounds;
-        if (!Measure(drawing.get(), sprite.name, viewport, bounds, message)) {
-            fail(sprite.line, fmt::format("sprite '{}': {}", sprite.name, message));
-            continue;
-        }
-        const RsvgRectangle ink = toDocument(bounds.ink);
-        if (!(ink.width > 0 && ink.height > 0)) {
-            fail(sprite.line, fmt::format("sprite '{}' draws nothing", sprite.name));
-            continue;
-        }
-        const double s = sprite.scale;
-        Placement at{&sprite};
-        at.left = static_cast<int>(std::floor(ink.x * s)) - Padding;
-        at.top = static_cast<int>(std::floor(ink.y * s)) - Padding;
-        const int right = static_cast<int>(std::ceil((ink.x + ink.width) * s)) + Padding;
-        const int bottom = static_cast<int>(std::ceil((ink.y + ink.height) * s)) + Padding;
-        at.width = right - at.left;
-        at.height = bottom - at.top;
-        if (at.width > maxSide || at.height > maxSide) {
-            fail(sprite.line, fmt::format("sprite '{}' is {} x {} px at scale {}, more than a {} px page holds",
-                                          sprite.name, at.width, at.height, s, maxSide));
-            continue;
-        }
-
-        RenderedSprite& out = at.out;
-        out.name = sprite.name;
-        out.source = file;
-        out.pixelsPerUnit = 100 * s;
-        DocumentPoint pivot{ink.x + ink.width / 2, ink.y + ink.height / 2};
-        if (sprite.pivot) {
-            pivot = *sprite.pivot;
-        } else if (sprite.pivotFromMarker) {
-            Bounds marker;
-            if (!Measure(marked.get(), sprite.name + ".pivot", viewport, marker, message)) {
-                fail(sprite.line, fmt::format("pivot of '{}': {}", sprite.name, message));
-                continue;
-            }
-            const RsvgRectangle markerAt = toDocument(marker.logical);
-            pivot = {markerAt.x + markerAt.width / 2, markerAt.y + markerAt.height / 2};
-        }
-        out.docX = pivot.x;
-        out.docY = pivot.y;
-        out.pivotX = pivot.x * s - at.left;
-        out.pivotY = pivot.y * s - at.top;
-        // Slices are measured from the ink's edges; the index counts from the image's edges.
-        if (sprite.slice != std::array<double, 4>{}) {
-            out.border = {static_cast<int>(std::lround(sprite.slice[0] * s + (ink.x * s - at.left))),
-                          static_cast<int>(std::lround(sprite.slice[1] * s + (ink.y * s - at.top))),
-                          static_cast<int>(std::lround(sprite.slice[2] * s + (right - (ink.x + ink.width) * s))),
-                          static_cast<int>(std::lround(sprite.slice[3] * s + (bottom - (ink.y + ink.height) * s)))};
-            if (out.border[0] + out.border[2] > at.width || out.border[1] + out.border[3] > at.height) {
-                fail(sprite.line, fmt::format("data-slice of '{}' is wider or taller than the sprite", sprite.name));
-                continue;
-            }
-        }
-        placements.push_back(std::move(at));
+        if (auto at = Place(sprite, where, file, maxSide, message))
+            placements.push_back(std::move(*at));
+        else
+            fail(sprite.line, message);
     }
 
-    // The canvas covers the sprites of one scale exactly, in whole pixels of that scale, so the
-    // renderer's layer surface for opacity lies on each sprite's pixel grid.
-    struct Canvas {
-        ViewBox area;
-        HandlePtr handle;
-    };
     std::map<double, Canvas> canvases;
-    for (const Placement& at : placements) {
-        const double s = at.source->scale;
-        if (canvases.contains(s)) continue;
-        int minX = at.left, minY = at.top, maxX = at.left + at.width, maxY = at.top + at.height;
-        for (const Placement& other : placements)
-            if (other.source->scale == s) {
-                minX = std::min(minX, other.left);
-                minY = std::min(minY, other.top);
-                maxX = std::max(maxX, other.left + other.width);
-                maxY = std::max(maxY, other.top + other.height);
-            }
-        const ViewBox area{minX / s, minY / s, (maxX - minX) / s, (maxY - minY) / s};
-        HandlePtr handle = LoadHandle(document.DrawingSourceOn(area), baseDirectory, message);
-        if (!handle) {
-            fail(0, "cannot read the SVG: " + message);
-            return std::nullopt;
-        }
-        canvases.emplace(s, Canvas{area, std::move(handle)});
+    if (!MakeCanvases(placements, document, baseDirectory, canvases, message)) {
+        fail(0, "cannot read the SVG: " + message);
+        return std::nullopt;
     }
 
+    std::vector<RenderedSprite> rendered;
     for (Placement& at : placements) {
-        const SpriteSource& sprite = *at.source;
-        const double s = sprite.scale;
-        const Canvas& canvas = canvases.at(s);
-        const RsvgRectangle canvasViewport{0, 0, canvas.area.width, canvas.area.height};
-        RenderedSprite& out = at.out;
-
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.width, at.height);
-        cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, -at.left, -at.top);
-        cairo_scale(cr, s, s);
-        cairo_translate(cr, canvas.area.x, canvas.area.y);
-        GError* error = nullptr;
-        const std::string ref = "#" + sprite.name;
-        bool drawn = rsvg_handle_render_layer(canvas.handle.get(), cr, ref.c_str(), &canvasViewport, &error);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        if (drawn) {
-            out.image = Image::FromPremultipliedArgb(cairo_image_surface_get_data(surface), at.width, at.height,
-                                                     cairo_image_surface_get_stride(surface));
-            // The measured ink ignores clip paths and masks; what they hide is cut away here, so a
-            // clipped sprite is as small as what it shows. Sliced sprites keep their measured edges.
-            if (sprite.slice == std::array<double, 4>{} &&
-                TrimToDrawnPixels(out, !sprite.pivot && !sprite.pivotFromMarker)) {
-                if (out.image.width == 0) {
-                    fail(sprite.line, fmt::format("sprite '{}' draws nothing", sprite.name));
-                    drawn = false;
-                }
-            }
-        } else {
-            fail(sprite.line, fmt::format("sprite '{}' cannot be drawn: {}", sprite.name,
-                                          error ? error->message : "unknown reason"));
-            ErrorPtr owned(error);
-        }
-        cairo_surface_destroy(surface);
-        if (drawn) rendered.push_back(std::move(out));
+        if (Draw(at, canvases.at(at.source->scale), message))
+            rendered.push_back(std::move(at.out));
+        else
+            fail(at.source->line, message);
     }
     if (failed) return std::nullopt;
     return rendered;

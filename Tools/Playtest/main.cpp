@@ -76,6 +76,7 @@ struct Options {
     bool frames = false;
     std::string trace;
     float limit = 900;
+    bool limitGiven = false;
     std::string route;
     std::string scene;
     int patient = 0;
@@ -169,12 +170,71 @@ std::string MakeHome()
     return buffer.data();
 }
 
-}  // namespace
+// With bundles on, where the game's bundles come from: a server of packed files, an address
+// where nothing answers, or a server that answers every request with an error.
+enum class Bundles { Off, Served, Down, Failing };
 
-int main(int argc, char** argv)
+double Now()
+{
+    return static_cast<double>(Engine::Time::RealtimeSinceStartup());
+}
+
+// What the game asked of the device, judged once the run has reached its goal: no connection on
+// the desktop; on a phone a screen view of every scene shown, in both back ends, and the voices
+// from where the run's bundles were to come from.
+std::string DeviceFault(int requests, Bundles bundles, Playtest::BundleServer& bundleServer, int voicesHeard,
+                        const std::vector<std::string>& scenesShown, Playtest::Trace& trace)
+{
+    std::string deviceFault;
+    if (!Engine::Device::IsMobile() && requests > 0)
+        deviceFault = fmt::format("on the desktop the game sent {} web requests; it must open no connection", requests);
+    if (auto* phone = Engine::Device::Phone()) {
+        std::set<std::string, std::less<>> mobile, engine;
+        for (auto& record : phone->AnalyticsEvents()) {
+            bool mobileView = record.backEnd == "mobile" && record.name == Engine::AnalyticsService::screenViewEvent;
+            bool engineView = record.backEnd == "engine" && record.name == "LogScreen";
+            std::string screen = mobileView   ? ScreenOf(record, Engine::AnalyticsService::screenNameParameter)
+                                 : engineView ? ScreenOf(record, "screen")
+                                              : std::string();
+            if (mobileView) mobile.insert(screen);
+            if (engineView) engine.insert(screen);
+            trace.Write(Now(), "analytics", {{"backend", record.backEnd}, {"name", record.name}, {"screen", screen}});
+        }
+        // Every scene of the game that was shown is a screen view, in both back ends.
+        for (const std::string& scene : scenesShown) {
+            if (!deviceFault.empty()) break;
+            if (Game::SceneFromName(scene) == Game::Scenes::None || scene == Qel::SceneLoaderBase::first_scene())
+                continue;
+            if (!mobile.contains(scene) || !engine.contains(scene))
+                deviceFault = fmt::format("the screen view of \"{}\" did not reach the {} analytics", scene,
+                                          mobile.contains(scene) ? "engine's" : "mobile");
+        }
+    }
+    // Where the voices came from, judged on a phone, where bundles are used.
+    if (bundles != Bundles::Off && Engine::Device::IsMobile() && deviceFault.empty()) {
+        int sent = bundleServer.BundlesSent(), answered = bundleServer.Requests();
+        bundleServer.Stop();
+        trace.Write(Now(), "bundles", {{"sent", sent}, {"answered", answered}, {"voices", voicesHeard}});
+        if (bundles == Bundles::Served && sent == 0)
+            deviceFault = "with bundles on, the server sent the game no bundle";
+        else if (bundles != Bundles::Failing && voicesHeard == 0)
+            deviceFault = bundles == Bundles::Served ? "with bundles on, no voice line from the server was heard"
+                                                     : "with the server gone, no voice line from the cache was heard";
+        else if (bundles == Bundles::Failing && answered == 0)
+            deviceFault = "the failing server was never asked";
+        // With no alternative root to turn to, a failing server leaves the game silent.
+        else if (bundles == Bundles::Failing && voicesHeard > 0 &&
+                 Qel::AssetBundles::BundlesSettingsData::Current().global_bundle_storage_alernativePath.empty())
+            deviceFault = fmt::format("with the server failing, {} voice lines were heard", voicesHeard);
+    }
+    return deviceFault;
+}
+
+// Reads the command line into the options; an exit code when the run ends there (help, or words
+// it does not take).
+std::optional<int> ReadOptions(int argc, char** argv, Options& o)
 {
     CLI::App cli{"Plays Acorn Clinic on a virtual clock, as a child would, and reports what happened."};
-    Options o;
     cli.add_option("--script", o.script, "Play these lines instead of the player");
     cli.add_option("--monkey", o.monkey, "Seconds of random touches first");
     cli.add_option("--seconds", o.seconds, "Just run the game this long");
@@ -217,6 +277,16 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    o.limitGiven = limit->count() > 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (auto exit = ReadOptions(argc, argv, o)) return *exit;
 
     Engine::ApplicationOptions app;
     std::smatch m;
@@ -262,7 +332,6 @@ int main(int argc, char** argv)
 
     // With bundles on, the game's own settings are given the switch and the storage root for this
     // run, and the run trusts the certificate its server was made with.
-    enum class Bundles { Off, Served, Down, Failing };
     const Bundles bundles = !o.bundleServer.empty() ? Bundles::Served
                             : o.bundleServerDown    ? Bundles::Down
                             : o.bundleServerFails   ? Bundles::Failing
@@ -314,7 +383,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "playtest: %s\n", error.c_str());
             return 2;
         }
-        if (route.Limit() > 0 && limit->count() == 0) o.limit = route.Limit();
+        if (route.Limit() > 0 && !o.limitGiven) o.limit = route.Limit();
         if (!o.route.empty() && route.Goal().empty()) {
             std::fprintf(stderr, "playtest: the route \"%s\" has no goal\n", o.route.c_str());
             return 2;
@@ -350,7 +419,7 @@ int main(int argc, char** argv)
     }
     if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
 
-    auto now = [] { return static_cast<double>(Engine::Time::RealtimeSinceStartup()); };
+    auto now = &Now;
     int problems = 0, missing = 0;
     std::string firstProblem;  // the player stops at it: whatever comes after is its echo
     Engine::Log::SetEchoInfo(false);
@@ -652,50 +721,8 @@ int main(int argc, char** argv)
     }
     // Pictures asked for in the last frame are taken by one more.
     Engine::Application::Frame(dt, false);
-    // What the game asked of the device, judged once the run has reached its goal.
-    std::string deviceFault;
     int requests = Engine::Network::StartedRequests();
-    if (!Engine::Device::IsMobile() && requests > 0)
-        deviceFault = fmt::format("on the desktop the game sent {} web requests; it must open no connection", requests);
-    if (auto* phone = Engine::Device::Phone()) {
-        std::set<std::string, std::less<>> mobile, engine;
-        for (auto& record : phone->AnalyticsEvents()) {
-            bool mobileView = record.backEnd == "mobile" && record.name == Engine::AnalyticsService::screenViewEvent;
-            bool engineView = record.backEnd == "engine" && record.name == "LogScreen";
-            std::string screen = mobileView   ? ScreenOf(record, Engine::AnalyticsService::screenNameParameter)
-                                 : engineView ? ScreenOf(record, "screen")
-                                              : std::string();
-            if (mobileView) mobile.insert(screen);
-            if (engineView) engine.insert(screen);
-            trace.Write(now(), "analytics", {{"backend", record.backEnd}, {"name", record.name}, {"screen", screen}});
-        }
-        // Every scene of the game that was shown is a screen view, in both back ends.
-        for (const std::string& scene : scenesShown) {
-            if (!deviceFault.empty()) break;
-            if (Game::SceneFromName(scene) == Game::Scenes::None || scene == Qel::SceneLoaderBase::first_scene())
-                continue;
-            if (!mobile.contains(scene) || !engine.contains(scene))
-                deviceFault = fmt::format("the screen view of \"{}\" did not reach the {} analytics", scene,
-                                          mobile.contains(scene) ? "engine's" : "mobile");
-        }
-    }
-    // Where the voices came from, judged on a phone, where bundles are used.
-    if (bundles != Bundles::Off && Engine::Device::IsMobile() && deviceFault.empty()) {
-        int sent = bundleServer.BundlesSent(), answered = bundleServer.Requests();
-        bundleServer.Stop();
-        trace.Write(now(), "bundles", {{"sent", sent}, {"answered", answered}, {"voices", voicesHeard}});
-        if (bundles == Bundles::Served && sent == 0)
-            deviceFault = "with bundles on, the server sent the game no bundle";
-        else if (bundles != Bundles::Failing && voicesHeard == 0)
-            deviceFault = bundles == Bundles::Served ? "with bundles on, no voice line from the server was heard"
-                                                     : "with the server gone, no voice line from the cache was heard";
-        else if (bundles == Bundles::Failing && answered == 0)
-            deviceFault = "the failing server was never asked";
-        // With no alternative root to turn to, a failing server leaves the game silent.
-        else if (bundles == Bundles::Failing && voicesHeard > 0 &&
-                 Qel::AssetBundles::BundlesSettingsData::Current().global_bundle_storage_alernativePath.empty())
-            deviceFault = fmt::format("with the server failing, {} voice lines were heard", voicesHeard);
-    }
+    std::string deviceFault = DeviceFault(requests, bundles, bundleServer, voicesHeard, scenesShown, trace);
     if (goal && !deviceFault.empty()) {
         goal = false;
         stuck = deviceFault;
