@@ -13,7 +13,20 @@ void CameraAspectResizer::Start()
         return;
     }
     _defaultCameraSize = _camera->orthographicSize;
+    _restingSize = _defaultCameraSize;
     Resize();
+}
+
+void CameraAspectResizer::Update()
+{
+    // Before the late updates, so that a finger built again for the new shape sees the new view.
+    auto* camera = _camera.Get();
+    if (!camera || camera->View().Aspect() == _aspect) return;
+    // A camera zoomed away by its scene stays there; the scene's way back takes the new size.
+    bool resting = camera->orthographicSize == _restingSize;
+    float zoomed = camera->orthographicSize;
+    Resize();
+    if (!resting) camera->orthographicSize = zoomed;
 }
 
 void CameraAspectResizer::Resize()
@@ -21,6 +34,7 @@ void CameraAspectResizer::Resize()
     auto* camera = _camera.Get();
     if (!camera) return;
     float aspect = camera->View().Aspect();
+    _aspect = aspect;
     float size;
     if (aspect > 2.3f) {
         Engine::Log::Info("[x] Camera aspect ratio: [21x9]");
@@ -34,7 +48,8 @@ void CameraAspectResizer::Resize()
     } else {
         return;
     }
-    camera->orthographicSize = size > 0 ? size : _defaultCameraSize;
+    _restingSize = size > 0 ? size : _defaultCameraSize;
+    camera->orthographicSize = _restingSize;
 }
 
 ENGINE_REGISTER_COMPONENT(CameraAspectResizer);

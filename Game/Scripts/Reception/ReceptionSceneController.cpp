@@ -18,6 +18,7 @@
 #include "Framework/Audio/AudioController.h"
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/Hints/FingerHintController.h"
+#include "Game/Scripts/Interface/CameraAspectResizer.h"
 #include "Game/Scripts/Reception/ClockController.h"
 #include "Game/Scripts/Reception/ReceptionCharacter.h"
 #include "Game/Scripts/Reception/ReceptionChoice.h"
@@ -320,7 +321,11 @@ Engine::Routine ReceptionSceneController::HollinTalk()
         co_await Seconds(turn.seconds);
     }
 
-    MoveCamera({0, 0, -10}, startCameraOrtoSize);
+    // Back to the size for the screen's present shape: the window may have changed it meanwhile.
+    float size = startCameraOrtoSize;
+    if (auto* camera = Engine::Camera::Main())
+        if (auto* resizer = camera->GetComponent<CameraAspectResizer>()) size = resizer->RestingSize();
+    MoveCamera({0, 0, -10}, size);
     co_await Seconds(cameraSeconds);
 
     auto& him = hollinFigure->gameObject();

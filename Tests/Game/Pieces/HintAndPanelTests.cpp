@@ -232,6 +232,7 @@ TEST_F(PanelTest, CameraSizeByAspect)
         resizer._for_4x3 = 5;
         Frames(1);
         EXPECT_FLOAT_EQ(camera.orthographicSize, c.size) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(resizer.RestingSize(), c.size) << c.w << "x" << c.h;
         Engine::Destroy(object);
         Frames(1);
     }
@@ -239,6 +240,29 @@ TEST_F(PanelTest, CameraSizeByAspect)
     bare.AddComponent<Game::CameraAspectResizer>();
     Frames(1);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "CameraAspectResizer need Camera component"));
+}
+
+// A window that changes its shape mid-scene: a camera at rest takes the new shape's size in the
+// same frame, one zoomed away by its scene stays, and the way back asks for the new size.
+TEST_F(PanelTest, CameraSizeFollowsTheWindowShape)
+{
+    Engine::Screen::SetSize(1280, 720);
+    auto& object = Engine::GameObject::Create("Camera");
+    auto& camera = object.AddComponent<Engine::Camera>();
+    auto& resizer = object.AddComponent<Game::CameraAspectResizer>();
+    resizer._for_16x9 = 5.4f;
+    resizer._for_4x3 = 6.4f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.4f);
+    Engine::Screen::SetSize(1024, 768);
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6.4f);
+
+    camera.orthographicSize = 3;
+    Engine::Screen::SetSize(1280, 720);
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 3);
+    EXPECT_FLOAT_EQ(resizer.RestingSize(), 5.4f);
 }
 
 }  // namespace
