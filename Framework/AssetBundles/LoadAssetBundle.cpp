@@ -1,6 +1,7 @@
 #include "Framework/AssetBundles/LoadAssetBundle.h"
 
 #include <fmt/format.h>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -55,10 +56,16 @@ bool SameProgress(float a, float b)
 }
 
 // Tells when a download has stopped moving: its progress has stood still for the request's
-// timeout and five seconds more.
+// timeout and five seconds more. The network keeps the wall clock's time, not the game's: the
+// game's clock may run ahead of it (played faster than real time) or fall behind (slow frames).
 class StallWatch {
 public:
-    explicit StallWatch(float timeout) : timeout(timeout) {}
+    using Clock = std::chrono::steady_clock;
+
+    explicit StallWatch(float timeout)
+        : grace(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(timeout + 5.f)))
+    {
+    }
 
     bool Stalled(float progress)
     {
@@ -67,20 +74,20 @@ public:
             watching = false;
             return false;
         }
-        const float now = Engine::Time::RealtimeSinceStartup();
+        const Clock::time_point now = Clock::now();
         if (!watching) {
             watching = true;
-            abortAt = now + timeout + 5.f;
+            abortAt = now + grace;
             return false;
         }
         return now >= abortAt;
     }
 
 private:
-    float timeout;
+    Clock::duration grace;
     float lastProgress = 0.f;
     bool watching = false;
-    float abortAt = 0.f;
+    Clock::time_point abortAt;
 };
 
 std::shared_ptr<Engine::Bundle> Shared(std::optional<Engine::Bundle> opened)

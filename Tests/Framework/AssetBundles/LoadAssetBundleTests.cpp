@@ -266,6 +266,25 @@ TEST_F(LoadAssetBundleTest, AStalledServerEndsTheLoad)
     EXPECT_FALSE(result.bundle);
 }
 
+// The game's clock can run far ahead of the wall clock (a playtest plays faster than real time);
+// a server that has not yet answered is not given up on until the wall clock says so.
+TEST_F(LoadAssetBundleTest, TheStallWatchKeepsTheWallClockNotTheGames)
+{
+    Qel::QelSettings::Settings().asset_bundle_request_timeout = 1;
+    Result result;
+    auto loader = Loader(server->Url("stall.bundle"), result);
+    loader->AllowRestartAfterError(0).SetWaitNetworkReachable(false).LoadAsync();
+    // 12 s of the game's time in a moment of the wall clock's.
+    for (int i = 0; i < 120; ++i) {
+        Engine::Network::Update();
+        Engine::World::Step(0.1f, false);
+    }
+    EXPECT_FALSE(loader->isDone());
+    EXPECT_EQ(result.calls, 0);
+    loader->Dispose();
+    RunUntilDone(*loader);
+}
+
 TEST_F(LoadAssetBundleTest, ALocalPathIsReadAsAFile)
 {
     auto file = root / "local.bundle";
