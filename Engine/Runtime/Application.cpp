@@ -13,6 +13,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/DeviceSettings.h"
@@ -217,6 +218,7 @@ void Application::Frame(float seconds, bool draw)
     if (!s.running) return;
     PumpEvents();
     draw = draw || !s.shots.empty();
+    FrameSpans::Clear();
     s.renderMs = 0;
     auto start = Clock::now();
     World::Step(seconds, draw);
@@ -225,7 +227,10 @@ void Application::Frame(float seconds, bool draw)
     double frameMs = Ms(start);  // update and drawing, without the pictures saved for the playtest
     if (draw) {
         // Offscreen, wait for the drawing to finish so that its time is measured honestly.
-        if (s.options.offscreen) s.renderer->Finish();
+        if (s.options.offscreen) {
+            FrameSpans::Scope span("rasteriser wait");
+            s.renderer->Finish();
+        }
         frameMs = Ms(start);
         // The screen's buffer is undefined once shown, so pictures are taken before.
         for (auto& shot : s.shots)
@@ -299,6 +304,7 @@ void Application::Stop()
     if (!s.running) return;
     Preferences::Save();
     World::Shutdown();
+    FrameSpans::Enable(false);
     for (int token : s.systems)
         if (token) World::RemoveSystem(token);
     SceneManager::sceneLoaded.Remove(&OnSceneLoaded);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/World/Guard.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Scene.h"
@@ -55,7 +56,9 @@ void RunPhase(World::Phase phase)
         if (s.phase == phase) list.push_back(s);
     for (auto& s : list) {
         bool still = std::any_of(S().systems.begin(), S().systems.end(), [&](auto& x) { return x.token == s.token; });
-        if (still) Guarded(s.name, s.run);
+        if (!still) continue;
+        FrameSpans::Scope span(s.name);
+        Guarded(s.name, s.run);
     }
 }
 
@@ -123,7 +126,8 @@ void WorldAccess::RunStarts()
         Component* c = s.starts[i];
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
-        Guarded(c->Describe() + " Start", [c] { c->Start(); });
+        FrameSpans::Scope span(c->TypeName());
+        Guarded([c] { return c->Describe() + " Start"; }, [c] { c->Start(); });
     }
     s.starts.clear();
 }
@@ -137,15 +141,17 @@ void WorldAccess::RunUpdates(bool late)
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
+        // By kind of component, so that a slow frame names the scripts it spent its time in.
+        FrameSpans::Scope span(c->TypeName());
         if (late) {
-            Guarded(c->Describe() + " LateUpdate", [c] { c->LateUpdate(); });
+            Guarded([c] { return c->Describe() + " LateUpdate"; }, [c] { c->LateUpdate(); });
             if (!c->wantsLateUpdate_ && c->lateSlot_ != None) {
                 list[c->lateSlot_] = nullptr;
                 c->lateSlot_ = None;
                 ++dead;
             }
         } else {
-            Guarded(c->Describe() + " Update", [c] { c->Update(); });
+            Guarded([c] { return c->Describe() + " Update"; }, [c] { c->Update(); });
             if (!c->wantsUpdate_ && c->updateSlot_ != None) {
                 list[c->updateSlot_] = nullptr;
                 c->updateSlot_ = None;
@@ -263,21 +269,46 @@ int AddShutdownHook(std::function<void()> hook)
 
 void Step(float realSeconds, bool draw)
 {
+    using Span = FrameSpans::Scope;
     Time::Advance(realSeconds);
     RunPhase(Phase::Early);
-    SceneManager::Tick();
-    WorldAccess::RunStarts();
-    WorldAccess::RunUpdates(false);
+    {
+        Span span("scene changes");
+        SceneManager::Tick();
+    }
+    {
+        Span span("starts");
+        WorldAccess::RunStarts();
+    }
+    {
+        Span span("updates");
+        WorldAccess::RunUpdates(false);
+    }
     RunPhase(Phase::Update);
-    Routines::Tick();
+    {
+        Span span("routines");
+        Routines::Tick();
+    }
     WorldAccess::RunDelayedDestroys();
-    WorldAccess::RunStarts();
-    WorldAccess::RunUpdates(true);
+    {
+        Span span("starts");
+        WorldAccess::RunStarts();
+    }
+    {
+        Span span("late updates");
+        WorldAccess::RunUpdates(true);
+    }
     RunPhase(Phase::Late);
     if (draw) RunPhase(Phase::Render);
-    Routines::TickEndOfFrame();
-    RunPhase(Phase::EndOfFrame);
-    WorldAccess::FreeDestroyed();
+    {
+        Span span("end of frame");
+        Routines::TickEndOfFrame();
+        RunPhase(Phase::EndOfFrame);
+    }
+    {
+        Span span("freeing");
+        WorldAccess::FreeDestroyed();
+    }
 }
 
 std::pair<std::size_t, std::size_t> UpdateListSizes()

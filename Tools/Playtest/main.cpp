@@ -25,6 +25,7 @@
 
 #include "BundleServer.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Ads/BannerView.h"
 #include "Engine/Device/Ads/SimulatedAds.h"
@@ -195,7 +196,8 @@ int main(int argc, char** argv)
     cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
     cli.add_option("--trace", o.trace, "One JSON object a line");
     cli.add_flag("--frames", o.frames,
-                 "With --trace, a `frame` event for every drawn frame: its times, draw calls and pixels filled");
+                 "With --trace, a `frame` event for every drawn frame: its times, draw calls, pixels filled "
+                 "and where its time went");
     auto* limit = cli.add_option("--limit", o.limit,
                                  "Give up after this many seconds of game time (default 900, or the route's own)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
@@ -368,6 +370,7 @@ int main(int argc, char** argv)
         trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
     });
 
+    Engine::FrameSpans::Enable(o.frames && !o.trace.empty());
     if (!Engine::Application::Start(app, error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 1;
@@ -626,7 +629,11 @@ int main(int argc, char** argv)
         auto stats = Engine::Application::LastFrame();
         updates.push_back(stats.updateMs);
         if (draw) draws.push_back(stats.drawMs);
-        if (draw && o.frames)
+        if (draw && o.frames) {
+            // Where the frame's time went, leaving out what took next to none.
+            nlohmann::json spans = nlohmann::json::object();
+            for (const auto& [name, ms] : Engine::FrameSpans::Current())
+                if (ms >= 0.02) spans[name] = std::round(ms * 1000) / 1000;
             trace.Write(now(), "frame",
                         {{"scene", currentScene},
                          {"update_ms", stats.updateMs},
@@ -635,7 +642,9 @@ int main(int argc, char** argv)
                          {"triangles", stats.triangles},
                          {"pixels", std::lround(stats.pixels)},
                          {"texture_mib", stats.textureMiB},
-                         {"load", stats.loadMs > 0}});
+                         {"load", stats.loadMs > 0},
+                         {"spans", std::move(spans)}});
+        }
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
         if (stats.loadMs > 0) trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}});
