@@ -2,10 +2,12 @@
 
 #include "Engine/Audio/AudioRegistry.h"
 #include "Engine/Audio/OggDecoder.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,6 +80,7 @@ bool AudioClip::Decode()
 {
     if (streamed || IsDecoded()) return true;
     if (damaged) return false;
+    FrameSpans::Scope span("clip decode");
     std::string error;
     auto source = Bytes();
     auto decoder = source ? OggDecoder::Open(source, error) : nullptr;
@@ -87,6 +90,7 @@ bool AudioClip::Decode()
         return false;
     }
     pcm.assign(size_t(samples) * 2, 0);
+    kept = samples;
     std::vector<int16_t> block(size_t(4096) * channels);
     size_t at = 0;
     while (at < size_t(samples)) {
@@ -158,12 +162,22 @@ void AudioClip::ReleaseBuffer()
     bufferRun = 0;
 }
 
+void AudioClip::Keep(int64_t frame, const int16_t* stereo, int frames)
+{
+    if (frame != kept || Length() > keepSamplesUpToSeconds || frames <= 0) return;
+    if (pcm.empty()) pcm.assign(size_t(samples) * 2, 0);
+    frames = int(std::min<int64_t>(frames, samples - kept));
+    std::copy(stereo, stereo + size_t(frames) * 2, pcm.begin() + std::ptrdiff_t(kept * 2));
+    kept += frames;
+}
+
 void AudioClip::ReleaseSamples()
 {
-    if ((!bytes && file.empty()) || streamed) return;  // nothing to decode them from again
+    if (!bytes && file.empty()) return;  // nothing to decode them from again
     ReleaseBuffer();
     pcm.clear();
     pcm.shrink_to_fit();
+    kept = 0;
 }
 
 }  // namespace Engine
