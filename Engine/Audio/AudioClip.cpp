@@ -10,18 +10,36 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace Engine {
 
+namespace {
+
+// In one read: a voice line's file is read again each time a voice starts it, and reading it
+// character by character took milliseconds for the longer tunes.
+std::optional<std::vector<unsigned char>> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto read = ReadFile(path);
+    if (!read) {
         Log::Error("{}: sound file not found", path);
         return nullptr;
     }
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> data = std::move(*read);
     std::string error;
     auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
     if (!clip) {
@@ -37,13 +55,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 std::shared_ptr<const std::vector<unsigned char>> AudioClip::Bytes() const
 {
     if (bytes || file.empty()) return bytes;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto read = ReadFile(file);
+    if (!read) {
         Log::Error("{}: sound file not found", file);
         return nullptr;
     }
-    return std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                              std::istreambuf_iterator<char>());
+    return std::make_shared<const std::vector<unsigned char>>(std::move(*read));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<unsigned char> data)

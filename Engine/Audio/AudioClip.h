@@ -15,9 +15,8 @@ namespace Engine {
 class AudioClip {
 public:
     // Decoding a clip whole stalls the frame that first plays it (half a second of sound takes a
-    // few milliseconds); a stream decodes a tenth of a second at its start and the rest a small
-    // block at a time as it plays. So only the shortest clips, a tenth of a millisecond's work,
-    // are decoded whole.
+    // few milliseconds); a stream decodes one small block at its start and the rest a block at a
+    // time as it plays. So only the shortest clips, under a millisecond's work, are decoded whole.
     static constexpr float streamAboveSeconds = 0.1f;
     // A streamed clip up to this long keeps the samples its first pass from the start decoded, so
     // that it loops and plays again by copying them instead of decoding anew (the footsteps loop

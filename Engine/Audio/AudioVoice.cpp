@@ -22,13 +22,13 @@ namespace Engine {
 namespace {
 
 // A stream decodes a small block at a time, so that no frame spends long in the decoder: a block of
-// 2048 frames takes about a fifth of a millisecond. Each refill tops the queue up to what the next
+// 2048 frames takes about half a millisecond. Each refill tops the queue up to what the next
 // mixing may read (the loopback device mixes 1024 frames at 48 kHz between refills); with a sound
 // card it adds one block more, so that queue grows over a few frames to about 0.7 s, enough to ride
 // out a slow frame, while the decoding stays spread over the frames.
 constexpr int streamBlockFrames = 2048;
 constexpr int streamBlockCount = 16;
-constexpr int streamAheadFrames = 4096;  // at 48 kHz and pitch 1
+constexpr int streamAheadFrames = 2048;  // at 48 kHz and pitch 1: twice a mixing
 constexpr float maxPitch = 10.0f;
 
 float Clamp01(float value)
