@@ -81,11 +81,11 @@ void PlayableDirector::Play()
         return;
     }
     if (state_ != PlayState::Stopped)
-        for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnStop(); });
+        for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnStop(); });
     Build();
     state_ = PlayState::Playing;
     time_ = 0;
-    for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnPlay(); });
+    for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnPlay(); });
     Evaluate(0, -1, false);
 }
 
@@ -99,21 +99,21 @@ void PlayableDirector::Pause()
 {
     if (state_ != PlayState::Playing) return;
     state_ = PlayState::Paused;
-    for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnPause(); });
+    for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnPause(); });
 }
 
 void PlayableDirector::Resume()
 {
     if (state_ != PlayState::Paused) return;
     state_ = PlayState::Playing;
-    for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnPlay(); });
+    for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnPlay(); });
 }
 
 void PlayableDirector::Stop()
 {
     if (state_ == PlayState::Stopped) return;
     state_ = PlayState::Stopped;
-    for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnStop(); });
+    for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnStop(); });
     tracks_.clear();
     time_ = 0;
     stopped.Raise();
@@ -154,7 +154,8 @@ TimelineTrack* PlayableDirector::Track(const std::string& name) const
 void PlayableDirector::Evaluate(float time, float previous, bool holding)
 {
     for (auto& t : tracks_) {
-        Guarded(Describe() + " timeline track " + t->Data().name, [&] { t->Evaluate(time, previous, holding); });
+        Guarded([&] { return Describe() + " timeline track " + t->Data().name; },
+                [&] { t->Evaluate(time, previous, holding); });
         if (state_ == PlayState::Stopped) return;  // a track's step stopped the director
     }
 }
@@ -208,7 +209,7 @@ void PlayableDirector::OnEnable()
 void PlayableDirector::OnDestroy()
 {
     if (state_ != PlayState::Stopped)
-        for (auto& t : tracks_) Guarded(Describe() + " timeline", [&] { t->OnStop(); });
+        for (auto& t : tracks_) Guarded([&] { return Describe() + " timeline"; }, [&] { t->OnStop(); });
     tracks_.clear();
     state_ = PlayState::Stopped;
 }

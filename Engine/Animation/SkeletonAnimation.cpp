@@ -7,6 +7,7 @@
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Animation/SkeletonMotion.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
@@ -94,6 +95,7 @@ void SkeletonAnimation::Build()
     skeleton.reset();
     state.reset();
     if (!data) { return; }
+    FrameSpans::Scope span("figure builds");
     skeleton = std::make_unique<Engine::Skeleton>(data);
     state = std::make_unique<AnimationState>(data);
     state->SetListener([this](TrackEventKind kind, TrackEntry& entry, const SkeletonEvent* event) {
@@ -127,6 +129,7 @@ AnimationState& SkeletonAnimation::GetState()
 
 TrackEntryRef SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop_)
 {
+    FrameSpans::Scope span("figure animations");
     return GetState().SetAnimation(track, name, loop_);
 }
 
@@ -137,6 +140,7 @@ void SkeletonAnimation::SetTrackAnimation(int track, const std::string& name, bo
 
 TrackEntryRef SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop_, float delay)
 {
+    FrameSpans::Scope span("figure animations");
     return GetState().AddAnimation(track, name, loop_, delay);
 }
 

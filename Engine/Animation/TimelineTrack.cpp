@@ -146,7 +146,7 @@ private:
             for (; type && !method; type = type->Base()) method = type->FindMethod(name);
             if (method && method->call) {
                 Component* target = c.get();
-                Guarded(o->Path() + " signal " + name, [&] { method->call(*target); });
+                Guarded([&] { return o->Path() + " signal " + name; }, [&] { method->call(*target); });
                 return;
             }
         }

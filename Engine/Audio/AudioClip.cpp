@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioRegistry.h"
 #include "Engine/Audio/OggDecoder.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 
 #include <AL/al.h>
@@ -14,27 +15,30 @@
 namespace Engine {
 
 namespace {
-// The whole file in one read, into a buffer of its size: a clip that streams holds these bytes
-// while it plays, and one grown a byte at a time would hold up to twice as many.
-std::optional<std::vector<unsigned char>> ReadWhole(const std::string& path)
+
+// In one read: a voice line's file is read again each time a voice starts it, and reading it
+// character by character took milliseconds for the longer tunes.
+std::optional<std::vector<unsigned char>> ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        Log::Error("{}: sound file not found", path);
-        return std::nullopt;
-    }
-    std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    data.resize(static_cast<std::size_t>(in.gcount()));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
     return data;
 }
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
-    auto read = ReadWhole(path);
-    if (!read) return nullptr;
+    auto read = ReadFile(path);
+    if (!read) {
+        Log::Error("{}: sound file not found", path);
+        return nullptr;
+    }
     std::vector<unsigned char> data = std::move(*read);
     std::string error;
     auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
@@ -51,8 +55,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 std::shared_ptr<const std::vector<unsigned char>> AudioClip::Bytes() const
 {
     if (bytes || file.empty()) return bytes;
-    auto read = ReadWhole(file);
-    if (!read) return nullptr;
+    auto read = ReadFile(file);
+    if (!read) {
+        Log::Error("{}: sound file not found", file);
+        return nullptr;
+    }
     return std::make_shared<const std::vector<unsigned char>>(std::move(*read));
 }
 
@@ -90,6 +97,7 @@ bool AudioClip::Decode()
 {
     if (streamed || IsDecoded()) return true;
     if (damaged) return false;
+    FrameSpans::Scope span("clip decode");
     std::string error;
     auto source = Bytes();
     auto decoder = source ? OggDecoder::Open(source, error) : nullptr;
@@ -99,6 +107,7 @@ bool AudioClip::Decode()
         return false;
     }
     pcm.assign(size_t(samples) * 2, 0);
+    kept = samples;
     std::vector<int16_t> block(size_t(4096) * channels);
     size_t at = 0;
     while (at < size_t(samples)) {
@@ -170,12 +179,22 @@ void AudioClip::ReleaseBuffer()
     bufferRun = 0;
 }
 
+void AudioClip::Keep(int64_t frame, const int16_t* stereo, int frames)
+{
+    if (frame != kept || Length() > keepSamplesUpToSeconds || frames <= 0) return;
+    if (pcm.empty()) pcm.assign(size_t(samples) * 2, 0);
+    frames = int(std::min<int64_t>(frames, samples - kept));
+    std::copy(stereo, stereo + size_t(frames) * 2, pcm.begin() + std::ptrdiff_t(kept * 2));
+    kept += frames;
+}
+
 void AudioClip::ReleaseSamples()
 {
-    if ((!bytes && file.empty()) || streamed) return;  // nothing to decode them from again
+    if (!bytes && file.empty()) return;  // nothing to decode them from again
     ReleaseBuffer();
     pcm.clear();
     pcm.shrink_to_fit();
+    kept = 0;
 }
 
 }  // namespace Engine

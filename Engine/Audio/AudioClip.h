@@ -14,10 +14,14 @@ namespace Engine {
 
 class AudioClip {
 public:
-    // Decoding a clip whole stalls the frame that first plays it (a voice line of seven seconds
-    // takes several milliseconds); a stream decodes a fraction of a second at its start and the
-    // rest a block at a time as it plays.
-    static constexpr float streamAboveSeconds = 2.0f;
+    // Decoding a clip whole stalls the frame that first plays it (half a second of sound takes a
+    // few milliseconds); a stream decodes one small block at its start and the rest a block at a
+    // time as it plays. So only the shortest clips, under a millisecond's work, are decoded whole.
+    static constexpr float streamAboveSeconds = 0.1f;
+    // A streamed clip up to this long keeps the samples its first pass from the start decoded, so
+    // that it loops and plays again by copying them instead of decoding anew (the footsteps loop
+    // on four voices at once).
+    static constexpr float keepSamplesUpToSeconds = 2.0f;
 
     // Null, with an error naming the file, when it is missing or is not Ogg Vorbis.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
@@ -36,7 +40,7 @@ public:
     // Frames per channel.
     int Samples() const { return int(samples); }
     bool IsStreamed() const { return streamed; }
-    bool IsDecoded() const { return !pcm.empty() || samples == 0; }
+    bool IsDecoded() const { return (!pcm.empty() && kept == samples) || samples == 0; }
 
     // Decodes a short clip now instead of at its first play; false when its data is damaged.
     bool Decode();
@@ -49,6 +53,13 @@ public:
     std::shared_ptr<const std::vector<unsigned char>> Bytes() const;
     unsigned Buffer();
     void ReleaseBuffer();
+    // The decoded stereo samples from `frame` on, once the clip is decoded; else null.
+    const int16_t* StereoAt(int64_t frame) const
+    {
+        return IsDecoded() && samples > 0 ? &pcm[size_t(frame) * 2] : nullptr;
+    }
+    // A stream hands over what it decoded; kept when it continues what is kept so far.
+    void Keep(int64_t frame, const int16_t* stereo, int frames);
     // Lets go of the decoded samples and the device's copy of them; the next play decodes again.
     // Only for a clip that no voice holds.
     void ReleaseSamples();
@@ -65,7 +76,8 @@ private:
     int64_t samples = 0;
     bool streamed = false;
     bool damaged = false;
-    std::vector<int16_t> pcm;  // stereo, filled by Decode
+    std::vector<int16_t> pcm;  // stereo, filled by Decode or by Keep
+    int64_t kept = 0;          // frames of pcm filled from the start
     unsigned buffer = 0;
     int bufferRun = 0;  // the engine run the buffer belongs to
 };

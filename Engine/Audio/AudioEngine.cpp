@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioMixerGroup.h"
 #include "Engine/Audio/AudioRegistry.h"
 #include "Engine/Audio/AudioVoice.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 
 #include <AL/al.h>
@@ -120,8 +121,14 @@ void Render(EngineState& s, int frames)
     s.scratch.resize(size_t(renderBlockFrames) * 2);
     while (frames > 0) {
         int block = std::min(frames, renderBlockFrames);
-        for (AudioVoice* voice : s.voices) voice->Service();
-        s.renderSamples(s.device, s.scratch.data(), block);
+        {
+            FrameSpans::Scope span("voice streams");
+            for (AudioVoice* voice : s.voices) voice->Service();
+        }
+        {
+            FrameSpans::Scope span("sound mixing");
+            s.renderSamples(s.device, s.scratch.data(), block);
+        }
         if (s.capturing) s.capture.insert(s.capture.end(), s.scratch.begin(), s.scratch.begin() + size_t(block) * 2);
         frames -= block;
     }
@@ -198,6 +205,7 @@ void AudioEngine::Update(float dt)
     int frames = int(std::floor(s.pendingFrames + 1e-6));
     s.pendingFrames -= frames;
     Render(s, frames);
+    FrameSpans::Scope span("voice streams");
     for (AudioVoice* voice : s.voices) voice->Service();
 }
 

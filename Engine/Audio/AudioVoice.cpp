@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioMixerGroup.h"
 #include "Engine/Audio/AudioRegistry.h"
 #include "Engine/Audio/OggDecoder.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 
 #include <AL/al.h>
@@ -20,10 +21,14 @@ namespace Engine {
 
 namespace {
 
-// Four blocks of 8192 frames hold about 0.7 s at 48 kHz: enough to ride out a slow frame on a
-// sound card, while the loopback device refills between its much smaller rendered blocks.
-constexpr int streamBlockFrames = 8192;
-constexpr int streamBlockCount = 4;
+// A stream decodes a small block at a time, so that no frame spends long in the decoder: a block of
+// 2048 frames takes about half a millisecond. Each refill tops the queue up to what the next
+// mixing may read (the loopback device mixes 1024 frames at 48 kHz between refills); with a sound
+// card it adds one block more, so that queue grows over a few frames to about 0.7 s, enough to ride
+// out a slow frame, while the decoding stays spread over the frames.
+constexpr int streamBlockFrames = 2048;
+constexpr int streamBlockCount = 16;
+constexpr int streamAheadFrames = 2048;  // at 48 kHz and pitch 1: twice a mixing
 constexpr float maxPitch = 10.0f;
 
 float Clamp01(float value)
@@ -48,6 +53,7 @@ struct AudioVoice::Stream {
     int64_t nextFrame = 0;
     bool atEnd = false;
     bool damaged = false;
+    bool decoderBehind = false;  // samples were copied from the clip: seek before decoding again
     std::vector<int16_t> native;
     std::vector<int16_t> stereo;
 
@@ -122,6 +128,7 @@ void AudioVoice::SetClip(std::shared_ptr<AudioClip> value)
 void AudioVoice::Play()
 {
     if (!clip) return;
+    FrameSpans::Scope span("voice start");
     int64_t frame = startFrame < clip->Samples() ? startFrame : 0;
     startFrame = 0;
     if (!EnsureSource()) {
@@ -140,19 +147,27 @@ void AudioVoice::StartAt(int64_t frame)
     if (clip->IsStreamed()) {
         if (!stream || stream->run != sourceRun) {
             stream = std::make_unique<Stream>();
+            alGenBuffers(streamBlockCount, stream->buffers.data());
+            stream->run = sourceRun;
+        }
+        // A clip whose samples are kept plays by copying them; the others need a decoder, which
+        // a fresh one starting at the beginning need not seek (a seek reads pages again).
+        bool fresh = false;
+        if (!stream->decoder && !clip->IsDecoded()) {
+            fresh = true;
             std::string error;
-            stream->decoder = OggDecoder::Open(clip->Bytes(), error);
+            auto bytes = clip->Bytes();
+            stream->decoder = bytes ? OggDecoder::Open(bytes, error) : nullptr;
             if (!stream->decoder) {
                 stream.reset();
                 state = State::Stopped;
                 return;
             }
-            alGenBuffers(streamBlockCount, stream->buffers.data());
-            stream->run = sourceRun;
         }
         stream->queued.clear();
         stream->free.assign(stream->buffers.begin(), stream->buffers.end());
-        stream->decoder->Seek(frame);
+        if (stream->decoder && !(fresh && frame == 0)) stream->decoder->Seek(frame);
+        stream->decoderBehind = false;
         stream->nextFrame = frame;
         stream->atEnd = false;
         alSourcei(source, AL_LOOPING, AL_FALSE);
@@ -186,32 +201,67 @@ void AudioVoice::FillStream()
     int channels = clip->Channels();
     s.native.resize(size_t(streamBlockFrames) * channels);
     s.stereo.resize(size_t(streamBlockFrames) * 2);
-    while (!s.free.empty() && !s.atEnd) {
+    // What the next mixing may read, in the clip's own frames.
+    const auto ahead = int64_t(std::ceil(double(streamAheadFrames) * std::max(pitch, 1.0f) * clip->Frequency() /
+                                         AudioEngine::loopbackFrequency));
+    int64_t unplayed = 0;
+    for (const auto& block : s.queued) unplayed += block.frames;
+    // Only the block being played is partly played: ask the source how far only when it matters.
+    if (!s.queued.empty() && unplayed - s.queued.front().frames < ahead) {
+        ALint offset = 0;
+        alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+        unplayed -= offset;
+    }
+    // The loopback device mixes only between refills, so it needs nothing beyond the next mixing;
+    // a sound card mixes on its own and gets a deeper queue, a block more each refill.
+    const int extra = AudioEngine::IsLoopback() ? 0 : 1;
+    for (int added = 0; !s.free.empty() && !s.atEnd && (unplayed < ahead || added < extra); ++added) {
         int got = 0;
-        // A block never spans the loop point, so each block's start frame gives the position.
-        while (got < streamBlockFrames) {
-            int n = s.decoder->Read(s.native.data() + size_t(got) * channels, streamBlockFrames - got);
-            if (n < 0 && !s.damaged) {
-                s.damaged = true;
-                Log::Error("sound {}: damaged data at {:.2f} s", clip->Name(),
-                           double(s.nextFrame + got) / clip->Frequency());
+        const int16_t* kept = clip->StereoAt(std::min<int64_t>(s.nextFrame, clip->Samples() - 1));
+        if (kept) {
+            got = int(std::min<int64_t>(streamBlockFrames, std::max<int64_t>(0, clip->Samples() - s.nextFrame)));
+            std::copy(kept, kept + size_t(got) * 2, s.stereo.begin());
+            s.decoderBehind = true;
+        } else {
+            if (!s.decoder) {
+                // The kept samples went while this voice played: decode from where it is.
+                std::string error;
+                auto bytes = clip->Bytes();
+                s.decoder = bytes ? OggDecoder::Open(bytes, error) : nullptr;
+                if (!s.decoder) {
+                    s.atEnd = true;
+                    break;
+                }
+                s.decoderBehind = true;
             }
-            if (n <= 0) break;
-            got += n;
+            if (s.decoderBehind) s.decoder->Seek(s.nextFrame);
+            s.decoderBehind = false;
+            // A block never spans the loop point, so each block's start frame gives the position.
+            while (got < streamBlockFrames) {
+                int n = s.decoder->Read(s.native.data() + size_t(got) * channels, streamBlockFrames - got);
+                if (n < 0 && !s.damaged) {
+                    s.damaged = true;
+                    Log::Error("sound {}: damaged data at {:.2f} s", clip->Name(),
+                               double(s.nextFrame + got) / clip->Frequency());
+                }
+                if (n <= 0) break;
+                got += n;
+            }
+            got = int(std::min<int64_t>(got, std::max<int64_t>(0, clip->Samples() - s.nextFrame)));
+            for (int i = 0; i < got; ++i) {
+                s.stereo[size_t(i) * 2] = s.native[size_t(i) * channels];
+                s.stereo[size_t(i) * 2 + 1] = s.native[size_t(i) * channels + channels - 1];
+            }
+            if (!s.damaged) clip->Keep(s.nextFrame, s.stereo.data(), got);
         }
-        got = int(std::min<int64_t>(got, std::max<int64_t>(0, clip->Samples() - s.nextFrame)));
         if (got == 0) {
             if (loop && !s.damaged && clip->Samples() > 0 && s.nextFrame > 0) {
-                s.decoder->Seek(0);
+                if (s.decoder) s.decoder->Seek(0);
                 s.nextFrame = 0;
                 continue;
             }
             s.atEnd = true;
             break;
-        }
-        for (int i = 0; i < got; ++i) {
-            s.stereo[size_t(i) * 2] = s.native[size_t(i) * channels];
-            s.stereo[size_t(i) * 2 + 1] = s.native[size_t(i) * channels + channels - 1];
         }
         unsigned buffer = s.free.back();
         s.free.pop_back();
@@ -220,6 +270,7 @@ void AudioVoice::FillStream()
         alSourceQueueBuffers(source, 1, &buffer);
         s.queued.push_back({buffer, s.nextFrame, got});
         s.nextFrame += got;
+        unplayed += got;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "Engine/Core/ColorByte.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/CameraView.h"
 #include "Engine/Graphics/Display.h"
@@ -261,7 +262,10 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
     // are read side by side, and none of them makes room for another.
     std::vector<const Texture*> textures;
     list.CollectTextures(textures);
-    Texture::Prepare(textures);
+    {
+        FrameSpans::Scope span("texture preparation");
+        Texture::Prepare(textures);
+    }
     std::vector<std::uint32_t> order(items.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {

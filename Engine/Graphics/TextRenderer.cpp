@@ -10,7 +10,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Texture.h"
 
@@ -422,7 +422,7 @@ std::string FamilyFor(char32_t codepoint)
 
 TextBlock Layout(std::string_view utf8, const TextStyle& style, Vec2 boxSize)
 {
-    FrameParts::Scope part("text");
+    FrameSpans::Scope span("text");
     TextBlock block;
     if (!Ready() || style.pixelSize <= 0) return block;
     std::u32string text = Decode(utf8);

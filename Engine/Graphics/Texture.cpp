@@ -10,7 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/PageReadAhead.h"
 #include "Engine/Graphics/PngReader.h"
@@ -293,7 +293,7 @@ void Texture::Upload(Image* premultiplied) const
     }
     if (!handle_) {
         MakeRoom(BytesOf(width_, height_));
-        FrameParts::Scope part("uploads");
+        FrameSpans::Scope span("uploads");
         handle_ =
             SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!handle_) {
@@ -319,7 +319,7 @@ void Texture::Upload(Image* premultiplied) const
         } else if (auto ready = png_ ? PageReadAhead::Take(file_) : std::nullopt) {
             read = std::move(*ready);
         } else {
-            FrameParts::Scope part("page reads");
+            FrameSpans::Scope span("page reads");
             read = ReadPremultiplied(file_, png_, &error);
         }
         if (read.Width() != width_ || read.Height() != height_) {
@@ -327,10 +327,10 @@ void Texture::Upload(Image* premultiplied) const
             Log::Error("cannot read back the pixels of {}: {}", name_, error);
             read = Image(width_, height_);
         }
-        FrameParts::Scope part("uploads");
+        FrameSpans::Scope span("uploads");
         SDL_UpdateTexture(handle_, nullptr, read.Data(), width_ * 4);
     } else {
-        FrameParts::Scope part("uploads");
+        FrameSpans::Scope span("uploads");
         std::vector<std::uint8_t> copy(bytes);
         Premultiply(Pixels().Data(), copy.data(), bytes);
         SDL_UpdateTexture(handle_, nullptr, copy.data(), width_ * 4);
@@ -400,7 +400,7 @@ void Texture::Prepare(std::span<const Texture* const> textures)
         const std::size_t count = std::min<std::size_t>(readers, reads.size() - from);
         std::vector<Image> images(count);
         {
-            FrameParts::Scope part("page reads");
+            FrameSpans::Scope span("page reads");
             std::atomic<std::size_t> next{0};
             auto read = [&] {
                 for (std::size_t i = next++; i < count; i = next++)

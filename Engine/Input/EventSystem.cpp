@@ -51,7 +51,7 @@ void Execute(GameObject* object, F call)
         // An earlier handler may have switched a later one off or destroyed the object.
         Component* c = t.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        Guarded(object->Describe(), [&] { call(*dynamic_cast<H*>(c)); });
+        Guarded([&] { return object->Describe(); }, [&] { call(*dynamic_cast<H*>(c)); });
     }
 }
 

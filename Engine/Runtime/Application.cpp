@@ -13,6 +13,7 @@
 
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/DeviceSettings.h"
@@ -219,8 +220,8 @@ void Application::Frame(float seconds, bool draw)
     if (!s.running) return;
     PumpEvents();
     draw = draw || !s.shots.empty();
+    FrameSpans::Clear();
     s.renderMs = 0;
-    FrameParts::Clear();
     auto start = Clock::now();
     World::Step(seconds, draw);
     // The step's own drawing systems count as drawing; the rest of it is the update.
@@ -229,7 +230,7 @@ void Application::Frame(float seconds, bool draw)
     if (draw) {
         // Offscreen, wait for the drawing to finish so that its time is measured honestly.
         if (s.options.offscreen) {
-            FrameParts::Scope part("finish");
+            FrameSpans::Scope span("rasteriser wait");
             s.renderer->Finish();
         }
         frameMs = Ms(start);
@@ -254,7 +255,7 @@ void Application::Frame(float seconds, bool draw)
     s.last.loadParts.clear();
     if (s.loadedThisFrame) {
         s.last.loadParts.push_back({"document", SceneLoadTiming::LastDocumentMs()});
-        for (const auto& part : FrameParts::Current()) s.last.loadParts.push_back(part);
+        for (const auto& span : FrameSpans::Current()) s.last.loadParts.push_back(span);
     }
     s.loadedThisFrame = false;
 }
@@ -310,6 +311,7 @@ void Application::Stop()
     if (!s.running) return;
     Preferences::Save();
     World::Shutdown();
+    FrameSpans::Enable(false);
     for (int token : s.systems)
         if (token) World::RemoveSystem(token);
     SceneManager::sceneLoaded.Remove(&OnSceneLoaded);

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/FrameParts.h"
+#include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -38,8 +39,9 @@ struct FrameReport {
     double pixels = 0;  // filled by the drawing (see FrameStats)
     double textureMiB = 0;
     double loadMs = 0;  // time spent bringing a new scene to life in this frame
-    // Where that time went, part by part (parts nest: "render" holds "page reads" and "uploads").
-    std::vector<FrameParts::Part> loadParts;
+    // Where that time went, by the frame's spans when they are on (FrameSpans; spans nest), after
+    // the reading of the scene's document.
+    std::vector<std::pair<std::string, double>> loadParts;
 };
 
 class Application {

@@ -52,7 +52,7 @@ void Component::Activate()
     if (!Alive()) return;
     if (!awoken_) {
         awoken_ = true;
-        Guarded(Describe() + " Awake", [this] { Awake(); });
+        Guarded([this] { return Describe() + " Awake"; }, [this] { Awake(); });
         if (!Alive()) return;
     }
     if (enabled_) Enter();
@@ -69,7 +69,7 @@ void Component::Enter()
     if (live_ || !Alive()) return;
     live_ = true;
     WorldAccess::Enlist(*this);
-    Guarded(Describe() + " OnEnable", [this] { OnEnable(); });
+    Guarded([this] { return Describe() + " OnEnable"; }, [this] { OnEnable(); });
 }
 
 void Component::Leave()
@@ -80,7 +80,7 @@ void Component::Leave()
     auto removers = std::move(whileEnabled_);
     whileEnabled_.clear();
     for (auto& remove : removers) remove();
-    Guarded(Describe() + " OnDisable", [this] { OnDisable(); });
+    Guarded([this] { return Describe() + " OnDisable"; }, [this] { OnDisable(); });
 }
 
 void Component::Kill()
@@ -88,7 +88,7 @@ void Component::Kill()
     if (!Alive()) return;
     Leave();
     Routines::StopOwnedBy(this);
-    if (awoken_) Guarded(Describe() + " OnDestroy", [this] { OnDestroy(); });
+    if (awoken_) Guarded([this] { return Describe() + " OnDestroy"; }, [this] { OnDestroy(); });
     MarkDead();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/World/Scene.h"
@@ -170,6 +171,7 @@ void GameObject::SetAsLastSibling()
 void GameObject::SetActive(bool active)
 {
     if (activeSelf_ == active || !Alive()) return;
+    FrameSpans::Scope span(active ? "activations" : "deactivations");
     activeSelf_ = active;
     UpdateActivity(parent_ ? parent_->activeInHierarchy_ : true);
 }

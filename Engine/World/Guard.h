@@ -3,7 +3,9 @@
 // hook, component step, routine step, tween callback and input event goes through here.
 
 #include <exception>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -19,6 +21,21 @@ bool Guarded(std::string_view context, F&& f) noexcept
         return true;
     } catch (...) {
         LogCurrentException(context);
+        return false;
+    }
+}
+
+// The same for a context that costs something to say (an object's path): `describe` is called
+// only when `f` fails, so the steps run every frame build no text.
+template <class Describe, class F>
+requires std::is_invocable_r_v<std::string, Describe>
+bool Guarded(Describe&& describe, F&& f) noexcept
+{
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (...) {
+        LogCurrentException(describe());
         return false;
     }
 }

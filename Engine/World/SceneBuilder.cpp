@@ -5,7 +5,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/Document.h"
 #include "Engine/World/FieldCodec.h"
@@ -305,10 +305,10 @@ int BuildScene(const detail::Document& document, Scene& scene)
     }
     std::vector<std::unique_ptr<GameObject>> roots;
     {
-        FrameParts::Scope part("building");
+        FrameSpans::Scope span("building");
         roots = BuildRoots(builder, document, root);
     }
-    FrameParts::Scope part("awake and enable");
+    FrameSpans::Scope span("awake and enable");
     std::vector<GameObject*> placed;
     placed.reserve(roots.size());
     for (auto& r : roots) placed.push_back(&WorldAccess::AddRootInactive(scene, std::move(r)));

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/Document.h"
 #include "Engine/World/GameObject.h"
@@ -286,7 +286,7 @@ void SceneManager::Tick()
         // it replaced (whose memory stays until the end of the frame).
         Scene* previous = s.active;
         if (load.mode == LoadSceneMode::Single) {
-            FrameParts::Scope part("unloading");
+            FrameSpans::Scope span("unloading");
             s.unloadUnused = true;
             std::vector<Scene*> old;
             old.reserve(s.scenes.size());
@@ -296,7 +296,7 @@ void SceneManager::Tick()
         Scene& scene = NewScene(load.name);
         if (load.mode == LoadSceneMode::Single || !s.active) s.active = &scene;
         SceneBuilder::BuildScene(*load.document, scene);
-        FrameParts::Scope part("scene loaded");
+        FrameSpans::Scope span("scene loaded");
         if (s.active == &scene && previous != &scene && previous) activeSceneChanged.Raise(*previous, scene);
         sceneLoaded.Raise(scene, load.mode);
         load.op->Complete(false);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/World/Guard.h"
 
 namespace Engine::Startup {
@@ -29,7 +29,7 @@ void Run(When when)
     auto hooks = Hooks();
     for (auto& h : hooks) {
         if (h.when != when) continue;
-        FrameParts::Scope part(h.name);
+        FrameSpans::Scope span(h.name);
         Guarded(h.name, [&h] {
             try {
                 h.run();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/Core/FrameParts.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/World/Guard.h"
 #include "Engine/World/RunStatic.h"
 #include "Engine/World/Scene.h"
@@ -56,7 +56,9 @@ void RunPhase(World::Phase phase)
         if (s.phase == phase) list.push_back(s);
     for (auto& s : list) {
         bool still = std::any_of(S().systems.begin(), S().systems.end(), [&](auto& x) { return x.token == s.token; });
-        if (still) Guarded(s.name, s.run);
+        if (!still) continue;
+        FrameSpans::Scope span(s.name);
+        Guarded(s.name, s.run);
     }
 }
 
@@ -124,7 +126,8 @@ void WorldAccess::RunStarts()
         Component* c = s.starts[i];
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
-        Guarded(c->Describe() + " Start", [c] { c->Start(); });
+        FrameSpans::Scope span(c->TypeName());
+        Guarded([c] { return c->Describe() + " Start"; }, [c] { c->Start(); });
     }
     s.starts.clear();
 }
@@ -138,15 +141,17 @@ void WorldAccess::RunUpdates(bool late)
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
+        // By kind of component, so that a slow frame names the scripts it spent its time in.
+        FrameSpans::Scope span(c->TypeName());
         if (late) {
-            Guarded(c->Describe() + " LateUpdate", [c] { c->LateUpdate(); });
+            Guarded([c] { return c->Describe() + " LateUpdate"; }, [c] { c->LateUpdate(); });
             if (!c->wantsLateUpdate_ && c->lateSlot_ != None) {
                 list[c->lateSlot_] = nullptr;
                 c->lateSlot_ = None;
                 ++dead;
             }
         } else {
-            Guarded(c->Describe() + " Update", [c] { c->Update(); });
+            Guarded([c] { return c->Describe() + " Update"; }, [c] { c->Update(); });
             if (!c->wantsUpdate_ && c->updateSlot_ != None) {
                 list[c->updateSlot_] = nullptr;
                 c->updateSlot_ = None;
@@ -264,46 +269,44 @@ int AddShutdownHook(std::function<void()> hook)
 
 void Step(float realSeconds, bool draw)
 {
+    using Span = FrameSpans::Scope;
     Time::Advance(realSeconds);
+    RunPhase(Phase::Early);
     {
-        FrameParts::Scope part("early");
-        RunPhase(Phase::Early);
-    }
-    {
-        FrameParts::Scope part("scenes");
+        Span span("scene changes");
         SceneManager::Tick();
     }
     {
-        FrameParts::Scope part("starts");
+        Span span("starts");
         WorldAccess::RunStarts();
     }
     {
-        FrameParts::Scope part("update");
+        Span span("updates");
         WorldAccess::RunUpdates(false);
-        RunPhase(Phase::Update);
-        Routines::Tick();
-        WorldAccess::RunDelayedDestroys();
     }
+    RunPhase(Phase::Update);
     {
-        FrameParts::Scope part("starts");
+        Span span("routines");
+        Routines::Tick();
+    }
+    WorldAccess::RunDelayedDestroys();
+    {
+        Span span("starts");
         WorldAccess::RunStarts();
     }
     {
-        FrameParts::Scope part("late update");
+        Span span("late updates");
         WorldAccess::RunUpdates(true);
-        RunPhase(Phase::Late);
     }
-    if (draw) {
-        FrameParts::Scope part("render");
-        RunPhase(Phase::Render);
-    }
+    RunPhase(Phase::Late);
+    if (draw) RunPhase(Phase::Render);
     {
-        FrameParts::Scope part("end of frame");
+        Span span("end of frame");
         Routines::TickEndOfFrame();
         RunPhase(Phase::EndOfFrame);
     }
     {
-        FrameParts::Scope part("freeing");
+        Span span("freeing");
         WorldAccess::FreeDestroyed();
     }
 }

@@ -25,6 +25,7 @@
 
 #include "BundleServer.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Ads/BannerView.h"
 #include "Engine/Device/Ads/SimulatedAds.h"
@@ -74,6 +75,7 @@ struct Options {
     std::string shots;
     bool draw = false;
     bool frames = false;
+    bool spans = false;
     std::string trace;
     float limit = 900;
     bool limitGiven = false;
@@ -249,6 +251,9 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o)
     cli.add_option("--trace", o.trace, "One JSON object a line");
     cli.add_flag("--frames", o.frames,
                  "With --trace, a `frame` event for every drawn frame: its times, draw calls and pixels filled");
+    cli.add_flag("--spans", o.spans,
+                 "With --trace, where the time of each `frame` event and of each scene's load went, by named "
+                 "spans (timing them costs time: leave it off to measure)");
     auto* limit = cli.add_option("--limit", o.limit,
                                  "Give up after this many seconds of game time (default 900, or the route's own)");
     cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
@@ -439,6 +444,7 @@ int main(int argc, char** argv)
         trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
     });
 
+    Engine::FrameSpans::Enable(o.spans && !o.trace.empty());
     if (!Engine::Application::Start(app, error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 1;
@@ -697,21 +703,25 @@ int main(int argc, char** argv)
         auto stats = Engine::Application::LastFrame();
         updates.Add(stats.updateMs);
         if (draw) draws.Add(stats.drawMs);
-        if (draw && o.frames)
-            trace.Write(now(), "frame",
-                        {{"scene", currentScene},
-                         {"update_ms", stats.updateMs},
-                         {"draw_ms", stats.drawMs},
-                         {"calls", stats.drawCalls},
-                         {"triangles", stats.triangles},
-                         {"pixels", std::lround(stats.pixels)},
-                         {"texture_mib", stats.textureMiB},
-                         {"load", stats.loadMs > 0}});
+        if (draw && o.frames) {
+            nlohmann::json frame = {{"scene", currentScene},           {"update_ms", stats.updateMs},
+                                    {"draw_ms", stats.drawMs},         {"calls", stats.drawCalls},
+                                    {"triangles", stats.triangles},    {"pixels", std::lround(stats.pixels)},
+                                    {"texture_mib", stats.textureMiB}, {"load", stats.loadMs > 0}};
+            if (o.spans) {
+                // Where the frame's time went, leaving out what took next to none.
+                nlohmann::json spans = nlohmann::json::object();
+                for (const auto& [name, ms] : Engine::FrameSpans::Current())
+                    if (ms >= 0.02) spans[name] = std::round(ms * 1000) / 1000;
+                frame["spans"] = std::move(spans);
+            }
+            trace.Write(now(), "frame", std::move(frame));
+        }
         textureMax = std::max(textureMax, stats.textureMiB);
         loadMax = std::max(loadMax, stats.loadMs);
         if (stats.loadMs > 0) {
             auto parts = nlohmann::json::object();
-            for (const auto& part : stats.loadParts) parts[part.name] = std::round(part.ms * 100) / 100;
+            for (const auto& [name, ms] : stats.loadParts) parts[name] = std::round(ms * 100) / 100;
             trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}, {"parts", parts}});
         }
         if (shootNow) {

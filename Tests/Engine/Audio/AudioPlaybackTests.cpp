@@ -90,7 +90,7 @@ protected:
 // A scene change lets go of the samples of clips no voice holds; the next play decodes them again.
 TEST_F(AudioPlayback, ReleasedSamplesAreDecodedAgainOnTheNextPlay)
 {
-    auto clip = MakeClip("blip", 0.5f, 1, Sine(300.0f, 0.3f, 22050), 22050);
+    auto clip = MakeClip("blip", 0.08f, 1, Sine(300.0f, 0.3f, 22050), 22050);
     ASSERT_TRUE(clip);
     const std::vector<float> samples = clip->ReadSamples();
     {
@@ -111,13 +111,13 @@ TEST_F(AudioPlayback, ReleasedSamplesAreDecodedAgainOnTheNextPlay)
 
 TEST_F(AudioPlayback, ClipKnowsItsShapeBeforeDecodingAndStreamsWhenLong)
 {
-    auto shortClip = MakeClip("blip", 0.5f, 1, Sine(300.0f, 0.3f, 22050), 22050);
+    auto shortClip = MakeClip("blip", 0.08f, 1, Sine(300.0f, 0.3f, 22050), 22050);
     ASSERT_TRUE(shortClip);
     EXPECT_EQ(shortClip->Name(), "blip");
     EXPECT_EQ(shortClip->Frequency(), 22050);
     EXPECT_EQ(shortClip->Channels(), 1);
-    EXPECT_EQ(shortClip->Samples(), 11025);
-    EXPECT_NEAR(shortClip->Length(), 0.5f, 1e-4f);
+    EXPECT_EQ(shortClip->Samples(), 1764);
+    EXPECT_NEAR(shortClip->Length(), 0.08f, 1e-4f);
     EXPECT_FALSE(shortClip->IsDecoded());
     EXPECT_FALSE(shortClip->IsStreamed());
     AudioVoice voice;
@@ -200,7 +200,8 @@ TEST_F(AudioPlayback, PitchSetsWhenTheClipEndsAndAnEndedVoiceIsAtZero)
         float pitch;
         float ends;
     };
-    for (Case c : {Case{1.0f, 1.0f}, Case{2.0f, 0.5f}, Case{0.5f, 2.0f}}) {
+    // A streamed clip at the highest pitch reads ten times as far ahead and must not run dry.
+    for (Case c : {Case{1.0f, 1.0f}, Case{2.0f, 0.5f}, Case{0.5f, 2.0f}, Case{10.0f, 0.1f}}) {
         AudioVoice voice;
         voice.SetClip(clip);
         voice.SetPitch(c.pitch);
@@ -340,6 +341,32 @@ TEST_F(AudioPlayback, StreamingGivesTheSameSamplesAsDecoding)
     EXPECT_EQ(Rms(out, 0, expected.size() / 2, out.size() / 2), 0.0);
 }
 
+// A short streamed clip keeps what its first pass decoded: the next play copies it, and sounds alike.
+TEST_F(AudioPlayback, AShortStreamedClipKeepsItsSamplesAndPlaysThemAgainAlike)
+{
+    auto clip = MakeClip("steps", 0.5f, 1, Sine(300.0f, 0.3f, 22050), 22050);
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(clip->IsStreamed());
+    std::vector<std::vector<float>> plays;
+    for (int i = 0; i < 2; ++i) {
+        AudioVoice voice;
+        voice.SetClip(clip);
+        voice.Play();
+        plays.push_back(Capture(0.75f));
+        EXPECT_FALSE(voice.IsPlaying());
+        EXPECT_TRUE(clip->IsDecoded()) << "play " << i;
+    }
+    EXPECT_EQ(plays[0], plays[1]);
+    EXPECT_GT(Rms(plays[1], 0, 0, plays[1].size() / 4), 0.1);
+    // Let go of at a scene change, they are decoded again on the next play.
+    clip->ReleaseSamples();
+    EXPECT_FALSE(clip->IsDecoded());
+    AudioVoice voice;
+    voice.SetClip(clip);
+    voice.Play();
+    EXPECT_EQ(Capture(0.75f), plays[0]);
+}
+
 TEST_F(AudioPlayback, TwoVoicesStreamOneClipEachFromItsOwnPlace)
 {
     // Long enough for a voice to play from six seconds to eight and a half.
@@ -370,7 +397,7 @@ TEST_F(AudioPlayback, TwoVoicesStreamOneClipEachFromItsOwnPlace)
 
 TEST_F(AudioPlayback, LoopingClipsWrapWithoutASeam)
 {
-    auto shortClip = Tone("loop", 0.5f);
+    auto shortClip = Tone("loop", 0.08f);
     auto longClip = Tone("long-loop", AudioClip::streamAboveSeconds + 0.5f);
     ASSERT_TRUE(shortClip && longClip);
     for (const auto& clip : {shortClip, longClip}) {
@@ -383,11 +410,13 @@ TEST_F(AudioPlayback, LoopingClipsWrapWithoutASeam)
         Run(length + 0.25f);
         std::vector<float> out = AudioEngine::TakeCapture();
         EXPECT_TRUE(voice.IsPlaying()) << clip->Name();
-        EXPECT_NEAR(voice.Time(), 0.25f, 1e-4f) << clip->Name();
+        // The short clip has gone round several times.
+        double played = double(out.size() / 2) / rate;
+        EXPECT_NEAR(voice.Time(), std::fmod(played, double(length)), 1e-4) << clip->Name();
         std::vector<float> expected = clip->ReadSamples();
         float worst = 0.0f;
         for (size_t i = expected.size(); i < out.size(); ++i)
-            worst = std::max(worst, std::abs(out[i] - expected[i - expected.size()]));
+            worst = std::max(worst, std::abs(out[i] - expected[i % expected.size()]));
         EXPECT_LT(worst, 1e-4f) << clip->Name();
         // Ending the loop lets the clip run out.
         voice.SetLoop(false);

@@ -1,3 +1,4 @@
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Ref.h"
 #include "Engine/World/Time.h"
@@ -116,6 +117,31 @@ TEST_F(WorldTest, AFailingStepIsLoggedWithTheObjectAndOthersGoOn)
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("Bad (Thrower) Update"), std::string::npos) << problems[0];
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2);
+}
+
+// A slow frame of the playtest's trace says where it went: the world's passes and the kinds of
+// component whose steps ran, each once however many objects share it; nothing when spans are off.
+TEST_F(WorldTest, FrameSpansNameThePassesAndTheKindsOfComponentThatRan)
+{
+    GameObject::Create("A").AddComponent<Recorder>();
+    GameObject::Create("B").AddComponent<Recorder>();
+    GameObject::Create("C").AddComponent<Still>();
+    Frames(1);
+    FrameSpans::Enable(true);
+    FrameSpans::Clear();
+    Frames(1);
+    std::vector<std::string> names;
+    for (const auto& [name, ms] : FrameSpans::Current()) {
+        names.push_back(name);
+        EXPECT_GE(ms, 0.0) << name;
+    }
+    FrameSpans::Enable(false);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Recorder"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Still"), 0);  // it left the update list
+    EXPECT_NE(std::find(names.begin(), names.end(), "updates"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "routines"), names.end());
+    Frames(1);
+    EXPECT_TRUE(FrameSpans::Current().empty());
 }
 
 TEST_F(WorldTest, ComponentsThatDoNotUpdateCostNothingAfterTheFirstFrame)
