@@ -8,7 +8,7 @@ namespace Engine::Testing {
 
 class TextureMemoryTest : public GraphicsTest {
 protected:
-    static constexpr std::int64_t page = 64 * 64 * 4;  // a 64x64 test page
+    static constexpr std::int64_t page = std::int64_t{64} * 64 * 4;  // a 64x64 test page
     // Lets go of what earlier tests left on the renderer, so that only a test's own pages compete,
     // and leaves room for `pages` of them; gives the budget as it was, to be set back at the end.
     static std::int64_t RoomForPages(int pages)

@@ -279,6 +279,7 @@ TEST_F(PiecesTest, ParallaxTilesVaryFromTheStartAndNeighboursNeverMatch)
     background.Paralaxers.emplace_back(plan);
     auto checkRow = [&](const char* when) {
         std::vector<Engine::SpriteRenderer*> row;
+        row.reserve(plan.BacksSR.size());
         for (auto& tile : plan.BacksSR) row.push_back(tile.Get());
         std::sort(row.begin(), row.end(),
                   [](auto* a, auto* b) { return a->gameObject().Position().x < b->gameObject().Position().x; });
