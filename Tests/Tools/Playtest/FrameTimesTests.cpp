@@ -25,6 +25,7 @@ TEST(FrameTimes, PercentilesAreThoseOfEveryFrameSorted)
         std::vector<double> ms;
     };
     std::vector<double> many;
+    many.reserve(5000);
     for (int i = 0; i < 5000; ++i) many.push_back(0.05 + (i * 7919 % 5000) * 0.0031);
     std::vector<double> withLoads = many;
     withLoads.insert(withLoads.end(), {180.5, 950.25, 99.9996, 100.0, 412.0, 0.0});
