@@ -8,20 +8,34 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace Engine {
+namespace {
+// The whole file in one read: the voices of a language are all opened at start-up, and taking
+// them a character at a time cost most of the first scene's load.
+std::optional<std::vector<unsigned char>> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
+    return data;
+}
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto data = ReadBytes(path);
+    if (!data) {
         Log::Error("{}: sound file not found", path);
         return nullptr;
     }
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    auto clip = Open(std::filesystem::path(path).stem().string(), std::move(data), error);
+    auto clip = Open(std::filesystem::path(path).stem().string(), std::move(*data), error);
     if (!clip) {
         Log::Error("{}: {}", path, error);
         return nullptr;
@@ -35,13 +49,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 std::shared_ptr<const std::vector<unsigned char>> AudioClip::Bytes() const
 {
     if (bytes || file.empty()) return bytes;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto data = ReadBytes(file);
+    if (!data) {
         Log::Error("{}: sound file not found", file);
         return nullptr;
     }
-    return std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                              std::istreambuf_iterator<char>());
+    return std::make_shared<const std::vector<unsigned char>>(std::move(*data));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<unsigned char> data)
