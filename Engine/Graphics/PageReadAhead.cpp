@@ -1,5 +1,8 @@
 #include "Engine/Graphics/PageReadAhead.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -74,6 +77,9 @@ State& S()
 
 void ReadLoop()
 {
+    // Below the game's own thread and the rasteriser's: the pages are wanted a few frames later,
+    // the frames now.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     State& s = S();
     std::unique_lock lock(s.mutex);
     for (;;) {
