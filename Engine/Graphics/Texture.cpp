@@ -229,11 +229,16 @@ void Texture::Detach()
         files.erase(it);
 }
 
-void Texture::SetPixel(int x, int y, Color c)
+Image& Texture::OwnPixels()
 {
     Pixels();
     Detach();
-    pixels_->SetPixel(x, height_ - 1 - y, c);
+    return pixels_.value();
+}
+
+void Texture::SetPixel(int x, int y, Color c)
+{
+    OwnPixels().SetPixel(x, height_ - 1 - y, c);
 }
 
 void Texture::SetPixels(const std::vector<Color>& pixels)
@@ -242,11 +247,10 @@ void Texture::SetPixels(const std::vector<Color>& pixels)
         Log::Error("texture {} is {}x{} but was given {} pixels", name_, width_, height_, pixels.size());
         return;
     }
-    Pixels();
-    Detach();
+    Image& image = OwnPixels();
     std::size_t i = 0;
     for (int y = height_ - 1; y >= 0; --y)
-        for (int x = 0; x < width_; ++x) pixels_->SetPixel(x, y, pixels[i++]);
+        for (int x = 0; x < width_; ++x) image.SetPixel(x, y, pixels[i++]);
 }
 
 void Texture::Apply()

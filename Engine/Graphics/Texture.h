@@ -92,6 +92,8 @@ private:
     static void MakeRoom(std::int64_t bytes);
     void MarkDrawn() const;
     void Detach();
+    // The pixels to change: read if not yet held, and no longer shared with the file's texture.
+    Image& OwnPixels();
 
     std::string name_;
     std::filesystem::path file_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
@@ -177,28 +176,19 @@ void ServiceFade::RunCallback(Action& callback)
     }
 }
 
-void ServiceFade::FinishRunningJobs(float nextTarget)
+void ServiceFade::FinishRunningJobs()
 {
-    // A scene is live while it fades in, so a child may leave it before the screen has cleared:
-    // darkening over a clearing is the way out of a scene, not a fault. Any other overlap is two
-    // transitions at once.
-    auto interrupted = [nextTarget](float runningTarget) {
-        constexpr std::string_view message =
-            "ServieFade ► The current dimming operation is interrupted to start a new one.";
-        if (runningTarget < clearThreshold && nextTarget > darkThreshold)
-            Utility::QelDebugExtensions::Log(QelDebug::SceneLoader, message);
-        else
-            Utility::QelDebugExtensions::Warning(QelDebug::SceneLoader, message);
-    };
     if (auto job = std::static_pointer_cast<FadeJob>(*runningFade)) {
-        interrupted(job->alpha);
+        Utility::QelDebugExtensions::Warning(
+            QelDebug::SceneLoader, "ServieFade ► The current dimming operation is interrupted to start a new one.");
         runningFade = nullptr;
         job->multiplier = 0;
         RoutineHost::Stop(job->job);
         RunCallback(job->callback);
     }
     if (auto job = std::static_pointer_cast<FadeJobFillAmount>(*runningCurtain)) {
-        interrupted(job->target);
+        Utility::QelDebugExtensions::Warning(
+            QelDebug::SceneLoader, "ServieFade ► The current dimming operation is interrupted to start a new one.");
         runningCurtain = nullptr;
         job->multiplier = 0;
         RoutineHost::Stop(job->job);
@@ -223,7 +213,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
         RunCallback(callback);
         return {};
     }
-    FinishRunningJobs(target_alpha);
+    FinishRunningJobs();
     if (cover->fade_group) cover->fade_group->SetEnabled(true);
     if (cover->background) {
         cover->background->SetEnabled(true);
@@ -287,7 +277,7 @@ Engine::RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float dura
         RunCallback(callback);
         return {};
     }
-    FinishRunningJobs(target);
+    FinishRunningJobs();
     cover->gameObject().SetActive(true);
     if (cover->fade_group) cover->fade_group->SetEnabled(false);
     if (cover->background) cover->background->SetEnabled(false);
@@ -355,7 +345,7 @@ void ServiceFade::SetAlpha(float target_alpha)
 {
     ServiceFade* cover = Cover();
     if (!cover) return;
-    FinishRunningJobs(target_alpha);
+    FinishRunningJobs();
     if (cover->fade_group) cover->fade_group->alpha = std::clamp(target_alpha, 0.f, 1.f);
 }
 

@@ -103,8 +103,7 @@ private:
     static void RaiseBeganToGetDark();
     static void RaiseBecameFullyVisible();
     static ServiceFade* Cover();
-    // Ends the running fade and curtain, running their callbacks, before one towards `nextTarget`.
-    static void FinishRunningJobs(float nextTarget);
+    static void FinishRunningJobs();
     static void RunCallback(Action& callback);
     static Engine::Routine RunFade(std::shared_ptr<FadeJob> job);
     static Engine::Routine RunCurtain(std::shared_ptr<FadeJobFillAmount> job);

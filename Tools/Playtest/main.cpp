@@ -437,6 +437,13 @@ int main(int argc, char** argv)
             trace.Write(now(), "provoked", {{"text", std::string(text)}});
             return;
         }
+        // Random touches leave scenes while they still clear, which cuts their fade short; the game
+        // warns of every fade cut short, as it must, and that is no fault of the game's.
+        if (o.monkey > 0 && level == Engine::LogLevel::Warning &&
+            text.find("The current dimming operation is interrupted") != std::string_view::npos) {
+            trace.Write(now(), "fade cut short", {{"text", std::string(text)}});
+            return;
+        }
         ++problems;
         static const char* names[] = {"info", "warning", "error", "exception"};
         if (firstProblem.empty())

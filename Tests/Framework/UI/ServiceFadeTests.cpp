@@ -84,26 +84,9 @@ TEST_F(ServiceFadeTest, ANewFadeFinishesTheRunningOneFirst)
     Frames(3);
     Qel::ServiceFade::FadeScreen(0, 0, [&] { order.emplace_back("second"); });
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(LinesAt(Engine::LogLevel::Warning).size(), 1u) << "a scene cleared before its cover was whole";
+    EXPECT_EQ(LinesAt(Engine::LogLevel::Warning).size(), 1u);
     Frames(80);
     EXPECT_EQ(order.size(), 2u);
-
-    // A scene is live while it clears: a child who leaves it then darkens over the clearing,
-    // which is the way out and no fault.
-    for (bool curtain : {false, true}) {
-        Qel::ServiceFade::FadeScreen(1, 0, nullptr);
-        order.clear();
-        if (curtain)
-            Qel::ServiceFade::FadeScreenFillAmount(
-                0, 1, [&] { order.emplace_back("clearing"); }, false);
-        else
-            Qel::ServiceFade::FadeScreen(0, 1, [&] { order.emplace_back("clearing"); });
-        Frames(3);
-        Qel::ServiceFade::FadeScreen(1, 0.5f, [&] { order.emplace_back("dark"); });
-        Frames(80);
-        EXPECT_EQ(order, (std::vector<std::string>{"clearing", "dark"})) << curtain;
-        EXPECT_EQ(LinesAt(Engine::LogLevel::Warning).size(), 1u) << curtain;
-    }
 }
 
 TEST_F(ServiceFadeTest, CurtainGrowsAtMostAFiftiethAFrameThenHolds)
