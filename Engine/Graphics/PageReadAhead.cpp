@@ -64,9 +64,14 @@ void StopReaders(State& s)
     s.stopping = false;
 }
 
+// The state goes at the program's exit, and a renderer kept in a static of its own may go after it
+// and ask to stop the readers again: there are none left to stop.
+bool stateGone = false;
+
 State::~State()
 {
     StopReaders(*this);
+    stateGone = true;
 }
 
 State& S()
@@ -174,7 +179,7 @@ std::int64_t Limit()
 
 void Stop()
 {
-    StopReaders(S());
+    if (!stateGone) StopReaders(S());
 }
 
 }  // namespace Engine::PageReadAhead
