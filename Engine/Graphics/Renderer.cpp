@@ -255,6 +255,74 @@ SDL_Texture* Renderer::Target(int index)
     return targets_[index];
 }
 
+// One draw of a list: the items in drawing order, the camera's mapping folded into the vertex
+// copy, and the batch being filled.
+struct Renderer::Pass {
+    const DrawList& list;
+    std::vector<std::uint32_t> order;
+    float k = 1, ox = 0, oy = 0;
+    Batch batch;
+
+    const DrawList::Item& Item(std::size_t i) const { return list.items_[order[i]]; }
+
+    void Append(Renderer& renderer, SDL_Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount,
+                const int* indices, std::uint32_t indexCount)
+    {
+        if (!batch.Empty() && batch.texture != texture) renderer.Flush(batch);
+        batch.texture = texture;
+        int base = static_cast<int>(batch.vertices.size());
+        for (std::uint32_t i = 0; i < vertexCount; ++i) {
+            SDL_Vertex v;
+            std::memcpy(&v, &vertices[i], sizeof v);
+            v.position.x = vertices[i].x * k + ox;
+            v.position.y = oy - vertices[i].y * k;
+            batch.vertices.push_back(v);
+        }
+        for (std::uint32_t i = 0; i < indexCount; ++i) batch.indices.push_back(indices[i] + base);
+    }
+
+    void AppendItem(Renderer& renderer, const DrawList::Item& item)
+    {
+        SDL_Texture* texture = nullptr;
+        if (item.texture) {
+            texture = item.texture->Handle();
+            if (!texture) return;
+        }
+        Append(renderer, texture, &list.vertices_[item.firstVertex], item.vertexCount, &list.indices_[item.firstIndex],
+               item.indexCount);
+    }
+
+    // The masks that cover a drawing at this key.
+    std::vector<std::uint32_t> MasksFor(const SortKey& key) const
+    {
+        std::vector<std::uint32_t> set;
+        for (std::uint32_t m = 0; m < list.masks_.size(); ++m) {
+            const MaskRange& range = list.masks_[m].range;
+            if (!range.custom || (DrawList::Before(range.back, key) && !DrawList::Before(range.front, key)))
+                set.push_back(m);
+        }
+        return set;
+    }
+
+    // The pixels that the items [begin, end) and (inside) their masks cover, if any are on the
+    // screen.
+    std::optional<SDL_Rect> Covered(std::size_t begin, std::size_t end, const std::vector<std::uint32_t>& masks,
+                                    bool inside, int width, int height) const
+    {
+        Bounds area;
+        for (std::size_t j = begin; j < end; ++j) {
+            const auto& item = Item(j);
+            area.Add(&list.vertices_[item.firstVertex], item.vertexCount, k, ox, oy);
+        }
+        if (inside) {
+            Bounds covered;
+            for (std::uint32_t m : masks) covered.Add(&list.maskVertices_[list.masks_[m].firstVertex], 4, k, ox, oy);
+            area = area.Intersect(covered);
+        }
+        return area.Pixels(width, height);
+    }
+};
+
 void Renderer::Draw(const DrawList& list, const CameraView& camera)
 {
     const auto& items = list.items_;
@@ -266,9 +334,9 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
         FrameSpans::Scope span("texture preparation");
         Texture::Prepare(textures);
     }
-    std::vector<std::uint32_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    Pass pass{list, std::vector<std::uint32_t>(items.size())};
+    std::iota(pass.order.begin(), pass.order.end(), 0u);
+    std::sort(pass.order.begin(), pass.order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const auto& x = items[a];
         const auto& y = items[b];
         if (DrawList::Before(x.key, y.key)) return true;
@@ -276,117 +344,75 @@ void Renderer::Draw(const DrawList& list, const CameraView& camera)
         return x.sequence < y.sequence;
     });
 
-    // The camera's mapping, folded into the vertex copy.
     CameraView view = camera;
     view.screenWidth = OutputWidth();
     view.screenHeight = OutputHeight();
-    float k = view.PixelsPerUnit(), ox = view.screenWidth * 0.5f - view.position.x * k,
-          oy = view.screenHeight * 0.5f + view.position.y * k;
-
-    Batch batch;
-    auto append = [&](SDL_Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount, const int* indices,
-                      std::uint32_t indexCount) {
-        if (!batch.Empty() && batch.texture != texture) Flush(batch);
-        batch.texture = texture;
-        int base = static_cast<int>(batch.vertices.size());
-        for (std::uint32_t i = 0; i < vertexCount; ++i) {
-            SDL_Vertex v;
-            std::memcpy(&v, &vertices[i], sizeof v);
-            v.position.x = vertices[i].x * k + ox;
-            v.position.y = oy - vertices[i].y * k;
-            batch.vertices.push_back(v);
-        }
-        for (std::uint32_t i = 0; i < indexCount; ++i) batch.indices.push_back(indices[i] + base);
-    };
-    auto appendItem = [&](const DrawList::Item& item) {
-        SDL_Texture* texture = nullptr;
-        if (item.texture) {
-            texture = item.texture->Handle();
-            if (!texture) return;
-        }
-        append(texture, &list.vertices_[item.firstVertex], item.vertexCount, &list.indices_[item.firstIndex],
-               item.indexCount);
-    };
-    auto masksFor = [&](const SortKey& key) {
-        std::vector<std::uint32_t> set;
-        for (std::uint32_t m = 0; m < list.masks_.size(); ++m) {
-            const MaskRange& range = list.masks_[m].range;
-            if (!range.custom || (DrawList::Before(range.back, key) && !DrawList::Before(range.front, key)))
-                set.push_back(m);
-        }
-        return set;
-    };
+    pass.k = view.PixelsPerUnit();
+    pass.ox = view.screenWidth * 0.5f - view.position.x * pass.k;
+    pass.oy = view.screenHeight * 0.5f + view.position.y * pass.k;
 
     SDL_SetRenderDrawBlendMode(renderer_, Premultiplied());
-    for (std::size_t i = 0; i < order.size();) {
-        const auto& first = items[order[i]];
+    for (std::size_t i = 0; i < pass.order.size();) {
+        const auto& first = pass.Item(i);
         if (first.mask == MaskInteraction::None) {
-            appendItem(first);
+            pass.AppendItem(*this, first);
             ++i;
             continue;
         }
-        Flush(batch);
-        auto masks = masksFor(first.key);
+        Flush(pass.batch);
+        auto masks = pass.MasksFor(first.key);
         std::size_t end = i + 1;
-        while (end < order.size() && items[order[end]].mask == first.mask && masksFor(items[order[end]].key) == masks)
+        while (end < pass.order.size() && pass.Item(end).mask == first.mask &&
+               pass.MasksFor(pass.Item(end).key) == masks)
             ++end;
         bool inside = first.mask == MaskInteraction::VisibleInsideMask;
         if (masks.empty()) {
             // No mask covers these: inside shows nothing, outside shows everything.
             if (!inside)
-                for (std::size_t j = i; j < end; ++j) appendItem(items[order[j]]);
-            i = end;
-            continue;
+                for (std::size_t j = i; j < end; ++j) pass.AppendItem(*this, pass.Item(j));
+        } else if (std::optional<SDL_Rect> pixels =
+                       pass.Covered(i, end, masks, inside, view.screenWidth, view.screenHeight)) {
+            // Only the pixels that the run and (inside) its masks cover take part: beyond them the
+            // content target stays clear, and clear pixels leave the frame as it is.
+            DrawMasked(pass, i, end, masks, inside, *pixels);
         }
-        // Only the pixels that the run and (inside) its masks cover take part: beyond them the
-        // content target stays clear, and clear pixels leave the frame as it is.
-        Bounds area;
-        for (std::size_t j = i; j < end; ++j) {
-            const auto& item = items[order[j]];
-            area.Add(&list.vertices_[item.firstVertex], item.vertexCount, k, ox, oy);
-        }
-        if (inside) {
-            Bounds covered;
-            for (std::uint32_t m : masks) covered.Add(&list.maskVertices_[list.masks_[m].firstVertex], 4, k, ox, oy);
-            area = area.Intersect(covered);
-        }
-        std::optional<SDL_Rect> pixels = area.Pixels(view.screenWidth, view.screenHeight);
-        SDL_Texture* maskTarget = pixels ? Target(0) : nullptr;
-        SDL_Texture* contentTarget = pixels ? Target(1) : nullptr;
-        if (!maskTarget || !contentTarget) {
-            i = end;
-            continue;
-        }
-        const SDL_Rect& rect = *pixels;
-        const std::optional<Rect> screenClip = clip_;
-        clip_ = Rect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
-                     static_cast<float>(rect.h)};
-        SDL_SetRenderTarget(renderer_, maskTarget);
-        ClearRect(renderer_, rect);
-        static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
-        for (std::uint32_t m : masks) {
-            const auto& mask = list.masks_[m];
-            if (SDL_Texture* texture = mask.texture->Handle())
-                append(texture, &list.maskVertices_[mask.firstVertex], 4, quad, 6);
-        }
-        Flush(batch);
-        SDL_SetRenderTarget(renderer_, contentTarget);
-        ClearRect(renderer_, rect);
-        for (std::size_t j = i; j < end; ++j) appendItem(items[order[j]]);
-        Flush(batch);
-        SDL_SetTextureBlendMode(maskTarget, MultiplyByAlpha(!inside));
-        SDL_RenderCopy(renderer_, maskTarget, &rect, &rect);
-        // Back on the screen, with the screen's own clip again.
-        SDL_SetRenderTarget(renderer_, nullptr);
-        clip_ = screenClip;
-        SDL_SetTextureBlendMode(contentTarget, Premultiplied());
-        SDL_RenderCopy(renderer_, contentTarget, &rect, &rect);
-        stats_.drawCalls += 2;
-        stats_.triangles += 4;
-        stats_.pixels += 4.0 * rect.w * rect.h;  // two clears, two copies
         i = end;
     }
-    Flush(batch);
+    Flush(pass.batch);
+}
+
+void Renderer::DrawMasked(Pass& pass, std::size_t begin, std::size_t end, const std::vector<std::uint32_t>& masks,
+                          bool inside, const SDL_Rect& rect)
+{
+    SDL_Texture* maskTarget = Target(0);
+    SDL_Texture* contentTarget = Target(1);
+    if (!maskTarget || !contentTarget) return;
+    const std::optional<Rect> screenClip = clip_;
+    clip_ = Rect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                 static_cast<float>(rect.h)};
+    SDL_SetRenderTarget(renderer_, maskTarget);
+    ClearRect(renderer_, rect);
+    static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (std::uint32_t m : masks) {
+        const auto& mask = pass.list.masks_[m];
+        if (SDL_Texture* texture = mask.texture->Handle())
+            pass.Append(*this, texture, &pass.list.maskVertices_[mask.firstVertex], 4, quad, 6);
+    }
+    Flush(pass.batch);
+    SDL_SetRenderTarget(renderer_, contentTarget);
+    ClearRect(renderer_, rect);
+    for (std::size_t j = begin; j < end; ++j) pass.AppendItem(*this, pass.Item(j));
+    Flush(pass.batch);
+    SDL_SetTextureBlendMode(maskTarget, MultiplyByAlpha(!inside));
+    SDL_RenderCopy(renderer_, maskTarget, &rect, &rect);
+    // Back on the screen, with the screen's own clip again.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clip_ = screenClip;
+    SDL_SetTextureBlendMode(contentTarget, Premultiplied());
+    SDL_RenderCopy(renderer_, contentTarget, &rect, &rect);
+    stats_.drawCalls += 2;
+    stats_.triangles += 4;
+    stats_.pixels += 4.0 * rect.w * rect.h;  // two clears, two copies
 }
 
 void Renderer::SetClip(std::optional<Rect> pixels)

@@ -4,6 +4,8 @@
 // filtered edges have no dark fringes. A draw list is sorted and sent in as few geometry calls as
 // its textures allow; masked runs go through two offscreen targets (see Draw).
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/Image.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -72,7 +75,11 @@ public:
 private:
     Renderer() = default;
     struct Batch;
+    struct Pass;
     void Flush(Batch& batch);
+    // Draws the items [begin, end) of the pass through the two targets, within the rectangle.
+    void DrawMasked(Pass& pass, std::size_t begin, std::size_t end, const std::vector<std::uint32_t>& masks,
+                    bool inside, const SDL_Rect& rect);
     SDL_Texture* Target(int index);
     void CountPixels(const SDL_Vertex* vertices, const int* indices, int indexCount);
 

@@ -202,7 +202,7 @@ Image Texture::ReadPixels() const
     if (read.Width() == width_ && read.Height() == height_) return read;
     if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
     Log::Error("cannot read back the pixels of {}: {}", name_, error);
-    return Image(width_, height_);
+    return {width_, height_};
 }
 
 Color Texture::GetPixel(int x, int y) const
@@ -231,9 +231,10 @@ void Texture::Detach()
 
 Image& Texture::OwnPixels()
 {
-    Pixels();
+    // Pixels() has read them into pixels_ if they were not there.
+    auto& pixels = const_cast<Image&>(Pixels());
     Detach();
-    return pixels_.value();
+    return pixels;
 }
 
 void Texture::SetPixel(int x, int y, Color c)

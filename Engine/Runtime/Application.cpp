@@ -254,7 +254,7 @@ void Application::Frame(float seconds, bool draw)
     s.last.loadMs = s.loadedThisFrame ? frameMs + SceneLoadTiming::LastDocumentMs() : 0;
     s.last.loadParts.clear();
     if (s.loadedThisFrame) {
-        s.last.loadParts.push_back({"document", SceneLoadTiming::LastDocumentMs()});
+        s.last.loadParts.emplace_back("document", SceneLoadTiming::LastDocumentMs());
         for (const auto& span : FrameSpans::Current()) s.last.loadParts.push_back(span);
     }
     s.loadedThisFrame = false;

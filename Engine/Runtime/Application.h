@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
-
-#include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 

@@ -145,6 +145,7 @@ std::vector<Placement> Pack(const std::vector<const RenderedSprite*>& sprites, i
         for (const RenderedSprite* sprite : order) {
             pages.emplace_back(pageSize, pageSize);
             const auto rect = pages.back().Insert(sprite->image.width, sprite->image.height);
+            if (!rect) throw std::logic_error("a sprite is larger than a page");
             placements.push_back({sprite, static_cast<int>(pages.size() - 1), *rect});
         }
         return placements;

@@ -411,7 +411,7 @@ TEST_F(AudioPlayback, LoopingClipsWrapWithoutASeam)
         std::vector<float> out = AudioEngine::TakeCapture();
         EXPECT_TRUE(voice.IsPlaying()) << clip->Name();
         // The short clip has gone round several times.
-        double played = double(out.size() / 2) / rate;
+        double played = double(out.size()) / 2.0 / rate;
         EXPECT_NEAR(voice.Time(), std::fmod(played, double(length)), 1e-4) << clip->Name();
         std::vector<float> expected = clip->ReadSamples();
         float worst = 0.0f;
