@@ -208,6 +208,9 @@ private:
                 if (n == "position") object.SetLocalPosition(value);
                 if (n == "rotation") object.SetLocalEulerAngles(value);
                 if (n == "scale") object.SetLocalScale(value);
+            } else if (n == "readAhead") {
+                bool readAhead = false;  // only the reading ahead looks at it
+                FieldCodec<bool>::Parse(v, readAhead, *this);
             } else if (n != "id" && n != "template" && n != "path") {
                 Error("unknown attribute \"" + std::string(n) + "\" of an object");
             }

@@ -39,7 +39,9 @@ void WalkChildren(pugi::xml_node node, std::set<std::string>& templates)
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "object") == 0) {
-            if (SwitchedOff(child, "active")) continue;
+            // An object kept switched off for a script to copy or show at the start (a street
+            // chosen by the patient) says so with readAhead="true".
+            if (SwitchedOff(child, "active") && !child.attribute("readAhead").as_bool(false)) continue;
             if (pugi::xml_attribute name = child.attribute("template"); name && templates.insert(name.value()).second) {
                 if (auto source = Resources::TryLoad<Template>(name.value()))
                     WalkChildren(source->Document().xml.child("template"), templates);

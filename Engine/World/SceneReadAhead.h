@@ -1,7 +1,8 @@
 #pragma once
 // Looks through a scene's document before the scene is built, so that what its first frame
 // needs can be read while a transition still covers the screen. The document is walked with its
-// templates, leaving out objects and components that start switched off; every value that could
+// templates, leaving out objects and components that start switched off (unless an object says
+// readAhead="true": one that a script copies or switches on at the start); every value that could
 // name a resource (a path with a slash) is handed to the finders, which the areas register: the
 // drawing side starts reading the pages of sprites and figures, for instance.
 

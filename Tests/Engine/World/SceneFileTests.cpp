@@ -220,8 +220,8 @@ TEST_F(WorldTest, SceneLoadReportsNineTenthsForAFrameAndWaitsForActivation)
 }
 
 // Read ahead, a scene hands the finders the values of what it shows at once, its templates'
-// included, and none of what starts switched off; its load still reports 0.9 for a frame before
-// its objects exist.
+// included, and none of what starts switched off but what says readAhead (it is still built
+// switched off); its load still reports 0.9 for a frame before its objects exist.
 TEST_F(WorldTest, ReadAheadSeesWhatStartsSwitchedOnAndTheLoadStillWaitsAFrame)
 {
     Write("Templates/Shelf.xml", R"(<template><object name="Shelf"><Marker label="Art/shelf"/></object></template>)");
@@ -230,12 +230,13 @@ TEST_F(WorldTest, ReadAheadSeesWhatStartsSwitchedOnAndTheLoadStillWaitsAFrame)
   <object template="Shelf"/>
   <object name="Later" active="false"><Marker label="Art/later"/></object>
   <object name="Off"><Marker label="Art/off" enabled="false"/></object>
+  <object name="Copied" active="false" readAhead="true"><Marker label="Art/copied"/></object>
 </scene>)");
     std::vector<std::string> seen;
     int finder = SceneReadAhead::AddFinder([&](std::string_view value) { seen.emplace_back(value); });
     SceneManager::ReadAhead("Shop");
     SceneReadAhead::RemoveFinder(finder);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Art/sign", "Art/shelf"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Art/sign", "Art/shelf", "Art/copied"}));
 
     auto op = SceneManager::LoadSceneAsync("Shop");
     Frames(1);
@@ -245,6 +246,8 @@ TEST_F(WorldTest, ReadAheadSeesWhatStartsSwitchedOnAndTheLoadStillWaitsAFrame)
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(GameObject::FindByName("Sign"));
     EXPECT_TRUE(GameObject::FindByName("Shelf"));
+    EXPECT_EQ(GameObject::FindByName("Copied"), nullptr) << "read ahead, yet built switched off";
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(WorldTest, UnknownSceneFailsAtOnce)
