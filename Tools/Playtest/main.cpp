@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +53,7 @@
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/State/MainGameController.h"
 #include "Monkey.h"
+#include "Options.h"
 #include "Patient.h"
 #include "Player.h"
 #include "Route.h"
@@ -62,34 +62,7 @@
 
 namespace {
 
-struct Options {
-    std::string script;
-    float monkey = 0;
-    float seconds = 0;
-    std::uint64_t seed = 1;
-    std::string language = "English";
-    std::string size = "1280x720";
-    int fps = 60;
-    std::string device = "desktop";
-    std::string home;
-    std::string shots;
-    bool draw = false;
-    bool frames = false;
-    bool spans = false;
-    std::string trace;
-    float limit = 900;
-    bool limitGiven = false;
-    std::string route;
-    std::string scene;
-    int patient = 0;
-    float patience = 60;
-    bool accessCode = false;
-    std::vector<int> misses;
-    std::string bundleServer;
-    bool bundleServerDown = false;
-    bool bundleServerFails = false;
-    bool freshHome = false;
-};
+using Playtest::Options;
 
 // The examination named in a route's EXAMINATION:SCENE, by the names the card rows use.
 std::optional<Game::DiagnosticsTypes> Examination(const std::string& name)
@@ -232,58 +205,212 @@ std::string DeviceFault(int requests, Bundles bundles, Playtest::BundleServer& b
     return deviceFault;
 }
 
-// Reads the command line into the options; an exit code when the run ends there (help, or words
-// it does not take).
-std::optional<int> ReadOptions(int argc, char** argv, Options& o)
-{
-    CLI::App cli{"Plays Acorn Clinic on a virtual clock, as a child would, and reports what happened."};
-    cli.add_option("--script", o.script, "Play these lines instead of the player");
-    cli.add_option("--monkey", o.monkey, "Seconds of random touches first");
-    cli.add_option("--seconds", o.seconds, "Just run the game this long");
-    cli.add_option("--seed", o.seed, "Seed of the run (default 1)");
-    cli.add_option("--language", o.language, "English (default) or Russian");
-    cli.add_option("--size", o.size, "Window size, WIDTHxHEIGHT (default 1280x720)");
-    cli.add_option("--fps", o.fps, "Frames a second (default 60)")->check(CLI::Range(10, 240));
-    cli.add_option("--device", o.device, "desktop (default) or phone")->check(CLI::IsMember({"desktop", "phone"}));
-    cli.add_option("--home", o.home, "Where saves and caches go (default: a fresh temporary folder)");
-    cli.add_option("--shots", o.shots, "Folder for pictures");
-    cli.add_flag("--draw", o.draw, "Draw every frame, to measure");
-    cli.add_option("--trace", o.trace, "One JSON object a line");
-    cli.add_flag("--frames", o.frames,
-                 "With --trace, a `frame` event for every drawn frame: its times, draw calls and pixels filled");
-    cli.add_flag("--spans", o.spans,
-                 "With --trace, where the time of each `frame` event and of each scene's load went, by named "
-                 "spans (timing them costs time: leave it off to measure)");
-    auto* limit = cli.add_option("--limit", o.limit,
-                                 "Give up after this many seconds of game time (default 900, or the route's own)");
-    cli.add_option("--route", o.route, "Start the game and play this route (intro, ...)");
-    cli.add_flag("--access-code", o.accessCode,
-                 "Give the device an access code drawn for this run, which a script's `code` types");
-    cli.add_option("--miss", o.misses, "Tap beside these fingers, counted from 1 over the run, as a slip")
-        ->delimiter(',');
-    cli.add_option("--patience", o.patience, "Seconds without anything new before the player is stuck (default 60)");
-    cli.add_option("--scene", o.scene, "Start up, prepare the patient and open this scene");
-    cli.add_option("--patient", o.patient, "The patient of --scene: 0 to 3 from the reception, 4 to 6 from home")
-        ->check(CLI::Range(0, 6));
-    auto* served = cli.add_option("--bundle-server", o.bundleServer,
-                                  "Bundles on: serve this folder of packed bundles over HTTPS on loopback; the "
-                                  "voices must come from it");
-    auto* down = cli.add_flag("--bundle-server-down", o.bundleServerDown,
-                              "Bundles on, with no server answering: the voices must come from the cache of --home");
-    auto* fails = cli.add_flag("--bundle-server-fails", o.bundleServerFails,
-                               "Bundles on, with a server that answers every request with an error: the game must "
-                               "play on silently");
-    served->excludes(down)->excludes(fails);
-    down->excludes(fails)->needs(cli.get_option("--home"));
-    cli.add_flag("--fresh-home", o.freshHome, "Empty the --home a playtest used before, as on a first install")
-        ->needs(cli.get_option("--home"));
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+// The phone's banners as they come and go, where they lie on the screen (0 to 1 from the top
+// left), and each full-screen advert as it opens: both in the trace.
+class AdvertWatch {
+public:
+    explicit AdvertWatch(Engine::SimulatedAds* ads) : ads_(ads) {}
+
+    // Looks once a frame; true when an advert has just opened, whose picture is wanted.
+    bool Look(Playtest::Trace& trace, const std::string& scene)
+    {
+        std::vector<Engine::Rect> shownNow;
+        if (ads_)
+            for (auto& banner : ads_->ShownBanners()) shownNow.push_back(banner->PixelRect());
+        bool same =
+            shownNow.size() == bannersShown_.size() &&
+            std::equal(shownNow.begin(), shownNow.end(), bannersShown_.begin(), [](const auto& a, const auto& b) {
+                return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+            });
+        if (!same) {
+            bannersShown_ = shownNow;
+            auto w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+            nlohmann::json rects = nlohmann::json::array();
+            for (auto& r : shownNow) rects.push_back({r.x / w, r.y / h, r.width / w, r.height / h});
+            trace.Write(Now(), "banner", {{"scene", scene}, {"rects", rects}});
+        }
+        Engine::TestAdCard* card = ads_ ? ads_->ActiveCard() : nullptr;
+        bool open = card && card->IsOpen();
+        bool opened = open && !advertOpen_;
+        if (opened) trace.Write(Now(), "advert", {{"scene", scene}, {"label", card->Label()}});
+        advertOpen_ = open;
+        return opened;
     }
-    o.limitGiven = limit->count() > 0;
-    return std::nullopt;
+
+private:
+    Engine::SimulatedAds* ads_;
+    std::vector<Engine::Rect> bannersShown_;
+    bool advertOpen_ = false;
+};
+
+// The figures of the run's frames: update and draw times, the longest load and the most texture
+// memory at once; with --frames a `frame` event for every drawn frame, with --spans where its time
+// went; and a `load` event for every frame that brought a scene to life.
+struct FrameRecord {
+    Playtest::FrameTimes updates, draws;
+    double loadMax = 0, textureMax = 0;
+
+    void Add(const Engine::FrameReport& stats, bool drawn, const Options& o, Playtest::Trace& trace,
+             const std::string& scene, const std::string& loadedScene)
+    {
+        updates.Add(stats.updateMs);
+        if (drawn) draws.Add(stats.drawMs);
+        if (drawn && o.frames) {
+            nlohmann::json frame = {{"scene", scene},
+                                    {"update_ms", stats.updateMs},
+                                    {"draw_ms", stats.drawMs},
+                                    {"calls", stats.drawCalls},
+                                    {"triangles", stats.triangles},
+                                    {"pixels", std::lround(stats.pixels)},
+                                    {"texture_mib", stats.textureMiB},
+                                    {"load", stats.loadMs > 0}};
+            if (o.spans) {
+                // Where the frame's time went, leaving out what took next to none.
+                nlohmann::json spans = nlohmann::json::object();
+                for (const auto& [name, ms] : Engine::FrameSpans::Current())
+                    if (ms >= 0.02) spans[name] = std::round(ms * 1000) / 1000;
+                frame["spans"] = std::move(spans);
+            }
+            trace.Write(Now(), "frame", std::move(frame));
+        }
+        textureMax = std::max(textureMax, stats.textureMiB);
+        loadMax = std::max(loadMax, stats.loadMs);
+        if (stats.loadMs > 0) {
+            auto parts = nlohmann::json::object();
+            for (const auto& [name, ms] : stats.loadParts) parts[name] = std::round(ms * 100) / 100;
+            trace.Write(Now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}, {"parts", parts}});
+        }
+    }
+};
+
+// What went wrong in the game over the run: each warning or error it logged, save those the run
+// itself provokes, and each asset it missed.
+struct Problems {
+    int logged = 0, missing = 0;
+    std::string first;  // the player stops at it: whatever comes after is its echo
+
+    void Logged(Engine::LogLevel level, std::string_view text, Bundles bundles, bool monkey, Playtest::Trace& trace)
+    {
+        if (level == Engine::LogLevel::Info) return;
+        // The failing server's answers are what the run provokes: the game reports each and plays on.
+        static constexpr std::string_view provoked[] = {"Load error: HTTP error 500", "failure - AssetBundle is null"};
+        auto isProvoked = [&](std::string_view p) { return text.find(p) != std::string_view::npos; };
+        if (bundles == Bundles::Failing && std::any_of(std::begin(provoked), std::end(provoked), isProvoked)) {
+            trace.Write(Now(), "provoked", {{"text", std::string(text)}});
+            return;
+        }
+        // Random touches leave scenes while they still clear, which cuts their fade short; the game
+        // warns of every fade cut short, as it must, and that is no fault of the game's.
+        if (monkey && level == Engine::LogLevel::Warning &&
+            text.find("The current dimming operation is interrupted") != std::string_view::npos) {
+            trace.Write(Now(), "fade cut short", {{"text", std::string(text)}});
+            return;
+        }
+        ++logged;
+        static const char* names[] = {"info", "warning", "error", "exception"};
+        if (first.empty()) first = std::string(names[static_cast<int>(level)]) + " \"" + std::string(text) + "\"";
+        trace.Write(Now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
+    }
+
+    void Missed(const std::string& kind, const std::string& name, Playtest::Trace& trace)
+    {
+        ++missing;
+        if (first.empty()) first = "missing " + kind + " \"" + name + "\"";
+        trace.Write(Now(), "missing", {{"kind", kind}, {"name", name}});
+    }
+};
+
+// Says why the run cannot start and gives the exit code of words it does not take.
+int Refuse(const std::string& why)
+{
+    std::fprintf(stderr, "playtest: %s\n", why.c_str());
+    return 2;
+}
+
+// The window's size from --size, WIDTHxHEIGHT.
+bool ReadSize(const std::string& size, Engine::ApplicationOptions& app, std::string& error)
+{
+    std::smatch m;
+    if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+        error = "--size takes WIDTHxHEIGHT, not \"" + size + "\"";
+        return false;
+    }
+    app.width = std::stoi(m[1]);
+    app.height = std::stoi(m[2]);
+    return true;
+}
+
+// Readies the run's home (emptied with --fresh-home, marked as a playtest's) and saves the
+// language there as the player's choice, as if chosen in an earlier run.
+bool PrepareHome(const Options& o, const std::filesystem::path& home, std::string& error)
+{
+    if (o.freshHome && !EmptyHome(home, error)) return false;
+    std::error_code homeFailed;
+    if (!home.empty()) std::filesystem::create_directories(home, homeFailed);
+    if (home.empty() || homeFailed) {
+        error = "no home folder for the run";
+        return false;
+    }
+    std::FILE* mark = std::fopen((home / homeMark).c_str(), "w");
+    if (mark) std::fclose(mark);
+    auto language = Qel::EnumFromName<Languages::Language>(o.language, true);
+    if (!language || *language == Languages::Language::None) {
+        error = "there is no language \"" + o.language + "\"";
+        return false;
+    }
+    Engine::Folders::SetHome(home.string());
+    Engine::Preferences::SetInt(Languages::currentLanguagePref, static_cast<int>(*language));
+    Engine::Preferences::Save();
+    return true;
+}
+
+// With bundles on, the game's own settings are given the switch and the storage root for this
+// run, and the run trusts the certificate its server was made with.
+bool StartBundles(const Options& o, Bundles bundles, const Engine::ApplicationOptions& app,
+                  Playtest::BundleServer& bundleServer, Playtest::DeadAddress& deadAddress, std::string& error)
+{
+    if (bundles == Bundles::Off) return true;
+    std::string bundleRoot = deadAddress.Root();
+    if (bundles != Bundles::Down) {
+        auto answer = bundles == Bundles::Served ? Playtest::BundleServer::Answer::Files
+                                                 : Playtest::BundleServer::Answer::ServerError;
+        if (!bundleServer.Start(o.bundleServer, answer, app.home / "bundle-server", error)) return false;
+        Engine::Network::SetExtraCaFile(bundleServer.CertificateFile());
+        bundleRoot = bundleServer.Root();
+    }
+    if (bundleRoot.empty()) {
+        error = "no loopback port can be held for the absent server";
+        return false;
+    }
+    Engine::Resources::SetRoots(app.contentRoots);
+    auto& settings = Qel::QelSettings::Settings();
+    settings.asset_bundle_storage_enabled = true;
+    settings.global_bundle_storage_path = bundleRoot;
+    return true;
+}
+
+// The route the player plays: the one named, or for a scene opened alone the list of where each
+// scene leads. Its own time limit holds unless --limit was given.
+bool LoadRoute(Options& o, Playtest::Route& route, std::string& error)
+{
+    std::filesystem::path file =
+        std::filesystem::path(PLAYTEST_ROUTES_DIR) / ((o.route.empty() ? "scenes" : o.route) + ".txt");
+    if (!std::filesystem::exists(file)) {
+        error = "there is no route \"" + o.route + "\"";
+        return false;
+    }
+    if (!route.Load(file, error)) return false;
+    if (route.Limit() > 0 && !o.limitGiven) o.limit = route.Limit();
+    if (!o.route.empty() && route.Goal().empty()) {
+        error = "the route \"" + o.route + "\" has no goal";
+        return false;
+    }
+    for (auto& next : route.Next(o.scene))
+        if (!next.examination.empty() && !Examination(next.examination)) {
+            error = "there is no examination \"" + next.examination + "\"";
+            return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -293,14 +420,9 @@ int main(int argc, char** argv)
     Options o;
     if (auto exit = ReadOptions(argc, argv, o)) return *exit;
 
+    std::string error;
     Engine::ApplicationOptions app;
-    std::smatch m;
-    if (!std::regex_match(o.size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-        std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT, not \"%s\"\n", o.size.c_str());
-        return 2;
-    }
-    app.width = std::stoi(m[1]);
-    app.height = std::stoi(m[2]);
+    if (!ReadSize(o.size, app, error)) return Refuse(error);
     app.offscreen = true;
     app.realAudio = false;
     app.device = o.device;
@@ -308,105 +430,33 @@ int main(int argc, char** argv)
     app.home = o.home.empty() ? MakeHome() : o.home;
     // A home made for this run alone goes with it; one named by --home stays for the next run.
     TemporaryHome madeHere{o.home.empty() ? app.home : std::filesystem::path{}};
-    std::string homeError;
-    if (o.freshHome && !EmptyHome(app.home, homeError)) {
-        std::fprintf(stderr, "playtest: %s\n", homeError.c_str());
-        return 2;
-    }
-    std::error_code homeFailed;
-    if (!app.home.empty()) std::filesystem::create_directories(app.home, homeFailed);
-    if (app.home.empty() || homeFailed) {
-        std::fprintf(stderr, "playtest: no home folder for the run\n");
-        return 2;
-    }
-    std::FILE* mark = std::fopen((app.home / homeMark).c_str(), "w");
-    if (mark) std::fclose(mark);
+    if (!PrepareHome(o, app.home, error)) return Refuse(error);
     app.contentRoots = Engine::Application::DefaultContentRoots();
     std::string accessCode = o.accessCode ? DrawAccessCode() : std::string();
     if (o.accessCode) app.deviceValues["accessCode"] = accessCode;
 
-    // The language is the player's saved choice, as if chosen in an earlier run.
-    auto language = Qel::EnumFromName<Languages::Language>(o.language, true);
-    if (!language || *language == Languages::Language::None) {
-        std::fprintf(stderr, "playtest: there is no language \"%s\"\n", o.language.c_str());
-        return 2;
-    }
-    Engine::Folders::SetHome(app.home.string());
-    Engine::Preferences::SetInt(Languages::currentLanguagePref, static_cast<int>(*language));
-    Engine::Preferences::Save();
-
-    // With bundles on, the game's own settings are given the switch and the storage root for this
-    // run, and the run trusts the certificate its server was made with.
     const Bundles bundles = !o.bundleServer.empty() ? Bundles::Served
                             : o.bundleServerDown    ? Bundles::Down
                             : o.bundleServerFails   ? Bundles::Failing
                                                     : Bundles::Off;
     Playtest::BundleServer bundleServer;
     Playtest::DeadAddress deadAddress;
-    if (bundles != Bundles::Off) {
-        std::string bundleRoot = deadAddress.Root();
-        if (bundles != Bundles::Down) {
-            auto answer = bundles == Bundles::Served ? Playtest::BundleServer::Answer::Files
-                                                     : Playtest::BundleServer::Answer::ServerError;
-            std::string problem;
-            if (!bundleServer.Start(o.bundleServer, answer, app.home / "bundle-server", problem)) {
-                std::fprintf(stderr, "playtest: %s\n", problem.c_str());
-                return 2;
-            }
-            Engine::Network::SetExtraCaFile(bundleServer.CertificateFile());
-            bundleRoot = bundleServer.Root();
-        }
-        if (bundleRoot.empty()) {
-            std::fprintf(stderr, "playtest: no loopback port can be held for the absent server\n");
-            return 2;
-        }
-        Engine::Resources::SetRoots(app.contentRoots);
-        auto& settings = Qel::QelSettings::Settings();
-        settings.asset_bundle_storage_enabled = true;
-        settings.global_bundle_storage_path = bundleRoot;
-    }
+    if (!StartBundles(o, bundles, app, bundleServer, deadAddress, error)) return Refuse(error);
 
-    if (!o.scene.empty() && Game::SceneFromName(o.scene) == Game::Scenes::None) {
-        std::fprintf(stderr, "playtest: there is no scene \"%s\" in the game\n", o.scene.c_str());
-        return 2;
-    }
+    if (!o.scene.empty() && Game::SceneFromName(o.scene) == Game::Scenes::None)
+        return Refuse("there is no scene \"" + o.scene + "\" in the game");
 
-    std::string error;
     // After the monkey the player takes over and must reach the reception, as on the first run.
     if (o.monkey > 0 && o.route.empty() && o.scene.empty() && o.script.empty() && o.seconds <= 0) o.route = "intro";
     // The player plays a route, a scene opened alone, and what the monkey leaves of a route.
     Playtest::Route route;
     bool playerPlays = !o.route.empty() || (!o.scene.empty() && o.script.empty() && o.seconds <= 0);
-    if (playerPlays) {
-        std::filesystem::path file =
-            std::filesystem::path(PLAYTEST_ROUTES_DIR) / ((o.route.empty() ? "scenes" : o.route) + ".txt");
-        if (!std::filesystem::exists(file)) {
-            std::fprintf(stderr, "playtest: there is no route \"%s\"\n", o.route.c_str());
-            return 2;
-        }
-        if (!route.Load(file, error)) {
-            std::fprintf(stderr, "playtest: %s\n", error.c_str());
-            return 2;
-        }
-        if (route.Limit() > 0 && !o.limitGiven) o.limit = route.Limit();
-        if (!o.route.empty() && route.Goal().empty()) {
-            std::fprintf(stderr, "playtest: the route \"%s\" has no goal\n", o.route.c_str());
-            return 2;
-        }
-        for (auto& next : route.Next(o.scene))
-            if (!next.examination.empty() && !Examination(next.examination)) {
-                std::fprintf(stderr, "playtest: there is no examination \"%s\"\n", next.examination.c_str());
-                return 2;
-            }
-    }
+    if (playerPlays && !LoadRoute(o, route, error)) return Refuse(error);
     Playtest::Player player(route, o.patience);
     player.SetMisses(o.misses);
 
     Playtest::Script script;
-    if (!o.script.empty() && !script.Load(o.script, error)) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 2;
-    }
+    if (!o.script.empty() && !script.Load(o.script, error)) return Refuse(error);
     script.SetAccessCode(accessCode);
     // The offscreen surface is made once, as large as the window will grow in this run.
     auto [largestWidth, largestHeight] = script.LargestWindow();
@@ -418,37 +468,13 @@ int main(int argc, char** argv)
     app.largestWidth = largestWidth;
     app.largestHeight = largestHeight;
     Playtest::Trace trace;
-    if (!o.trace.empty() && !trace.Open(o.trace)) {
-        std::fprintf(stderr, "playtest: cannot write %s\n", o.trace.c_str());
-        return 2;
-    }
+    if (!o.trace.empty() && !trace.Open(o.trace)) return Refuse("cannot write " + o.trace);
     if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
 
-    auto now = &Now;
-    int problems = 0, missing = 0;
-    std::string firstProblem;  // the player stops at it: whatever comes after is its echo
+    Problems problems;
     Engine::Log::SetEchoInfo(false);
     Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
-        if (level == Engine::LogLevel::Info) return;
-        // The failing server's answers are what the run provokes: the game reports each and plays on.
-        static constexpr std::string_view provoked[] = {"Load error: HTTP error 500", "failure - AssetBundle is null"};
-        auto isProvoked = [&](std::string_view p) { return text.find(p) != std::string_view::npos; };
-        if (bundles == Bundles::Failing && std::any_of(std::begin(provoked), std::end(provoked), isProvoked)) {
-            trace.Write(now(), "provoked", {{"text", std::string(text)}});
-            return;
-        }
-        // Random touches leave scenes while they still clear, which cuts their fade short; the game
-        // warns of every fade cut short, as it must, and that is no fault of the game's.
-        if (o.monkey > 0 && level == Engine::LogLevel::Warning &&
-            text.find("The current dimming operation is interrupted") != std::string_view::npos) {
-            trace.Write(now(), "fade cut short", {{"text", std::string(text)}});
-            return;
-        }
-        ++problems;
-        static const char* names[] = {"info", "warning", "error", "exception"};
-        if (firstProblem.empty())
-            firstProblem = std::string(names[static_cast<int>(level)]) + " \"" + std::string(text) + "\"";
-        trace.Write(now(), "log", {{"level", names[static_cast<int>(level)]}, {"text", std::string(text)}});
+        problems.Logged(level, text, bundles, o.monkey > 0, trace);
     });
 
     Engine::FrameSpans::Enable(o.spans && !o.trace.empty());
@@ -480,7 +506,7 @@ int main(int argc, char** argv)
         if (currentScene == route.Goal()) ++goalArrivals;
         scenesShown.push_back(currentScene);
         heard.clear();
-        trace.Write(now(), "scene", {{"name", scene.Name()}, {"rss_mib", ResidentMiB()}});
+        trace.Write(Now(), "scene", {{"name", scene.Name()}, {"rss_mib", ResidentMiB()}});
         shotWanted = true;
     };
     Engine::SceneManager::activeSceneChanged.Add(nullptr,
@@ -490,26 +516,23 @@ int main(int argc, char** argv)
         loadedScene = scene.Name();
         if (&Engine::SceneManager::GetActiveScene() == &scene) becameActive(scene);
     });
-    Engine::Resources::missing.Add(nullptr, [&](const std::string& kind, const std::string& name) {
-        ++missing;
-        if (firstProblem.empty()) firstProblem = "missing " + kind + " \"" + name + "\"";
-        trace.Write(now(), "missing", {{"kind", kind}, {"name", name}});
-    });
+    Engine::Resources::missing.Add(
+        nullptr, [&](const std::string& kind, const std::string& name) { problems.Missed(kind, name, trace); });
     int voicesHeard = 0;  // lines of the current language, from the storage the game loaded them into
     Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
         Qel::Localization::LocalizationStorage::Clip clip;
         auto* voices = Qel::LocalizationManager::Storage();
         bool voice = voices && voices->TryGetSoundLang(name, clip);
         if (voice) ++voicesHeard;
-        trace.Write(now(), "sound", {{"name", std::string(name)}, {"voice", voice}});
+        trace.Write(Now(), "sound", {{"name", std::string(name)}, {"voice", voice}});
         // A line not yet heard in this scene means the scene goes on; a repeated one need not.
         if (heard.insert(std::string(name)).second) player.Progress();
     });
     Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
-        trace.Write(now(), "animation", {{"object", object}, {"name", name}});
+        trace.Write(Now(), "animation", {{"object", object}, {"name", name}});
     });
     Engine::Probe::hintShown.Add(nullptr, [&](Engine::Vec3) {
-        trace.Write(now(), "hint");
+        trace.Write(Now(), "hint");
         shotWanted = true;
     });
     bool firstSceneShown = false;
@@ -520,43 +543,14 @@ int main(int argc, char** argv)
         shownScene = scene;
     });
 
-    // The phone's banners as they come and go, where they lie on the screen (0 to 1 from the top left).
     auto* ads = dynamic_cast<Engine::SimulatedAds*>(Engine::Device::Ads());
-    std::vector<Engine::Rect> bannersShown;
-    auto traceBanners = [&] {
-        std::vector<Engine::Rect> shownNow;
-        if (ads)
-            for (auto& banner : ads->ShownBanners()) shownNow.push_back(banner->PixelRect());
-        bool same =
-            shownNow.size() == bannersShown.size() &&
-            std::equal(shownNow.begin(), shownNow.end(), bannersShown.begin(), [](const auto& a, const auto& b) {
-                return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-            });
-        if (same) return;
-        bannersShown = shownNow;
-        auto w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
-        nlohmann::json rects = nlohmann::json::array();
-        for (auto& r : shownNow) rects.push_back({r.x / w, r.y / h, r.width / w, r.height / h});
-        trace.Write(now(), "banner", {{"scene", currentScene}, {"rects", rects}});
-    };
-    // A full-screen advert as it opens: in the trace and in a picture.
-    bool advertOpen = false;
-    auto traceAdvert = [&] {
-        Engine::TestAdCard* card = ads ? ads->ActiveCard() : nullptr;
-        bool open = card && card->IsOpen();
-        if (open && !advertOpen) {
-            trace.Write(now(), "advert", {{"scene", currentScene}, {"label", card->Label()}});
-            shotWanted = true;
-        }
-        advertOpen = open;
-    };
+    AdvertWatch adverts(ads);
 
     Playtest::Monkey monkey(o.seed, o.monkey);
     bool monkeying = o.monkey > 0;
     bool monkeyOver = false;  // its time is up; it still counts as playing until the game has settled
     const float dt = 1.f / static_cast<float>(o.fps);
-    Playtest::FrameTimes updates, draws;
-    double loadMax = 0, textureMax = 0;
+    FrameRecord record;
     float sinceShot = 0;
     long frames = 0;
     bool goal = false;
@@ -638,7 +632,7 @@ int main(int argc, char** argv)
             bool away = !o.scene.empty() && !Qel::SceneLoaderBase::IsActiveSceneNamed(opening);
             bool settled = !loading && shownScene == Engine::SceneManager::GetActiveScene().Name();
             if (away && settled) {
-                trace.Write(now(), "reopen", {{"from", currentScene}});
+                trace.Write(Now(), "reopen", {{"from", currentScene}});
                 phase = Phase::StartingUp;
                 playing = false;
             } else if (monkeyOver && !away && !loading) {
@@ -652,8 +646,7 @@ int main(int argc, char** argv)
             stuck = script.Failure();
             break;
         }
-        traceBanners();
-        traceAdvert();
+        if (adverts.Look(trace, currentScene)) shotWanted = true;
         bool scriptDone = playing && !o.script.empty() && script.Finished();
         bool timeDone = playing && o.seconds > 0 && t - playStart >= o.seconds;
         bool monkeyDone = playing && o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0 && !playerPlays;
@@ -662,8 +655,8 @@ int main(int argc, char** argv)
             break;
         }
         if (playing && playerPlays && !monkeying) {
-            if (!firstProblem.empty()) {
-                stuck = fmt::format(R"(in scene "{}" the game reported a {})", currentScene, firstProblem);
+            if (!problems.first.empty()) {
+                stuck = fmt::format(R"(in scene "{}" the game reported a {})", currentScene, problems.first);
                 break;
             }
             std::string why;
@@ -707,30 +700,7 @@ int main(int argc, char** argv)
         bool draw = o.draw || shootNow;
         Engine::Application::Frame(dt, draw);
         ++frames;
-        auto stats = Engine::Application::LastFrame();
-        updates.Add(stats.updateMs);
-        if (draw) draws.Add(stats.drawMs);
-        if (draw && o.frames) {
-            nlohmann::json frame = {{"scene", currentScene},           {"update_ms", stats.updateMs},
-                                    {"draw_ms", stats.drawMs},         {"calls", stats.drawCalls},
-                                    {"triangles", stats.triangles},    {"pixels", std::lround(stats.pixels)},
-                                    {"texture_mib", stats.textureMiB}, {"load", stats.loadMs > 0}};
-            if (o.spans) {
-                // Where the frame's time went, leaving out what took next to none.
-                nlohmann::json spans = nlohmann::json::object();
-                for (const auto& [name, ms] : Engine::FrameSpans::Current())
-                    if (ms >= 0.02) spans[name] = std::round(ms * 1000) / 1000;
-                frame["spans"] = std::move(spans);
-            }
-            trace.Write(now(), "frame", std::move(frame));
-        }
-        textureMax = std::max(textureMax, stats.textureMiB);
-        loadMax = std::max(loadMax, stats.loadMs);
-        if (stats.loadMs > 0) {
-            auto parts = nlohmann::json::object();
-            for (const auto& [name, ms] : stats.loadParts) parts[name] = std::round(ms * 100) / 100;
-            trace.Write(now(), "load", {{"name", loadedScene}, {"ms", stats.loadMs}, {"parts", parts}});
-        }
+        record.Add(Engine::Application::LastFrame(), draw, o, trace, currentScene, loadedScene);
         if (shootNow) {
             sinceShot = 0;
             shotWanted = false;
@@ -752,19 +722,19 @@ int main(int argc, char** argv)
         Engine::Application::Frame(0, true);
         std::fprintf(stderr, "playtest: the picture is %s\n", picture.string().c_str());
     }
-    bool ok = goal && problems == 0 && missing == 0;
-    trace.Write(now(), "end",
+    bool ok = goal && problems.logged == 0 && problems.missing == 0;
+    trace.Write(Now(), "end",
                 {{"ok", ok},
                  {"frames", frames},
                  {"requests", requests},
                  {"adverts_closed", player.AdvertsClosed()},
-                 {"update_ms_p99", updates.Percentile(0.99)},
-                 {"draw_ms_p99", draws.Percentile(0.99)},
-                 {"load_ms_max", loadMax},
-                 {"texture_mib_max", textureMax},
+                 {"update_ms_p99", record.updates.Percentile(0.99)},
+                 {"draw_ms_p99", record.draws.Percentile(0.99)},
+                 {"load_ms_max", record.loadMax},
+                 {"texture_mib_max", record.textureMax},
                  {"rss_mib", ResidentMiB()}});
     Engine::Application::Stop();
     if (!ok && stuck.empty())
-        std::fprintf(stderr, "playtest: %d problems logged, %d assets missing\n", problems, missing);
+        std::fprintf(stderr, "playtest: %d problems logged, %d assets missing\n", problems.logged, problems.missing);
     return ok ? 0 : 1;
 }
