@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Storage/Folders.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/World/GameObject.h"
 #include "Engine/World/Resources.h"
 #include "Engine/World/SceneManager.h"
+#include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
 #include "Engine/World/World.h"
 
@@ -53,6 +56,17 @@ protected:
         auto file = root / "content" / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
+    }
+    // The main camera as the game's scenes have it, over a screen of 1280x720: at the origin, 10.8
+    // units high, so that the screen runs from x -9.6 to 9.6.
+    static Engine::GameObject& MainCamera()
+    {
+        Engine::Screen::SetSize(1280, 720);
+        auto& camera = Engine::GameObject::Create("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.SetPosition({0, 0, -10});
+        camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+        return camera;
     }
     static void Frames(int n, float dt = 1.f / 60)
     {

@@ -33,11 +33,7 @@ protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Screen::SetSize(1280, 720);
-        auto& camera = Engine::GameObject::Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.SetPosition({0, 0, -10});
-        camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+        auto& camera = MainCamera();
         camera.AddComponent<Engine::Physics2DRaycaster>();
         Engine::GameObject::Create("Pool").SetTag("MainPool");
         progressMark = &Engine::GameObject::Create("Mark").AddComponent<FirstCabinetProgress>();

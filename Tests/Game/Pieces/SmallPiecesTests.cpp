@@ -183,11 +183,7 @@ TEST_F(SmallPiecesTest, TheBucketIsClampedBeforeTheFrameIsDrawn)
 // window then narrows, or it would stand outside the view where no child can reach it.
 TEST_F(SmallPiecesTest, TheDoneButtonKeepsToItsCornerWhenTheWindowChangesItsShape)
 {
-    Engine::Screen::SetSize(1280, 720);
-    auto& camera = Engine::GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.SetPosition({0, 0, -10});
-    camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+    MainCamera();
     auto& button = Engine::GameObject::Create("DoneButton");
     button.SetActive(false);
     auto& alignment = button.AddComponent<Qel::Alignment>();

@@ -25,11 +25,7 @@ protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Screen::SetSize(1280, 720);
-        auto& camera = Engine::GameObject::Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.SetPosition({0, 0, -10});
-        camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+        MainCamera();
         state = &Engine::GameObject::Create("State").AddComponent<Game::MainGameController>();
     }
     void TearDown() override

@@ -42,11 +42,7 @@ protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        Engine::Screen::SetSize(1280, 720);
-        auto& camera = Engine::GameObject::Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.SetPosition({0, 0, -10});
-        camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
+        MainCamera();
         auto& potObject = Engine::GameObject::Create("Teapot");
         potObject.SetPosition({-2, 0, 0});
         potObject.AddComponent<Engine::BoxCollider2D>().size = {2, 2};
