@@ -32,6 +32,17 @@ bool Runs(const Engine::GameObject& o)
     auto* c = o.GetComponent<T>();
     return c && c->Enabled();
 }
+
+// Visits `o` and what is switched on below it, depth first, until `visit` says it is done.
+bool Walk(Engine::GameObject& o, const std::function<bool(Engine::GameObject&)>& visit)
+{
+    if (!o.ActiveInHierarchy()) return false;
+    if (visit(o)) return true;
+    for (auto& child : o.Children())
+        if (Walk(*child, visit)) return true;
+    return false;
+}
+
 }  // namespace
 
 Engine::Vec2 ToScreen(Engine::Vec3 world)
@@ -83,26 +94,12 @@ bool Reaches(Engine::Vec2 at, const Engine::GameObject& target)
 
 void ForEachObject(const std::function<bool(Engine::GameObject&)>& visit)
 {
-    std::function<bool(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return false;
-        if (visit(o)) return true;
-        for (auto& child : o.Children())
-            if (walk(*child)) return true;
-        return false;
-    };
     for (auto* root : Engine::SceneManager::GetActiveScene().RootObjects())
-        if (walk(*root)) return;
+        if (Walk(*root, visit)) return;
 }
 
 void ForEachShownObject(const std::function<bool(Engine::GameObject&)>& visit)
 {
-    std::function<bool(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return false;
-        if (visit(o)) return true;
-        for (auto& child : o.Children())
-            if (walk(*child)) return true;
-        return false;
-    };
     std::vector<Engine::Scene*> scenes;
     for (std::size_t i = 0; i < Engine::SceneManager::SceneCount(); ++i)
         if (auto* scene = Engine::SceneManager::GetSceneAt(i)) scenes.push_back(scene);
@@ -110,7 +107,7 @@ void ForEachShownObject(const std::function<bool(Engine::GameObject&)>& visit)
         scenes.push_back(&Engine::SceneManager::PersistentScene());
     for (auto* scene : scenes)
         for (auto* root : scene->RootObjects())
-            if (walk(*root)) return;
+            if (Walk(*root, visit)) return;
 }
 
 Engine::GameObject* ButtonLabelled(const std::string& label)
