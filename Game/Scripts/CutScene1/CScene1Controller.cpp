@@ -250,6 +250,36 @@ Engine::Routine CScene1Controller::ThoughtClouds()
         if (cloud) Engine::Tween::Scale(*cloud, 0.f, cloudSeconds).SetEase(Engine::Ease::OutSine);
 }
 
+// The three friends run together for their huddle, Wendle turned round; the story goes on
+// when Wendle, who leads, arrives.
+void CScene1Controller::RunToFriends()
+{
+    AudioController::PlaySound("run_toVemmVemm", StreamGroup::FX, 1);
+    CameraTo(2, {-3.14f, -2.1f, -10}, cameraMoveSeconds);
+    struct Runner {
+        Engine::Ref<Engine::GameObject> figure;
+        Engine::Ref<Engine::SkeletonAnimation> skeleton;
+        Engine::Vec3 point;
+    };
+    for (const Runner& r :
+         {Runner{objBlusette, skelBlusette, vecPointBlusette}, Runner{objWendle, skelWendle, vecPointWendle},
+          Runner{objTibbo, skelTibbo, vecPointTibbo}}) {
+        if (!r.figure) continue;
+        Animate(r.skeleton, "run");
+        auto tween = Engine::Tween::Move(*r.figure, r.point, runToFriendsSeconds);
+        auto skeleton = r.skeleton;
+        const bool leads = r.figure == objWendle;
+        tween.OnComplete([this, skeleton, leads] {
+            Animate(skeleton, "idel");
+            if (leads) Story();
+        });
+    }
+    if (objWendle) {
+        auto scale = objWendle->LocalScale();
+        objWendle->SetLocalScale({-std::abs(scale.x), scale.y, scale.z});
+    }
+}
+
 void CScene1Controller::Story()
 {
     Engine::Log::Info("stage = {}", stage);
@@ -367,33 +397,7 @@ void CScene1Controller::Story()
         next(line);
         break;
     }
-    case 13: {
-        playFx("run_toVemmVemm", 1);
-        CameraTo(2, {-3.14f, -2.1f, -10}, cameraMoveSeconds);
-        struct Runner {
-            Engine::Ref<Engine::GameObject> figure;
-            Engine::Ref<Engine::SkeletonAnimation> skeleton;
-            Engine::Vec3 point;
-        };
-        for (const Runner& r :
-             {Runner{objBlusette, skelBlusette, vecPointBlusette}, Runner{objWendle, skelWendle, vecPointWendle},
-              Runner{objTibbo, skelTibbo, vecPointTibbo}}) {
-            if (!r.figure) continue;
-            Animate(r.skeleton, "run");
-            auto tween = Engine::Tween::Move(*r.figure, r.point, runToFriendsSeconds);
-            auto skeleton = r.skeleton;
-            const bool leads = r.figure == objWendle;
-            tween.OnComplete([this, skeleton, leads] {
-                Animate(skeleton, "idel");
-                if (leads) Story();
-            });
-        }
-        if (objWendle) {
-            auto scale = objWendle->LocalScale();
-            objWendle->SetLocalScale({-std::abs(scale.x), scale.y, scale.z});
-        }
-        break;
-    }
+    case 13: RunToFriends(); break;
     case 14:
         Say("vemm_vemm");
         for (auto* friendObject : {objBlusette.Get(), objWendle.Get(), objTibbo.Get()})

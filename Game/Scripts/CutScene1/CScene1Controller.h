@@ -70,6 +70,7 @@ private:
     Engine::Routine Music();
     Engine::Routine AmbulanceArrives();
     Engine::Routine ThoughtClouds();
+    void RunToFriends();
     void OnCompleteAnimation(Engine::TrackEntry& entry);
     void OnLangChange(Languages::Language lang);
 
