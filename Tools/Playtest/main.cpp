@@ -320,6 +320,65 @@ struct Problems {
     }
 };
 
+// What the run sees of the game as it plays: the scene shown, the sounds started, the hints and
+// fades, all in the trace; a new line heard is progress for the player.
+struct GameWatch {
+    std::string currentScene;
+    bool shotWanted = false;               // something new is on the screen: a picture is due
+    int goalArrivals = 0;                  // how often the route's goal scene has become active
+    std::vector<std::string> scenesShown;  // every scene that became active, in order
+    std::string loadedScene;               // the scene built in the current frame, whose load it reports
+    int voicesHeard = 0;                   // lines of the current language, from the storage the game loaded them into
+    bool firstSceneShown = false;
+    std::string shownScene;                    // the scene that faded in last
+    std::set<std::string, std::less<>> heard;  // the clips started in the current scene
+
+    void Listen(const Playtest::Route& route, Playtest::Player& player, Playtest::Trace& trace, Problems& problems)
+    {
+        auto becameActive = [this, &route, &trace](Engine::Scene& scene) {
+            if (scene.Name() == currentScene) return;
+            currentScene = scene.Name();
+            if (currentScene == route.Goal()) ++goalArrivals;
+            scenesShown.push_back(currentScene);
+            heard.clear();
+            trace.Write(Now(), "scene", {{"name", scene.Name()}, {"rss_mib", ResidentMiB()}});
+            shotWanted = true;
+        };
+        Engine::SceneManager::activeSceneChanged.Add(
+            nullptr, [becameActive](Engine::Scene&, Engine::Scene& scene) { becameActive(scene); });
+        Engine::SceneManager::sceneLoaded.Add(nullptr,
+                                              [this, becameActive](Engine::Scene& scene, Engine::LoadSceneMode) {
+                                                  loadedScene = scene.Name();
+                                                  if (&Engine::SceneManager::GetActiveScene() == &scene)
+                                                      becameActive(scene);
+                                              });
+        Engine::Resources::missing.Add(nullptr, [&problems, &trace](const std::string& kind, const std::string& name) {
+            problems.Missed(kind, name, trace);
+        });
+        Engine::AudioEngine::SetClipStartedCallback([this, &player, &trace](std::string_view name) {
+            Qel::Localization::LocalizationStorage::Clip clip;
+            auto* voices = Qel::LocalizationManager::Storage();
+            bool voice = voices && voices->TryGetSoundLang(name, clip);
+            if (voice) ++voicesHeard;
+            trace.Write(Now(), "sound", {{"name", std::string(name)}, {"voice", voice}});
+            // A line not yet heard in this scene means the scene goes on; a repeated one need not.
+            if (heard.insert(std::string(name)).second) player.Progress();
+        });
+        Engine::Probe::animationStarted.Add(nullptr, [&trace](const std::string& object, const std::string& name) {
+            trace.Write(Now(), "animation", {{"object", object}, {"name", name}});
+        });
+        Engine::Probe::hintShown.Add(nullptr, [this, &trace](Engine::Vec3) {
+            trace.Write(Now(), "hint");
+            shotWanted = true;
+        });
+        Engine::Probe::fadedIn.Add(nullptr, [this](const std::string& scene) {
+            shotWanted = true;
+            if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
+            shownScene = scene;
+        });
+    }
+};
+
 // Says why the run cannot start and gives the exit code of words it does not take.
 int Refuse(const std::string& why)
 {
@@ -484,11 +543,8 @@ int main(int argc, char** argv)
     }
 
     int shotNumber = 0;
-    bool shotWanted = false;
-    std::string currentScene;
-    int goalArrivals = 0;                      // how often the route's goal scene has become active
-    std::set<std::string, std::less<>> heard;  // the clips started in the current scene
-    std::vector<std::string> scenesShown;      // every scene that became active, in order
+    GameWatch seen;
+    seen.Listen(route, player, trace, problems);
     auto takeShot = [&](const std::string& file) {
         // A script's picture may go to a folder of its own.
         if (auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
@@ -498,50 +554,8 @@ int main(int argc, char** argv)
     auto nextShotFile = [&] {
         char name[32];
         std::snprintf(name, sizeof name, "%04d-", ++shotNumber);
-        return std::filesystem::path(o.shots) / (name + currentScene + ".png");
+        return std::filesystem::path(o.shots) / (name + seen.currentScene + ".png");
     };
-    auto becameActive = [&](Engine::Scene& scene) {
-        if (scene.Name() == currentScene) return;
-        currentScene = scene.Name();
-        if (currentScene == route.Goal()) ++goalArrivals;
-        scenesShown.push_back(currentScene);
-        heard.clear();
-        trace.Write(Now(), "scene", {{"name", scene.Name()}, {"rss_mib", ResidentMiB()}});
-        shotWanted = true;
-    };
-    Engine::SceneManager::activeSceneChanged.Add(nullptr,
-                                                 [&](Engine::Scene&, Engine::Scene& scene) { becameActive(scene); });
-    std::string loadedScene;  // the scene built in the current frame, whose load the frame reports
-    Engine::SceneManager::sceneLoaded.Add(nullptr, [&](Engine::Scene& scene, Engine::LoadSceneMode) {
-        loadedScene = scene.Name();
-        if (&Engine::SceneManager::GetActiveScene() == &scene) becameActive(scene);
-    });
-    Engine::Resources::missing.Add(
-        nullptr, [&](const std::string& kind, const std::string& name) { problems.Missed(kind, name, trace); });
-    int voicesHeard = 0;  // lines of the current language, from the storage the game loaded them into
-    Engine::AudioEngine::SetClipStartedCallback([&](std::string_view name) {
-        Qel::Localization::LocalizationStorage::Clip clip;
-        auto* voices = Qel::LocalizationManager::Storage();
-        bool voice = voices && voices->TryGetSoundLang(name, clip);
-        if (voice) ++voicesHeard;
-        trace.Write(Now(), "sound", {{"name", std::string(name)}, {"voice", voice}});
-        // A line not yet heard in this scene means the scene goes on; a repeated one need not.
-        if (heard.insert(std::string(name)).second) player.Progress();
-    });
-    Engine::Probe::animationStarted.Add(nullptr, [&](const std::string& object, const std::string& name) {
-        trace.Write(Now(), "animation", {{"object", object}, {"name", name}});
-    });
-    Engine::Probe::hintShown.Add(nullptr, [&](Engine::Vec3) {
-        trace.Write(Now(), "hint");
-        shotWanted = true;
-    });
-    bool firstSceneShown = false;
-    std::string shownScene;  // the scene that faded in last
-    Engine::Probe::fadedIn.Add(nullptr, [&](const std::string& scene) {
-        shotWanted = true;
-        if (scene == Qel::SceneLoaderBase::first_scene()) firstSceneShown = true;
-        shownScene = scene;
-    });
 
     auto* ads = dynamic_cast<Engine::SimulatedAds*>(Engine::Device::Ads());
     AdvertWatch adverts(ads);
@@ -572,11 +586,11 @@ int main(int argc, char** argv)
         std::string active = Engine::SceneManager::GetActiveScene().Name();
         // A goal that is built counts a while after it has faded in, so that its start is played too.
         auto arrived = [&](const std::string& name) {
-            if (name != active || shownScene != active) return false;
+            if (name != active || seen.shownScene != active) return false;
             if (shownAt < 0) shownAt = clock;
             return clock - shownAt >= goalSettleSeconds;
         };
-        if (o.scene.empty()) return goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
+        if (o.scene.empty()) return seen.goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
         std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
         for (const std::string& name : {active, asked}) {
             if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
@@ -599,7 +613,7 @@ int main(int argc, char** argv)
     float playStart = 0;
     for (;;) {
         float t = static_cast<float>(frames) * dt;
-        if (phase == Phase::StartingUp && firstSceneShown && !Qel::SceneLoaderBase::IsLoadingLevel()) {
+        if (phase == Phase::StartingUp && seen.firstSceneShown && !Qel::SceneLoaderBase::IsLoadingLevel()) {
             if (!Engine::SceneManager::SceneExists(opening) || Game::SceneFromName(opening) == Game::Scenes::None) {
                 stuck = "the scene \"" + opening + "\" is not built";
                 break;
@@ -630,9 +644,9 @@ int main(int argc, char** argv)
         if (playing && monkeying) {
             bool loading = Qel::SceneLoaderBase::IsLoadingLevel();
             bool away = !o.scene.empty() && !Qel::SceneLoaderBase::IsActiveSceneNamed(opening);
-            bool settled = !loading && shownScene == Engine::SceneManager::GetActiveScene().Name();
+            bool settled = !loading && seen.shownScene == Engine::SceneManager::GetActiveScene().Name();
             if (away && settled) {
-                trace.Write(Now(), "reopen", {{"from", currentScene}});
+                trace.Write(Now(), "reopen", {{"from", seen.currentScene}});
                 phase = Phase::StartingUp;
                 playing = false;
             } else if (monkeyOver && !away && !loading) {
@@ -646,7 +660,7 @@ int main(int argc, char** argv)
             stuck = script.Failure();
             break;
         }
-        if (adverts.Look(trace, currentScene)) shotWanted = true;
+        if (adverts.Look(trace, seen.currentScene)) seen.shotWanted = true;
         bool scriptDone = playing && !o.script.empty() && script.Finished();
         bool timeDone = playing && o.seconds > 0 && t - playStart >= o.seconds;
         bool monkeyDone = playing && o.monkey > 0 && !monkeying && o.script.empty() && o.seconds <= 0 && !playerPlays;
@@ -656,7 +670,7 @@ int main(int argc, char** argv)
         }
         if (playing && playerPlays && !monkeying) {
             if (!problems.first.empty()) {
-                stuck = fmt::format(R"(in scene "{}" the game reported a {})", currentScene, problems.first);
+                stuck = fmt::format(R"(in scene "{}" the game reported a {})", seen.currentScene, problems.first);
                 break;
             }
             std::string why;
@@ -685,31 +699,31 @@ int main(int argc, char** argv)
             break;
         }
         if (t > o.limit) {
-            stuck = "stuck in scene \"" + currentScene + "\": the time limit ran out";
+            stuck = "stuck in scene \"" + seen.currentScene + "\": the time limit ran out";
             break;
         }
         if (Engine::Application::QuitRequested()) {
             goal = o.seconds <= 0 && o.script.empty() && !playerPlays;
-            if (!goal) stuck = "the game quit in scene \"" + currentScene + "\"";
+            if (!goal) stuck = "the game quit in scene \"" + seen.currentScene + "\"";
             break;
         }
         sinceShot += dt;
         bool periodic = !o.shots.empty() && sinceShot >= 5;
-        bool shootNow = periodic || (shotWanted && !o.shots.empty());
+        bool shootNow = periodic || (seen.shotWanted && !o.shots.empty());
         if (shootNow) takeShot(nextShotFile());
         bool draw = o.draw || shootNow;
         Engine::Application::Frame(dt, draw);
         ++frames;
-        record.Add(Engine::Application::LastFrame(), draw, o, trace, currentScene, loadedScene);
+        record.Add(Engine::Application::LastFrame(), draw, o, trace, seen.currentScene, seen.loadedScene);
         if (shootNow) {
             sinceShot = 0;
-            shotWanted = false;
+            seen.shotWanted = false;
         }
     }
     // Pictures asked for in the last frame are taken by one more.
     Engine::Application::Frame(dt, false);
     int requests = Engine::Network::StartedRequests();
-    std::string deviceFault = DeviceFault(requests, bundles, bundleServer, voicesHeard, scenesShown, trace);
+    std::string deviceFault = DeviceFault(requests, bundles, bundleServer, seen.voicesHeard, seen.scenesShown, trace);
     if (goal && !deviceFault.empty()) {
         goal = false;
         stuck = deviceFault;
@@ -717,7 +731,7 @@ int main(int argc, char** argv)
     if (!stuck.empty()) {
         std::fprintf(stderr, "playtest: %s\n", stuck.c_str());
         // The picture of where it stuck goes with the others, or beside the run without --shots.
-        auto picture = std::filesystem::path(o.shots.empty() ? "." : o.shots) / ("stuck-" + currentScene + ".png");
+        auto picture = std::filesystem::path(o.shots.empty() ? "." : o.shots) / ("stuck-" + seen.currentScene + ".png");
         takeShot(picture.string());
         Engine::Application::Frame(0, true);
         std::fprintf(stderr, "playtest: the picture is %s\n", picture.string().c_str());
