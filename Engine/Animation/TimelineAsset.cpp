@@ -1,9 +1,7 @@
 #include "Engine/Animation/TimelineAsset.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "Engine/Core/Log.h"
 #include "Engine/World/FieldCodec.h"

@@ -1,7 +1,6 @@
 #include "Engine/World/SceneBuilder.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <unordered_map>
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "Engine/Device/DeviceSettings.h"
 #include "Framework/AssetBundles/BundlesSettingsData.h"

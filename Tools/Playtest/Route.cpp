@@ -2,7 +2,6 @@
 #include "TextFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace Playtest {

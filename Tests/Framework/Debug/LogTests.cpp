@@ -1,5 +1,4 @@
 #include <stdexcept>
-#include <variant>
 
 #include "Engine/Interface/RectTransform.h"
 #include "Engine/Interface/Toggle.h"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include <climits>
+#include <cstdint>
 
 #include "Engine/World/GameObject.h"
 #include "Engine/World/RunStatic.h"

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "../../Engine/Input/MouseEvents.h"
