@@ -28,6 +28,7 @@
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/UI/WarningPanel.h"
 #include "FrameworkFixture.h"
+#include "LoopbackServer.h"
 #include "TestCertificate.h"
 #include "TestZip.h"
 
@@ -40,15 +41,15 @@ namespace {
 // the alternative server has every name. It counts the requests per path.
 class BundleServer {
 public:
-    BundleServer(const std::string& certificate, const std::string& key) : server(certificate.c_str(), key.c_str())
+    BundleServer(const std::string& certificate, const std::string& key) : https(certificate, key)
     {
         auto zip = Engine::Testing::MakeZip({{"voice.txt", "hello"}});
         good.assign(zip.begin(), zip.end());
-        server.Get(R"(/alt/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+        https.routes.Get(R"(/alt/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             Count("alt/" + std::string(request.matches[1]));
             response.set_content(good, "application/zip");
         });
-        server.Get(R"(/b/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+        https.routes.Get(R"(/b/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             std::string name = request.matches[1];
             Count(name);
             if (name == "good.bundle") return response.set_content(good, "application/zip");
@@ -79,27 +80,16 @@ public:
                 return response.set_content("down", "text/plain");
             }
             if (name == "stall.bundle") {
-                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                while (!https.Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 return;
             }
             response.status = 404;
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        https.Listen();
     }
-    ~BundleServer()
-    {
-        stopping = true;
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& name) const
-    {
-        return "https://127.0.0.1:" + std::to_string(port) + "/b/" + name;
-    }
-    std::string Root() const { return "https://127.0.0.1:" + std::to_string(port) + "/b/"; }
-    std::string AlternativeRoot() const { return "https://127.0.0.1:" + std::to_string(port) + "/alt/"; }
+    std::string Url(const std::string& name) const { return https.Origin() + "/b/" + name; }
+    std::string Root() const { return https.Origin() + "/b/"; }
+    std::string AlternativeRoot() const { return https.Origin() + "/alt/"; }
     int Requests(const std::string& name)
     {
         std::lock_guard lock(mutex);
@@ -128,12 +118,9 @@ private:
 
     std::string manifest;
     std::string redirectTo;
-    httplib::SSLServer server;
-    int port = 0;
-    std::thread thread;
     std::mutex mutex;
     std::map<std::string, int> requests;
-    std::atomic<bool> stopping{false};
+    Engine::Testing::LoopbackServer https;  // last, so that it stops before the rest goes
 };
 
 }  // namespace

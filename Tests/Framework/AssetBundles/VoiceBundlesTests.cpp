@@ -1,11 +1,6 @@
 // The voice bundles the sound bake packs: served over HTTPS on loopback, they download with the
 // versions of their manifest, and load from the cache once the server is gone.
 
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +23,7 @@
 #include "Framework/Localization/LocalizationStorage.h"
 #include "Framework/Startup/QelSettings.h"
 #include "FrameworkFixture.h"
+#include "LoopbackServer.h"
 #include "TestCertificate.h"
 
 using Qel::AssetBundles::LoadAssetBundle;
@@ -46,11 +42,10 @@ protected:
         std::filesystem::create_directories(root / "tls");
         auto certificate = Engine::Testing::MakeTestCertificate((root / "tls").string(), "127.0.0.1");
         Engine::Network::SetExtraCaFile(certificate.certificateFile);
-        server = std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
-        server->set_mount_point("/", served.string());
-        port = server->bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server = std::make_unique<Engine::Testing::LoopbackServer>(certificate.certificateFile, certificate.keyFile);
+        server->routes.set_mount_point("/", served.string());
+        server->Listen();
+        port = server->Port();
         Engine::BundleCache::ClearAll();
         std::string error;
         ASSERT_TRUE(Engine::Device::Init("phone", Engine::DeviceSettings{}, error)) << error;
@@ -63,13 +58,7 @@ protected:
         Engine::Network::Reset();
         FrameworkTest::TearDown();
     }
-    void StopServer()
-    {
-        if (!server) return;
-        server->stop();
-        thread.join();
-        server.reset();
-    }
+    void StopServer() { server.reset(); }
     std::string Url(const std::string& name) const
     {
         return "https://127.0.0.1:" + std::to_string(port) + "/AndroidBundles/" + name;
@@ -92,8 +81,7 @@ protected:
     }
 
     std::filesystem::path served;
-    std::unique_ptr<httplib::SSLServer> server;
-    std::thread thread;
+    std::unique_ptr<Engine::Testing::LoopbackServer> server;
     int port = 0;
 };
 

@@ -1,8 +1,3 @@
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -17,6 +12,7 @@
 #include "Framework/Startup/QelSettings.h"
 #include "Framework/Startup/QelSettingsData.h"
 #include "FrameworkFixture.h"
+#include "LoopbackServer.h"
 #include "TestCertificate.h"
 
 using Languages::Language;
@@ -30,10 +26,10 @@ namespace {
 // Serves text tables under /tables/ over HTTPS on the loopback interface and counts the requests.
 class TableServer {
 public:
-    TableServer(const std::string& certificate, const std::string& key) : server(certificate.c_str(), key.c_str())
+    TableServer(const std::string& certificate, const std::string& key) : https(certificate, key)
     {
-        server.set_keep_alive_max_count(1);
-        server.Get(R"(/tables/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+        https.routes.set_keep_alive_max_count(1);
+        https.routes.Get(R"(/tables/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             ++requests;
             std::string name = request.matches[1];
             if (name == "Textenglish.json")
@@ -44,7 +40,7 @@ public:
                 return response.set_content("down", "text/plain");
             }
             if (name == "Textitalian.json") {
-                while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                while (!https.Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 return;
             }
             if (name == "Textspanish.json") {
@@ -58,26 +54,14 @@ public:
             }
             response.status = 404;
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // Stopping a server that has not begun to listen would wait for ever.
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        https.Listen();
     }
-    ~TableServer()
-    {
-        stopping = true;
-        server.stop();
-        thread.join();
-    }
-    std::string Root() const { return "https://127.0.0.1:" + std::to_string(port) + "/tables/Text"; }
+    std::string Root() const { return https.Origin() + "/tables/Text"; }
 
     std::atomic<int> requests{0};
 
 private:
-    std::atomic<bool> stopping{false};
-    httplib::SSLServer server;
-    int port = 0;
-    std::thread thread;
+    Engine::Testing::LoopbackServer https;  // last, so that it stops before the rest goes
 };
 
 }  // namespace
