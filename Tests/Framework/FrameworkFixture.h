@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Resources.h"
+#include "Engine/World/Scene.h"
 #include "Engine/World/SceneManager.h"
 #include "Engine/World/Screen.h"
 #include "Engine/World/Time.h"
@@ -67,6 +69,17 @@ protected:
         camera.SetPosition({0, 0, -10});
         camera.AddComponent<Engine::Camera>().orthographicSize = 5.4f;
         return camera;
+    }
+    // An object of the active scene by its path from a root object ("Canvas/VariantsPanel").
+    static Engine::GameObject& Object(const std::string& path)
+    {
+        auto slash = path.find('/');
+        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
+            if (object->Name() == path.substr(0, slash)) {
+                if (slash == std::string::npos) return *object;
+                if (auto* found = object->Find(path.substr(slash + 1))) return *found;
+            }
+        throw std::runtime_error("no object " + path);
     }
     static void Frames(int n, float dt = 1.f / 60)
     {

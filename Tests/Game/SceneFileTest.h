@@ -43,16 +43,6 @@ protected:
             if (auto* controller = object->GetComponent<Controller>()) return controller;
         return nullptr;
     }
-    static Engine::GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* object : Engine::SceneManager::GetActiveScene().RootObjects())
-            if (object->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *object;
-                if (auto* found = object->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
-    }
     template <class T>
     static T& Part(const std::string& path)
     {

@@ -49,16 +49,6 @@ protected:
         fs::create_directories(to.parent_path());
         fs::copy_file(fs::path(ACORN_CONTENT_DIR) / "Sounds" / "MultiLanguage" / "English" / (standIn + ".ogg"), to);
     }
-    static GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* rootObject : SceneManager::GetActiveScene().RootObjects())
-            if (rootObject->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *rootObject;
-                if (auto* found = rootObject->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
-    }
     static SkeletonAnimation& Figure(const std::string& path)
     {
         return *Object(path).GetComponent<SkeletonAnimation>();

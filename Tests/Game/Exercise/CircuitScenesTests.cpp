@@ -67,16 +67,6 @@ protected:
     {
         return fs::path(ACORN_CONTENT_DIR) / "Sounds" / "MultiLanguage" / "English" / (name + ".ogg");
     }
-    static GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* rootObject : SceneManager::GetActiveScene().RootObjects())
-            if (rootObject->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *rootObject;
-                if (auto* found = rootObject->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
-    }
     // Steps until a scene change is asked for, or the seconds run out.
     static void UntilSwitch(float seconds)
     {

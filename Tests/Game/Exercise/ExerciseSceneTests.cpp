@@ -84,16 +84,6 @@ protected:
         ASSERT_EQ(SceneManager::GetActiveScene().Name(), scene);
         Frames(2);
     }
-    static GameObject& Object(const std::string& path)
-    {
-        auto slash = path.find('/');
-        for (auto* rootObject : SceneManager::GetActiveScene().RootObjects())
-            if (rootObject->Name() == path.substr(0, slash)) {
-                if (slash == std::string::npos) return *rootObject;
-                if (auto* found = rootObject->Find(path.substr(slash + 1))) return *found;
-            }
-        throw std::runtime_error("no object " + path);
-    }
     template <class T>
     static T& Get(const std::string& path)
     {
