@@ -378,6 +378,56 @@ struct GameWatch {
     }
 };
 
+// Whether the run has reached its goal. A route ends in its goal scene; a scene played alone in the
+// scene it leads to, once that is shown or, while it is not built, asked for.
+class GoalJudge {
+public:
+    GoalJudge(const Playtest::Route& route, std::string scene) : route_(route), scene_(std::move(scene)) {}
+
+    // At `clock` seconds of play; `why` says when the run went somewhere else.
+    bool Reached(const GameWatch& seen, float clock, std::string& why)
+    {
+        std::string active = Engine::SceneManager::GetActiveScene().Name();
+        // A goal that is built counts a while after it has faded in, so that its start is played too.
+        auto arrived = [&](const std::string& name) {
+            if (name != active || seen.shownScene != active) return false;
+            if (shownAt_ < 0) shownAt_ = clock;
+            return clock - shownAt_ >= settleSeconds;
+        };
+        if (scene_.empty()) return seen.goalArrivals >= route_.GoalArrivals() && arrived(route_.Goal());
+        std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
+        for (const std::string& name : {active, asked}) {
+            if (name.empty() || name == scene_ || Game::SceneFromName(name) == Game::Scenes::None) continue;
+            if (route_.IsVia(name)) continue;
+            if (name == asked && Engine::SceneManager::SceneExists(name)) continue;  // judged once it is active
+            if (LeadsTo(name)) return name != active || arrived(name);
+            why = "the scene \"" + scene_ + "\" led to \"" + name + "\"";
+            return false;
+        }
+        return false;
+    }
+    // The next round of a route: its goal must be reached and settle again.
+    void NewRound() { shownAt_ = -1; }
+
+private:
+    static constexpr float settleSeconds = 2;
+
+    bool LeadsTo(const std::string& name) const
+    {
+        const auto& next = route_.Next(scene_);
+        if (next.empty()) return name != Game::SceneName(Game::Scenes::MainMenu);
+        auto* state = Game::MainGameController::Instance();
+        return std::any_of(next.begin(), next.end(), [&](const Playtest::NextScene& n) {
+            if (n.scene != name) return false;
+            return n.examination.empty() || (state && state->HasExamination(*Examination(n.examination)));
+        });
+    }
+
+    const Playtest::Route& route_;
+    std::string scene_;
+    float shownAt_ = -1;  // when the goal scene had faded in
+};
+
 // Says why the run cannot start and gives the exit code of words it does not take.
 int Refuse(const std::string& why)
 {
@@ -568,39 +618,7 @@ int main(int argc, char** argv)
     long frames = 0;
     bool goal = false;
     std::string stuck;  // why the run failed, when it did
-    // A route ends in its goal scene; a scene played alone in the scene it leads to, once that is
-    // shown or, while it is not built, asked for. `why` says when the run went somewhere else.
-    auto leadsTo = [&](const std::string& name) {
-        const auto& next = route.Next(o.scene);
-        if (next.empty()) return name != Game::SceneName(Game::Scenes::MainMenu);
-        auto* state = Game::MainGameController::Instance();
-        return std::any_of(next.begin(), next.end(), [&](const Playtest::NextScene& n) {
-            if (n.scene != name) return false;
-            return n.examination.empty() || (state && state->HasExamination(*Examination(n.examination)));
-        });
-    };
-    constexpr float goalSettleSeconds = 2;
-    float clock = 0, shownAt = -1;
-    auto GoalReached = [&](std::string& why) {
-        std::string active = Engine::SceneManager::GetActiveScene().Name();
-        // A goal that is built counts a while after it has faded in, so that its start is played too.
-        auto arrived = [&](const std::string& name) {
-            if (name != active || seen.shownScene != active) return false;
-            if (shownAt < 0) shownAt = clock;
-            return clock - shownAt >= goalSettleSeconds;
-        };
-        if (o.scene.empty()) return seen.goalArrivals >= route.GoalArrivals() && arrived(route.Goal());
-        std::string asked = Qel::SceneLoaderBase::IsLoadingLevel() ? Qel::SceneLoaderBase::GetTargetSceneName() : "";
-        for (const std::string& name : {active, asked}) {
-            if (name.empty() || name == o.scene || Game::SceneFromName(name) == Game::Scenes::None) continue;
-            if (route.IsVia(name)) continue;
-            if (name == asked && Engine::SceneManager::SceneExists(name)) continue;  // judged once it is active
-            if (leadsTo(name)) return name != active || arrived(name);
-            why = "the scene \"" + o.scene + "\" led to \"" + name + "\"";
-            return false;
-        }
-        return false;
-    };
+    GoalJudge goalJudge(route, o.scene);
 
     // With --scene the game first starts up as usual; the scene is opened once the first scene has
     // settled, and the script, the seconds and the player count from the moment it is active.
@@ -673,12 +691,11 @@ int main(int argc, char** argv)
                 break;
             }
             std::string why;
-            clock = t;
-            if (GoalReached(why)) {
+            if (goalJudge.Reached(seen, t, why)) {
                 if (!o.shots.empty()) takeShot(nextShotFile());
                 if (--roundsLeft > 0) {
                     phase = Phase::StartingUp;
-                    shownAt = -1;
+                    goalJudge.NewRound();
                 } else {
                     goal = true;
                     break;
