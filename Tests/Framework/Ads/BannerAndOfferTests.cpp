@@ -8,7 +8,6 @@
 #include "Tests/Framework/Ads/AdsFixture.h"
 
 using Ads::AdsManager;
-using Engine::AdKind;
 using Engine::BannerPosition;
 using Qel::OfferReply;
 

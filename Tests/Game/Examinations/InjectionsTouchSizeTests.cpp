@@ -27,7 +27,6 @@
 #include "Tests/Game/SceneFileTest.h"
 
 using namespace Game;
-using Engine::GameObject;
 
 namespace {
 

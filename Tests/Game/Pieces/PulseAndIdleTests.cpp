@@ -18,7 +18,6 @@
 namespace {
 
 using Engine::GameObject;
-using Engine::Vec3;
 using Game::CharacterAnimationsController;
 using Game::PulsePauseManager;
 

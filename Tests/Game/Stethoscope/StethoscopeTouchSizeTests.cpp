@@ -32,7 +32,6 @@
 #include "Tests/Game/SceneFileTest.h"
 
 using namespace Game;
-using Engine::GameObject;
 using Z = StethoscopeZones;
 
 namespace {
