@@ -163,6 +163,10 @@ RUN_LOOP = 2 * RUN_REACH / RUN_STANCE
 # The hip's height on the track, where the stance leg meets the ground a little bent at touch-down.
 RUN_HIP = math.sqrt((0.97 * sum(RUN_LEG)) ** 2 - RUN_REACH**2)
 RUN_KEYS = 24
+# The shoe reaches this far in front of the shin's end and this far behind it (make_cast's shoe),
+# so that a shoe tipped with the leg stands on its toe or its heel, never through the ground.
+RUN_TOE = 0.46 * RUN_LEG_GROWTH[1]
+RUN_HEEL = 0.28 * RUN_LEG_GROWTH[1]
 
 
 def long_thighs(m):
@@ -194,7 +198,7 @@ def run_along(d, lift, bounce, lean, arms, joy):
     m = Motion(d)
     s = RUN_STANCE
     flight = 0.5 - s  # of the loop, between one foot's push-off and the other's touch-down
-    sink = 0.35 * bounce
+    sink = 0.12 * bounce
 
     def hip_y(p):
         w = p % 0.5
@@ -220,8 +224,11 @@ def run_along(d, lift, bounce, lean, arms, joy):
         for t, p in zip(times, phase):
             q = (p + shift) % 1.0
             fx, fy = foot(q)
+            # The shoe turns with the leg: tipped forward it rocks onto its toe, back onto its heel.
+            tip = math.radians(gym_motions.angle_of((fx, fy - hip_y(p))))
+            rock = RUN_TOE * math.sin(tip) if tip > 0 else RUN_HEEL * math.sin(-tip)
             # The knee goes forward of the line from hip to foot, as a runner's does.
-            up, low = gym_motions.reach((0, hip_y(p)), (fx, fy), RUN_LEG, -1)
+            up, low = gym_motions.reach((0, hip_y(p)), (fx, max(fy, rock)), RUN_LEG, -1)
             thigh.append((t, up))
             shin.append((t, low))
         m.rot(f"thigh_{leg}", gym_motions.unwrapped(thigh), "linear")
