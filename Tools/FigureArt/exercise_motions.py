@@ -149,8 +149,9 @@ def ball_dismount(d, hop):
 
 
 # Running along the track. Hollin's legs are short for a runner, so on the track they grow,
-# cartoon-fashion, by RUN_LEG_GROWTH (the thigh uniformly, the shin and shoe with it) in every motion
-# of the scene, from the first frame, and he stands that much taller there. A loop is two strides:
+# cartoon-fashion, by RUN_LEG_GROWTH (each part uniformly, so nothing shears; the shoe, on the
+# shin, grows less than the thigh) in every motion of the scene, from the first frame, and he stands
+# that much taller there. A loop is two strides:
 # each foot is on the ground for a share RUN_STANCE of the loop, sweeping back from RUN_REACH in
 # front of the hip to RUN_REACH behind it at an even pace, and between the two stances he is off the
 # ground for a moment. The scene carries him RUN_LOOP a loop (its `TrackRun`'s loopDistance, in his
