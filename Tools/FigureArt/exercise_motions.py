@@ -148,47 +148,103 @@ def ball_dismount(d, hop):
     return m
 
 
-# Running along the track: each foot is on the ground for half a loop, its leg straight and
-# sweeping from STRIDE degrees forward to STRIDE back at an even pace, so one loop pushes the ground
-# back by twice 2 * HIP_Y * sin(STRIDE). The scene carries Hollin that far each loop (its `TrackRun`
-# has loopDistance = 4 * HIP_Y * sin(STRIDE)), so his feet never slide.
-STRIDE = 22
-RUN_KEYS = 16
+# Running along the track. Hollin's legs are short for a runner, so on the track they grow,
+# cartoon-fashion, by RUN_LEG_GROWTH (each part uniformly, so nothing shears; the shoe, on the
+# shin, grows less than the thigh) in every motion of the scene, from the first frame, and he stands
+# that much taller there. A loop is two strides:
+# each foot is on the ground for a share RUN_STANCE of the loop, sweeping back from RUN_REACH in
+# front of the hip to RUN_REACH behind it at an even pace, and between the two stances he is off the
+# ground for a moment. The scene carries him RUN_LOOP a loop (its `TrackRun`'s loopDistance, in his
+# own units), the distance the two stances push the ground back, so his feet never slide.
+RUN_LEG_GROWTH = (1.55, 1.15)  # thigh, shin
+RUN_LEG = (gym_motions.LEG[0] * RUN_LEG_GROWTH[0], gym_motions.LEG[1] * RUN_LEG_GROWTH[1])
+RUN_STANCE = 0.38
+RUN_REACH = 0.46
+RUN_LOOP = 2 * RUN_REACH / RUN_STANCE
+# The hip's height on the track, where the stance leg meets the ground a little bent at touch-down.
+RUN_HIP = math.sqrt((0.97 * sum(RUN_LEG)) ** 2 - RUN_REACH**2)
+RUN_KEYS = 24
+# The shoe reaches this far in front of the shin's end and this far behind it (make_cast's shoe),
+# so that a shoe tipped with the leg stands on its toe or its heel, never through the ground.
+RUN_TOE = 0.46 * RUN_LEG_GROWTH[1]
+RUN_HEEL = 0.28 * RUN_LEG_GROWTH[1]
 
 
-def run_along(d, knee, lean, arms, joy):
-    """Running along the track: the foot on the ground sweeps back under the hip while the other
-    knee comes up and reaches forward for the next step; the hip rides as high as the straight leg
-    holds it. Quicker bands are shorter loops with higher knees, a deeper lean and a bigger arm swing."""
+def long_thighs(m):
+    thigh, shin = RUN_LEG_GROWTH
+    for side in ("f", "b"):
+        m.scale(f"thigh_{side}", [(0, (thigh, thigh)), (m.duration, (thigh, thigh))])
+        # The shin grows with its thigh; this takes it back to its own growth.
+        m.scale(f"shin_{side}", [(0, (shin / thigh, shin / thigh)), (m.duration, (shin / thigh, shin / thigh))])
+    return m
+
+
+def on_long_legs(m):
+    """The track's longer legs on a motion written for the rig's own, the hip raised to match."""
+    long_thighs(m)
+    rise = sum(RUN_LEG) - gym_motions.HIP_Y
+    hip = m.bones.setdefault("hip", {})
+    if "translate" not in hip:
+        m.move("hip", [(0, (0, 0)), (m.duration, (0, 0))])
+    for k in hip["translate"]:
+        k["y"] = round(k["y"] + rise, 3)
+    return m
+
+
+def run_along(d, lift, bounce, lean, arms, joy):
+    """Running along the track: the foot on the ground sweeps back under the hip, which sinks a
+    little over it and springs up as it pushes off; the other foot kicks up behind and its knee
+    drives forward to reach for the next step. Quicker bands are shorter loops with a higher knee and
+    heel, a higher bound, a deeper lean and a bigger arm swing."""
     m = Motion(d)
-    hip = gym_motions.HIP_Y
+    s = RUN_STANCE
+    flight = 0.5 - s  # of the loop, between one foot's push-off and the other's touch-down
+    sink = 0.12 * bounce
 
-    def thigh(p):
-        if p < 0.5:
-            return -STRIDE + 2 * STRIDE * p / 0.5
-        u = (p - 0.5) / 0.5
-        if u < 0.6:
-            return STRIDE + (-knee - STRIDE) * (1 - math.cos(math.pi * u / 0.6)) / 2
-        return -knee + (knee - STRIDE) * (1 - math.cos(math.pi * (u - 0.6) / 0.4)) / 2
+    def hip_y(p):
+        w = p % 0.5
+        if w < s:
+            return RUN_HIP - sink * math.sin(math.pi * w / s)
+        return RUN_HIP + bounce * math.sin(math.pi * (w - s) / flight)
 
-    def shin(p):
-        return 0 if p < 0.5 else knee * 1.3 * math.sin(math.pi * (p - 0.5) / 0.5)
+    def foot(p):
+        if p < s:
+            return (-RUN_REACH + 2 * RUN_REACH * p / s, 0.0)
+        u = (p - s) / (1 - s)
+        # Up behind and forward under the knee: the foot leaves the ground and meets it again going
+        # back at the ground's speed, so that it neither scuffs off nor lands sliding.
+        r, v = RUN_REACH, 2 * RUN_REACH / s * (1 - s)
+        x = r * (4 * u**3 - 6 * u**2 + 1) + v * (2 * u**3 - 3 * u**2 + u)
+        y = lift * math.sin(math.pi * u) ** 0.6 * (1.2 - 0.4 * u)
+        return (x, y)
 
     times = [d * i / RUN_KEYS for i in range(RUN_KEYS + 1)]
     phase = [i / RUN_KEYS % 1.0 for i in range(RUN_KEYS + 1)]
     for leg, shift in (("f", 0.0), ("b", 0.5)):
-        ps = [(p + shift) % 1.0 for p in phase]
-        m.rot(f"thigh_{leg}", [(t, round(thigh(p), 2)) for t, p in zip(times, ps)], "linear")
-        m.rot(f"shin_{leg}", [(t, round(shin(p), 2)) for t, p in zip(times, ps)], "linear")
-    standing = [thigh(p) if p < 0.5 else thigh((p + 0.5) % 1.0) for p in phase]
-    m.move("hip", [(t, (0, round(hip * (math.cos(math.radians(a)) - 1), 4))) for t, a in zip(times, standing)],
-           "linear")
+        thigh, shin = [], []
+        for t, p in zip(times, phase):
+            q = (p + shift) % 1.0
+            fx, fy = foot(q)
+            # The shoe turns with the leg: tipped forward it rocks onto its toe, back onto its heel.
+            tip = math.radians(gym_motions.angle_of((fx, fy - hip_y(p))))
+            rock = RUN_TOE * math.sin(tip) if tip > 0 else RUN_HEEL * math.sin(-tip)
+            # The knee goes forward of the line from hip to foot, as a runner's does.
+            up, low = gym_motions.reach((0, hip_y(p)), (fx, max(fy, rock)), RUN_LEG, -1)
+            thigh.append((t, up))
+            shin.append((t, low))
+        m.rot(f"thigh_{leg}", gym_motions.unwrapped(thigh), "linear")
+        m.rot(f"shin_{leg}", gym_motions.unwrapped(shin), "linear")
+    long_thighs(m)
+    m.move("hip", [(t, (0, round(hip_y(p) - gym_motions.HIP_Y, 4))) for t, p in zip(times, phase)], "linear")
     h = d / 2
-    m.rot("body", [(0, -lean), (h * 0.5, -lean - 2), (h, -lean), (h * 1.5, -lean - 2), (d, -lean)])
+    # The body dips forward as the hip sinks over the stance foot, and lifts in flight.
+    m.rot("body", [(0, -lean), (h * s, -lean - 3), (h, -lean), (h * (1 + s), -lean - 3), (d, -lean)])
+    m.rot("head", [(0, 2), (h * s, 5), (h, 2), (h * (1 + s), 5), (d, 2)])
     m.rot("arm_f", [(t, round(arms * math.cos(2 * math.pi * p), 2)) for t, p in zip(times, phase)], "linear")
     m.rot("arm_b", [(t, round(-arms * math.cos(2 * math.pi * p), 2)) for t, p in zip(times, phase)], "linear")
-    m.rot("forearm_f", [(0, -60), (h, -80), (d, -60)], EASE)
-    m.rot("forearm_b", [(0, -80), (h, -60), (d, -80)], EASE)
+    m.rot("forearm_f", [(0, -60), (h, -85), (d, -60)], EASE)
+    m.rot("forearm_b", [(0, -85), (h, -60), (d, -85)], EASE)
+    # Ears and tail lag the bound: down as he lands, up after the push.
     m.rot("ear_f", [(0, 6), (h * 0.6, -10), (h, 6), (h * 1.6, -10), (d, 6)])
     m.rot("ear_b", [(0, -5), (h * 0.62, 9), (h, -5), (h * 1.62, 9), (d, -5)])
     m.rot("tail", [(0, 8), (h, -10), (d, 8)], EASE)
@@ -200,7 +256,7 @@ def run_start(d=0.6):
     """Ready, steady: a crouch forward with the arms bent, then the first push."""
     m = Motion(d)
     m.rot("body", [(0, 0), (0.3, -14), (d, -8)], EASE)
-    m.move("hip", [(0, (0, 0)), (0.3, (0, -0.1)), (d, (0, 0.02))], EASE)
+    m.move("hip", [(0, (0, 0)), (0.3, (0, -0.12)), (d, (0, 0.02))], EASE)
     m.rot("thigh_f", [(0, 0), (0.3, -20), (d, -30)], EASE)
     m.rot("shin_f", [(0, 0), (0.3, 24), (d, 40)], EASE)
     m.rot("thigh_b", [(0, 0), (0.3, 10), (d, 0)], EASE)
@@ -209,7 +265,7 @@ def run_start(d=0.6):
     m.rot("forearm_f", [(0, -6), (0.3, -70), (d, -70)])
     m.rot("forearm_b", [(0, 6), (0.3, -70), (d, -70)])
     m.face(brows="joy", mouth="joy")
-    return m
+    return on_long_legs(m)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -418,13 +474,13 @@ def library():
         "ball_bounce_4": ball_bounce(0.42, 0.36),
         "ball_off_hop": ball_dismount(0.7, 0.3),
         "ball_off_slide": ball_dismount(0.8, 0.1),
-        "track_idle": stand(),
+        "track_idle": on_long_legs(stand()),
         "track_start": run_start(),
-        "track_run_1": run_along(0.7, 30, 4, 16, False),
-        "track_run_2": run_along(0.58, 40, 6, 24, False),
-        "track_run_3": run_along(0.48, 50, 8, 32, True),
-        "track_run_4": run_along(0.4, 58, 10, 40, True),
-        "track_run_5": run_along(0.34, 66, 12, 48, True),
+        "track_run_1": run_along(0.7, 0.36, 0.06, 5, 20, False),
+        "track_run_2": run_along(0.58, 0.46, 0.08, 7, 28, False),
+        "track_run_3": run_along(0.48, 0.56, 0.1, 9, 36, True),
+        "track_run_4": run_along(0.4, 0.64, 0.12, 11, 44, True),
+        "track_run_5": run_along(0.34, 0.72, 0.14, 13, 52, True),
     }
     aliases = {
         "skakalka_1": "rope_idle", "skakalka_3": "rope_jump", "skakalka_5": "rope_done",

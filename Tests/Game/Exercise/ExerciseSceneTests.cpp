@@ -279,31 +279,35 @@ TEST_F(ExerciseSceneTest, OnTheTrackHeRunsAlongTheStraightOnAStillStandingFootAn
     ASSERT_EQ(figure.CurrentName(), "racetrack_2_run");
     EXPECT_GT(std::abs(body.Position().x - start), 0.5f) << "he runs along, not on the spot";
 
-    // The lower foot is the one on the ground: while it stays the lower one it does not slide.
+    // A foot at the ground's height is on it, and while it stays there it does not slide; between
+    // the strides both feet are off the ground for a moment, as a runner's are.
     auto feet = [&] { return std::pair{LimbEnd(figure, "shin_f", 0.56f), LimbEnd(figure, "shin_b", 0.56f)}; };
+    float ground = body.Position().y;
+    auto down = [&](const Vec3& foot) { return foot.y - ground < 0.03f; };
     auto [lastFront, lastBack] = feet();
-    bool lastFrontDown = lastFront.y < lastBack.y;
     float travelled = 0, slid = 0;
     float heading = run.Heading();
-    int turns = 0;
+    int turns = 0, inFlight = 0;
     for (int i = 0; i < 150; ++i) {
         float x = body.Position().x;
         step();
         travelled += std::abs(body.Position().x - x);
         auto [front, back] = feet();
-        bool frontDown = front.y < back.y;
-        if (frontDown == lastFrontDown && run.Heading() == heading)
-            slid = std::max(slid, std::abs(frontDown ? front.x - lastFront.x : back.x - lastBack.x));
+        if (run.Heading() == heading) {
+            if (down(front) && down(lastFront)) slid = std::max(slid, std::abs(front.x - lastFront.x));
+            if (down(back) && down(lastBack)) slid = std::max(slid, std::abs(back.x - lastBack.x));
+        }
+        if (!down(front) && !down(back)) ++inFlight;
         if (run.Heading() != heading) ++turns;
         heading = run.Heading();
         lastFront = front;
         lastBack = back;
-        lastFrontDown = frontDown;
         EXPECT_GE(body.LocalPosition().x, run.ends.x - 1e-4f);
         EXPECT_LE(body.LocalPosition().x, run.ends.y + 1e-4f);
     }
     EXPECT_GT(travelled, 3.5f) << "about two units a second at a jog";
     EXPECT_LT(slid, 0.012f) << "the foot on the ground stays where it stands";
+    EXPECT_GT(inFlight, 4) << "he bounds off the ground between strides";
     EXPECT_GE(turns, 1) << "he turns round at the end of the straight";
 }
 

@@ -48,7 +48,8 @@ void FirstCabinetCardController::Reflect(Engine::Schema<FirstCabinetCardControll
         .Field("doneButtonPos", &Self::doneButtonPos)
         .Field("closeUpFrame", &Self::closeUpFrame)
         .Field("closeUpMaxSize", &Self::closeUpMaxSize)
-        .Field("closeUpNarrowFrame", &Self::closeUpNarrowFrame);
+        .Field("closeUpNarrowFrame", &Self::closeUpNarrowFrame)
+        .Field("closeUpHeight", &Self::closeUpHeight);
 }
 
 void FirstCabinetCardController::OnEnable()
@@ -95,25 +96,34 @@ void FirstCabinetCardController::ZoomCamera(float size, std::function<void()> th
         return;
     }
     auto at = camera->gameObject().Position();
-    at.x = size < startCameraSize ? CloseUp().x : 0;
+    bool closeUp = size < startCameraSize;
+    at.x = closeUp ? CloseUp().x : 0;
+    at.y = closeUp ? CloseUpY(size) : 0;
     auto zoom = CameraZoom::Move(nullptr, at, size, cameraSeconds).SetLink(gameObject());
     if (then) zoom.OnComplete(std::move(then));
 }
 
 Engine::Vec2 FirstCabinetCardController::CloseUp() const
 {
+    // Never so close that the patient's feet or a lifted card leave the view.
+    float tall = std::max((closeUpHeight.y - closeUpHeight.x) / 2, zoomedCameraSize);
     auto* camera = Engine::Camera::Main();
     float aspect = camera ? camera->View().Aspect() : 0;
     float span = closeUpFrame.y - closeUpFrame.x;
     float middle = (closeUpFrame.x + closeUpFrame.y) / 2;
-    if (span <= 0 || aspect <= 0) return {0, zoomedCameraSize};
+    if (span <= 0 || aspect <= 0) return {0, tall};
     float fit = span / (2 * aspect);
-    if (fit <= zoomedCameraSize) return {middle, zoomedCameraSize};
+    if (fit <= tall) return {middle, tall};
     if (fit <= closeUpMaxSize) return {middle, fit};
     float narrow = closeUpNarrowFrame.y - closeUpNarrowFrame.x;
-    if (narrow <= 0) return {0, zoomedCameraSize};
-    float narrowFit = std::clamp(narrow / (2 * aspect), zoomedCameraSize, std::max(closeUpMaxSize, zoomedCameraSize));
+    if (narrow <= 0) return {0, tall};
+    float narrowFit = std::clamp(narrow / (2 * aspect), tall, std::max(closeUpMaxSize, tall));
     return {(closeUpNarrowFrame.x + closeUpNarrowFrame.y) / 2, narrowFit};
+}
+
+float FirstCabinetCardController::CloseUpY(float size) const
+{
+    return closeUpHeight.y > closeUpHeight.x ? closeUpHeight.x + size : 0;
 }
 
 void FirstCabinetCardController::Hint(const Engine::Ref<Engine::GameObject>& point, Engine::Vec3 offset)

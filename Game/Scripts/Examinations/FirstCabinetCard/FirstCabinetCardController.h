@@ -46,6 +46,9 @@ public:
     // Narrower still, the close-up leaves the patient out and keeps this span in view instead, from
     // the box's near side to the doctor's far ear, so that he is not cut in half either.
     Engine::Vec2 closeUpNarrowFrame{0, 0};
+    // The span of y, from the floor under the patient's feet to the top of a card lifted from the
+    // box, that the close-up keeps in view at every screen shape: its camera stands on that floor.
+    Engine::Vec2 closeUpHeight{0, 0};
 
     static void Reflect(Engine::Schema<FirstCabinetCardController>& s);
 
@@ -72,6 +75,8 @@ private:
     void ZoomCamera(float size, std::function<void()> then);
     // Where the close-up on the box looks, and how wide: x and the camera's size.
     Engine::Vec2 CloseUp() const;
+    // The close-up's camera height for its size: the view's lower edge on the floor.
+    float CloseUpY(float size) const;
     void Shine(std::size_t button);
 
     bool onBorderHint = false;
