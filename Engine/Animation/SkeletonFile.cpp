@@ -446,6 +446,148 @@ void ReadAliases(const Node* node, std::vector<std::shared_ptr<const SkeletonMot
     }
 }
 
+// The bones, root first, each below a parent written above it.
+void ReadBones(const Node& bones, SkeletonData& data)
+{
+    Expect(bones, Node::Type::Array, "'bones'");
+    if (bones.items.empty()) Fail(bones.line, "a figure has at least one bone");
+    for (const Node& item : bones.items) {
+        Fields bone(item, "a bone", {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
+        BoneData b;
+        b.name = bone.RequireText("name");
+        b.index = static_cast<int>(data.bones.size());
+        if (data.FindBone(b.name) >= 0) Fail(item.line, fmt::format("bone '{}' is written twice", b.name));
+        std::string parent = bone.Text("parent", "");
+        if (!parent.empty()) {
+            b.parent = data.FindBone(parent);
+            if (b.parent < 0)
+                Fail(bone.Get("parent")->line, fmt::format("bone '{}' names parent '{}', which is not a bone written "
+                                                           "above it",
+                                                           b.name, parent));
+        } else if (!data.bones.empty()) {
+            Fail(item.line, fmt::format("bone '{}' has no parent; only the first bone is the root", b.name));
+        }
+        b.x = bone.Number("x", 0);
+        b.y = bone.Number("y", 0);
+        b.rotation = bone.Number("rotation", 0);
+        b.scaleX = bone.Number("scaleX", 1);
+        b.scaleY = bone.Number("scaleY", 1);
+        b.length = bone.Number("length", 0);
+        data.bones.push_back(std::move(b));
+        data.IndexNames();
+    }
+}
+
+// The slots, back to front, each on a bone.
+void ReadSlots(const Node& slots, SkeletonData& data)
+{
+    Expect(slots, Node::Type::Array, "'slots'");
+    for (const Node& item : slots.items) {
+        Fields slot(item, "a slot", {"name", "bone", "attachment", "color"});
+        SlotData s;
+        s.name = slot.RequireText("name");
+        s.index = static_cast<int>(data.slots.size());
+        if (data.FindSlot(s.name) >= 0) Fail(item.line, fmt::format("slot '{}' is written twice", s.name));
+        std::string bone = slot.RequireText("bone");
+        s.bone = data.FindBone(bone);
+        if (s.bone < 0)
+            Fail(slot.Get("bone")->line, fmt::format("slot '{}' is on bone '{}', which does not exist", s.name, bone));
+        s.attachment = slot.Text("attachment", "");
+        s.color = ColorField(slot, "color");
+        data.slots.push_back(std::move(s));
+        data.IndexNames();
+    }
+}
+
+// The skins (what "default" names goes to the default skin), each slot's attachments by name.
+void ReadSkins(const Node& skins, SkeletonData& data)
+{
+    Expect(skins, Node::Type::Object, "'skins'");
+    for (const auto& [skinName, skinNode] : skins.members) {
+        SkeletonSkin* skin = &data.skins.front();
+        if (skinName != "default") {
+            if (data.FindSkin(skinName)) Fail(skinNode.line, fmt::format("skin '{}' is written twice", skinName));
+            skin = &data.skins.emplace_back(SkeletonSkin{skinName, {}});
+        }
+        skin->attachments.resize(data.slots.size());
+        Expect(skinNode, Node::Type::Object, fmt::format("skin '{}'", skinName));
+        for (const auto& [slotName, attachments] : skinNode.members) {
+            int slot = data.FindSlot(slotName);
+            if (slot < 0)
+                Fail(attachments.line,
+                     fmt::format("skin '{}' dresses slot '{}', which does not exist", skinName, slotName));
+            Expect(attachments, Node::Type::Object, fmt::format("slot '{}' of skin '{}'", slotName, skinName));
+            for (const auto& [attachmentName, value] : attachments.members) {
+                Fields a(value, fmt::format("attachment '{}'", attachmentName),
+                         {"sprite", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"});
+                RegionAttachment region;
+                region.name = attachmentName;
+                region.sprite = a.Text("sprite", attachmentName);
+                region.x = a.Number("x", 0);
+                region.y = a.Number("y", 0);
+                region.rotation = a.Number("rotation", 0);
+                region.scaleX = a.Number("scaleX", 1);
+                region.scaleY = a.Number("scaleY", 1);
+                region.width = a.Number("width", 0);
+                region.height = a.Number("height", 0);
+                // Neither size means the picture's own size, placed by its pivot (see Content).
+                bool sized = a.Get("width") || a.Get("height");
+                if (sized && (region.width <= 0 || region.height <= 0))
+                    Fail(value.line, fmt::format("attachment '{}' needs a width and a height", attachmentName));
+                region.spriteSized = !sized;
+                region.color = ColorField(a, "color");
+                region.ComputeCorners();
+                if (!skin->attachments[slot].emplace(attachmentName, std::move(region)).second)
+                    Fail(value.line, fmt::format("attachment '{}' is written twice", attachmentName));
+            }
+        }
+    }
+}
+
+// Each slot's setup attachment is in some skin.
+void CheckSetupAttachments(const Node& slots, const SkeletonData& data)
+{
+    for (size_t i = 0; i < data.slots.size(); ++i) {
+        const SlotData& slot = data.slots[i];
+        if (slot.attachment.empty()) continue;
+        bool found = std::any_of(data.skins.begin(), data.skins.end(), [&](const SkeletonSkin& skin) {
+            return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
+        });
+        if (!found)
+            Fail(slots.items[i].line,
+                 fmt::format("slot '{}' shows attachment '{}', which no skin has", slot.name, slot.attachment));
+    }
+}
+
+// The motion libraries the figure names, by the resolver.
+void ReadLibraries(const Node& libraries, const SkeletonFile::LibraryResolver& resolver, SkeletonData& data)
+{
+    Expect(libraries, Node::Type::Array, "'libraries'");
+    for (const Node& item : libraries.items) {
+        const std::string& name = Expect(item, Node::Type::String, "a library name").text;
+        std::string error;
+        auto library = resolver ? resolver(name, &error) : nullptr;
+        if (!library)
+            Fail(item.line,
+                 fmt::format("motion library '{}' cannot be read{}{}", name, error.empty() ? "" : ": ", error));
+        if (!data.AddLibrary(*library, &error)) throw FileError{-1, error};
+    }
+}
+
+// The cross-fade times of pairs of motions, which must all exist by now.
+void ReadMixes(const Node& mixes, SkeletonData& data)
+{
+    Expect(mixes, Node::Type::Array, "'mixes'");
+    for (const Node& item : mixes.items) {
+        Fields mix(item, "a mix", {"from", "to", "duration"});
+        std::string from = mix.RequireText("from"), to = mix.RequireText("to");
+        for (const std::string* name : {&from, &to})
+            if (!data.FindMotion(*name))
+                Fail(item.line, fmt::format("mix names animation '{}', which does not exist", *name));
+        data.SetMix(from, to, mix.Number("duration", data.defaultMix));
+    }
+}
+
 std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, const std::string& file,
                                            const SkeletonFile::LibraryResolver& resolver)
 {
@@ -456,144 +598,28 @@ std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, const std::string& 
     data->name = fields.RequireText("skeleton");
     data->defaultMix = fields.Number("defaultMix", data->defaultMix);
 
-    const Node& bones = Expect(fields.Require("bones"), Node::Type::Array, "'bones'");
-    if (bones.items.empty()) Fail(bones.line, "a figure has at least one bone");
-    for (const Node& item : bones.items) {
-        Fields bone(item, "a bone", {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
-        BoneData b;
-        b.name = bone.RequireText("name");
-        b.index = static_cast<int>(data->bones.size());
-        if (data->FindBone(b.name) >= 0) Fail(item.line, fmt::format("bone '{}' is written twice", b.name));
-        std::string parent = bone.Text("parent", "");
-        if (!parent.empty()) {
-            b.parent = data->FindBone(parent);
-            if (b.parent < 0)
-                Fail(bone.Get("parent")->line, fmt::format("bone '{}' names parent '{}', which is not a bone written "
-                                                           "above it",
-                                                           b.name, parent));
-        } else if (!data->bones.empty()) {
-            Fail(item.line, fmt::format("bone '{}' has no parent; only the first bone is the root", b.name));
-        }
-        b.x = bone.Number("x", 0);
-        b.y = bone.Number("y", 0);
-        b.rotation = bone.Number("rotation", 0);
-        b.scaleX = bone.Number("scaleX", 1);
-        b.scaleY = bone.Number("scaleY", 1);
-        b.length = bone.Number("length", 0);
-        data->bones.push_back(std::move(b));
-        data->IndexNames();
-    }
+    ReadBones(fields.Require("bones"), *data);
 
-    if (const Node* slots = fields.Get("slots")) {
-        Expect(*slots, Node::Type::Array, "'slots'");
-        for (const Node& item : slots->items) {
-            Fields slot(item, "a slot", {"name", "bone", "attachment", "color"});
-            SlotData s;
-            s.name = slot.RequireText("name");
-            s.index = static_cast<int>(data->slots.size());
-            if (data->FindSlot(s.name) >= 0) Fail(item.line, fmt::format("slot '{}' is written twice", s.name));
-            std::string bone = slot.RequireText("bone");
-            s.bone = data->FindBone(bone);
-            if (s.bone < 0)
-                Fail(slot.Get("bone")->line,
-                     fmt::format("slot '{}' is on bone '{}', which does not exist", s.name, bone));
-            s.attachment = slot.Text("attachment", "");
-            s.color = ColorField(slot, "color");
-            data->slots.push_back(std::move(s));
-            data->IndexNames();
-        }
-    }
+    const Node* slots = fields.Get("slots");
+    if (slots) ReadSlots(*slots, *data);
 
     data->skins.push_back({"default", {}});
-    std::vector<int> skinLines{fields.Line()};
-    if (const Node* skins = fields.Get("skins")) {
-        Expect(*skins, Node::Type::Object, "'skins'");
-        for (const auto& [skinName, skinNode] : skins->members) {
-            SkeletonSkin* skin = &data->skins.front();
-            if (skinName != "default") {
-                if (data->FindSkin(skinName)) Fail(skinNode.line, fmt::format("skin '{}' is written twice", skinName));
-                skin = &data->skins.emplace_back(SkeletonSkin{skinName, {}});
-            }
-            skin->attachments.resize(data->slots.size());
-            Expect(skinNode, Node::Type::Object, fmt::format("skin '{}'", skinName));
-            for (const auto& [slotName, attachments] : skinNode.members) {
-                int slot = data->FindSlot(slotName);
-                if (slot < 0)
-                    Fail(attachments.line,
-                         fmt::format("skin '{}' dresses slot '{}', which does not exist", skinName, slotName));
-                Expect(attachments, Node::Type::Object, fmt::format("slot '{}' of skin '{}'", slotName, skinName));
-                for (const auto& [attachmentName, value] : attachments.members) {
-                    Fields a(value, fmt::format("attachment '{}'", attachmentName),
-                             {"sprite", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"});
-                    RegionAttachment region;
-                    region.name = attachmentName;
-                    region.sprite = a.Text("sprite", attachmentName);
-                    region.x = a.Number("x", 0);
-                    region.y = a.Number("y", 0);
-                    region.rotation = a.Number("rotation", 0);
-                    region.scaleX = a.Number("scaleX", 1);
-                    region.scaleY = a.Number("scaleY", 1);
-                    region.width = a.Number("width", 0);
-                    region.height = a.Number("height", 0);
-                    // Neither size means the picture's own size, placed by its pivot (see Content).
-                    bool sized = a.Get("width") || a.Get("height");
-                    if (sized && (region.width <= 0 || region.height <= 0))
-                        Fail(value.line, fmt::format("attachment '{}' needs a width and a height", attachmentName));
-                    region.spriteSized = !sized;
-                    region.color = ColorField(a, "color");
-                    region.ComputeCorners();
-                    if (!skin->attachments[slot].emplace(attachmentName, std::move(region)).second)
-                        Fail(value.line, fmt::format("attachment '{}' is written twice", attachmentName));
-                }
-            }
-        }
-    }
+    if (const Node* skins = fields.Get("skins")) ReadSkins(*skins, *data);
     data->skins.front().attachments.resize(data->slots.size());
-    if (const Node* slots = fields.Get("slots"))
-        for (size_t i = 0; i < data->slots.size(); ++i) {
-            const SlotData& slot = data->slots[i];
-            if (slot.attachment.empty()) continue;
-            bool found = std::any_of(data->skins.begin(), data->skins.end(), [&](const SkeletonSkin& skin) {
-                return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
-            });
-            if (!found)
-                Fail(slots->items[i].line,
-                     fmt::format("slot '{}' shows attachment '{}', which no skin has", slot.name, slot.attachment));
-        }
+    if (slots) CheckSetupAttachments(*slots, *data);
 
     std::vector<std::shared_ptr<const SkeletonMotion>> own;
     ReadMotions(fields.Get("animations"), own);
     ReadAliases(fields.Get("aliases"), own);
 
     // Libraries first, so that a figure's own motion of the same name takes the library's place.
-    if (const Node* libraries = fields.Get("libraries")) {
-        Expect(*libraries, Node::Type::Array, "'libraries'");
-        for (const Node& item : libraries->items) {
-            const std::string& name = Expect(item, Node::Type::String, "a library name").text;
-            std::string error;
-            auto library = resolver ? resolver(name, &error) : nullptr;
-            if (!library)
-                Fail(item.line,
-                     fmt::format("motion library '{}' cannot be read{}{}", name, error.empty() ? "" : ": ", error));
-            if (!data->AddLibrary(*library, &error)) throw FileError{-1, error};
-        }
-    }
+    if (const Node* libraries = fields.Get("libraries")) ReadLibraries(*libraries, resolver, *data);
     for (auto& motion : own) {
         std::string error;
         if (!data->AddMotion(motion, file, &error)) throw FileError{-1, error};
     }
 
-    if (const Node* mixes = fields.Get("mixes")) {
-        Expect(*mixes, Node::Type::Array, "'mixes'");
-        for (const Node& item : mixes->items) {
-            Fields mix(item, "a mix", {"from", "to", "duration"});
-            std::string from = mix.RequireText("from"), to = mix.RequireText("to");
-            for (const std::string* name : {&from, &to})
-                if (!data->FindMotion(*name))
-                    Fail(item.line, fmt::format("mix names animation '{}', which does not exist", *name));
-            data->SetMix(from, to, mix.Number("duration", data->defaultMix));
-        }
-    }
+    if (const Node* mixes = fields.Get("mixes")) ReadMixes(*mixes, *data);
     return data;
 }
 
