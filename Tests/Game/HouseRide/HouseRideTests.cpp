@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -20,6 +18,7 @@
 #include "Game/Scripts/CustomSettings/SceneLoader.h"
 #include "Game/Scripts/CustomSettings/Scenes.h"
 #include "Game/Scripts/State/MainGameController.h"
+#include "Tests/Game/GameRunFixture.h"
 
 namespace {
 
@@ -27,28 +26,16 @@ constexpr float frame = 1.f / 60;
 // Two seconds' wait, then eleven kinds five seconds apart; the next cycle begins two seconds on.
 constexpr float cycleSeconds = 2 + 11 * 5;
 
-class HouseRideTest : public ::testing::Test {
+class HouseRideTest : public GameRunTest {
 protected:
+    HouseRideTest() : GameRunTest("house-ride") {}
     void SetUp() override
     {
-        const char* base = std::getenv("ACORN_TEST_HOME");
-        home = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-               ("house-ride-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home);
-        Engine::ApplicationOptions options;
-        options.offscreen = true;
-        options.realAudio = false;
-        options.home = home;
-        options.contentRoots = {ACORN_ASSET_DIR, ACORN_CONTENT_DIR};
-        std::string error;
-        ASSERT_TRUE(Engine::Application::Start(options, error)) << error;
+        GameRunTest::SetUp();
+        StartGame();
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 60 * 30 && !Game::MainGameController::Instance(); ++i) Play(frame);
         ASSERT_TRUE(Game::MainGameController::Instance());
-    }
-    void TearDown() override
-    {
-        Engine::Application::Stop();
-        std::filesystem::remove_all(home);
     }
     static void Play(float seconds)
     {
@@ -68,8 +55,6 @@ protected:
         for (auto* root : Engine::SceneManager::PersistentScene().RootObjects()) count(*root);
         return n;
     }
-
-    std::filesystem::path home;
 };
 
 TEST_F(HouseRideTest, AfterTheFirstCycleOfThreeTheObjectCountStaysFlat)

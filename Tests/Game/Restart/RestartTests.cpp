@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "Engine/Animation/SkeletonAnimation.h"
@@ -19,36 +17,21 @@
 #include "Game/Scripts/CustomSettings/Scenes.h"
 #include "Game/Scripts/Interface/PanelsShowController.h"
 #include "Game/Scripts/State/MainGameController.h"
+#include "Tests/Game/GameRunFixture.h"
 
 namespace {
 
 using Game::MainGameController;
 using Languages::Language;
 
-class RestartTest : public ::testing::Test {
+class RestartTest : public GameRunTest {
 protected:
-    void SetUp() override
-    {
-        const char* base = std::getenv("ACORN_TEST_HOME");
-        home = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-               ("restart-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home);
-    }
-    void TearDown() override
-    {
-        Engine::Application::Stop();
-        std::filesystem::remove_all(home);
-    }
+    RestartTest() : GameRunTest("restart") {}
     // Starts the game as the player does and plays on until the menu is up.
     void StartToTheMenu()
     {
-        Engine::ApplicationOptions options;
-        options.offscreen = true;
-        options.realAudio = false;
-        options.home = home;
-        options.contentRoots = {ACORN_ASSET_DIR, ACORN_CONTENT_DIR};
-        std::string error;
-        ASSERT_TRUE(Engine::Application::Start(options, error)) << error;
+        StartGame();
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 60 * 30 && !InMenu(); ++i) Engine::Application::Frame(1.f / 60, false);
         ASSERT_TRUE(InMenu());
         // A moment in the menu, for its start to run.
@@ -72,8 +55,6 @@ protected:
         auto* skeleton = cart ? cart->GetComponent<Engine::SkeletonAnimation>() : nullptr;
         return skeleton ? skeleton->GetSkeleton().SkinName() : "no cart named " + std::string(cartObject);
     }
-
-    std::filesystem::path home;
 };
 
 TEST_F(RestartTest, TheNextPatientAndTheLanguageSurviveClosingTheGame)
