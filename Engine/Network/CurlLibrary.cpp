@@ -1,7 +1,7 @@
 #include "Engine/Network/CurlLibrary.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Network/SharedLibrary.h"
+#include "Engine/Core/SharedLibrary.h"
 
 namespace Engine::NetworkDetail {
 namespace {

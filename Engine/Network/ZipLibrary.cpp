@@ -1,6 +1,6 @@
 #include "Engine/Network/ZipLibrary.h"
 
-#include "Engine/Network/SharedLibrary.h"
+#include "Engine/Core/SharedLibrary.h"
 
 namespace Engine::NetworkDetail {
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
-// A library opened when it is first needed rather than linked, and its functions found by name.
-// Only the network area's own sources include this.
+// A library opened when it is first needed rather than linked, and its functions found by name:
+// for libraries that a run may never need, whose mapping (and that of what they bring) would cost
+// memory from the start.
 
 #include "Engine/Core/Log.h"
 
 #include <dlfcn.h>
 
-namespace Engine::NetworkDetail {
+namespace Engine {
 
 // Null, with the reason logged, when the library cannot be opened. It stays open for the rest of
 // the run: what it made may outlive any one use.
@@ -25,4 +26,4 @@ bool FindFunction(void* library, const char* name, Function*& function, const ch
     return function != nullptr;
 }
 
-}  // namespace Engine::NetworkDetail
+}  // namespace Engine
