@@ -71,6 +71,16 @@ bool SoundCardLikely()
     return std::filesystem::exists(folder + "/pulse/native", error);
 }
 
+// The sound library, when it first starts, tries every output it knows of and so opens their
+// libraries. The JACK server's client brings a database library with it (2.4 MiB resident in all)
+// for an output that a game for the home does not play to: leave it out, unless whoever starts the
+// game chose the outputs. Set before the library's first call, which reads it once.
+void LeaveOutUnusedOutputs()
+{
+    static const bool once = [] { return setenv("ALSOFT_DRIVERS", "-jack", 0) == 0; }();
+    (void)once;
+}
+
 ALCcontext* OpenDevice(EngineState& s)
 {
     s.device = alcOpenDevice(nullptr);
@@ -140,6 +150,7 @@ bool AudioEngine::Init(AudioMode mode)
 {
     if (IsRunning()) Shutdown();
     EngineState& s = State();
+    LeaveOutUnusedOutputs();
     ALCcontext* context = nullptr;
     if (mode == AudioMode::SoundCard) {
         if (SoundCardLikely()) context = OpenDevice(s);

@@ -1,7 +1,6 @@
 #include "Engine/Graphics/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,9 +10,48 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/ColorByte.h"
+#include "Engine/Core/SharedLibrary.h"
 #include "Engine/Graphics/PngReader.h"
 
 namespace Engine {
+namespace {
+
+// The picture library, for what is not a PNG read by PngReader (JPEG pictures sent from outside)
+// and for writing pictures. It is opened when first needed rather than linked: it brings the
+// decoders of half a dozen formats that the game's own pages never need.
+struct ImageLibrary {
+    SDL_Surface* (*load)(const char* file);
+    SDL_Surface* (*loadRW)(SDL_RWops* source, int freeSource);
+    int (*isPNG)(SDL_RWops* source);
+    int (*isJPG)(SDL_RWops* source);
+    int (*savePNG)(SDL_Surface* surface, const char* file);
+    int (*savePNGRW)(SDL_Surface* surface, SDL_RWops* destination, int freeDestination);
+    int (*saveJPGRW)(SDL_Surface* surface, SDL_RWops* destination, int freeDestination, int quality);
+};
+
+const ImageLibrary* OpenImageLibrary()
+{
+    constexpr const char* what = "picture library";
+    void* library = OpenSharedLibrary("libSDL2_image-2.0.so.0", what);
+    if (!library) return nullptr;
+    static ImageLibrary image;
+    auto find = [&](const char* name, auto*& function) { return FindFunction(library, name, function, what); };
+    const bool found = find("IMG_Load", image.load) && find("IMG_Load_RW", image.loadRW) &&
+                       find("IMG_isPNG", image.isPNG) && find("IMG_isJPG", image.isJPG) &&
+                       find("IMG_SavePNG", image.savePNG) && find("IMG_SavePNG_RW", image.savePNGRW) &&
+                       find("IMG_SaveJPG_RW", image.saveJPGRW);
+    return found ? &image : nullptr;
+}
+
+// Null, with the reason in `error`, when the library cannot be opened.
+const ImageLibrary* Img(std::string* error)
+{
+    static const ImageLibrary* const library = OpenImageLibrary();
+    if (!library && error) *error = "the picture library cannot be opened";
+    return library;
+}
+
+}  // namespace
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), data_(static_cast<std::size_t>(width_) * height_ * 4, 0)
@@ -88,9 +126,11 @@ struct VectorStream {
 Image Image::Load(const std::filesystem::path& file, std::string* error)
 {
     if (PngReader::IsPng(file)) return PngReader::Read(file, false, error);
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const ImageLibrary* img = Img(error);
+    if (!img) return {};
+    SDL_Surface* loaded = img->load(file.c_str());
     if (!loaded) {
-        if (error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());
+        if (error) *error = fmt::format("{}: {}", file.string(), SDL_GetError());
         return {};
     }
     return FromSurface(loaded, file.string(), error);
@@ -102,21 +142,23 @@ Image Image::Decode(std::span<const std::uint8_t> bytes, std::string* error)
         if (error) *error = "no image bytes";
         return {};
     }
+    const ImageLibrary* img = Img(error);
+    if (!img) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX)));
     if (!rw) {
         if (error) *error = SDL_GetError();
         return {};
     }
     // Only the two formats pictures are sent in; anything else is refused before a decoder sees it.
-    bool known = IMG_isPNG(rw) || IMG_isJPG(rw);
+    bool known = img->isPNG(rw) || img->isJPG(rw);
     if (!known) {
         SDL_RWclose(rw);
         if (error) *error = "the bytes are neither PNG nor JPEG";
         return {};
     }
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = img->loadRW(rw, 1);
     if (!loaded) {
-        if (error) *error = fmt::format("image in memory: {}", IMG_GetError());
+        if (error) *error = fmt::format("image in memory: {}", SDL_GetError());
         return {};
     }
     return FromSurface(loaded, "image in memory", error);
@@ -139,6 +181,8 @@ std::vector<std::uint8_t> Image::Encode(bool jpeg, int quality, std::string* err
         if (error) *error = "the image is empty";
         return out;
     }
+    const ImageLibrary* img = Img(error);
+    if (!img) return out;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data_.data()), width_, height_,
                                                               32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     VectorStream stream{out};
@@ -148,10 +192,10 @@ std::vector<std::uint8_t> Image::Encode(bool jpeg, int quality, std::string* err
         if (surface) SDL_FreeSurface(surface);
         return out;
     }
-    int result = jpeg ? IMG_SaveJPG_RW(surface, rw, 1, quality) : IMG_SavePNG_RW(surface, rw, 1);
+    int result = jpeg ? img->saveJPGRW(surface, rw, 1, quality) : img->savePNGRW(surface, rw, 1);
     SDL_FreeSurface(surface);
     if (result != 0) {
-        if (error) *error = IMG_GetError();
+        if (error) *error = SDL_GetError();
         out.clear();
     }
     return out;
@@ -159,14 +203,16 @@ std::vector<std::uint8_t> Image::Encode(bool jpeg, int quality, std::string* err
 
 bool Image::SavePng(const std::filesystem::path& file, std::string* error) const
 {
+    const ImageLibrary* img = Img(error);
+    if (!img) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data_.data()), width_, height_,
                                                               32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok && error) *error = fmt::format("{}: {}", file.string(), IMG_GetError());
+    bool ok = img->savePNG(surface, file.c_str()) == 0;
+    if (!ok && error) *error = fmt::format("{}: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

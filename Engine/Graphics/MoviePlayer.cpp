@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <ogg/ogg.h>
-#include <theora/theoradec.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/TextureMemory.h"
+#include "Engine/Graphics/TheoraLibrary.h"
 
 namespace Engine {
 
@@ -19,6 +19,8 @@ struct MoviePlayer::State {
     ogg_sync_state sync{};
     ogg_stream_state stream{};
     bool streamOpen = false;
+    // Set when a movie is opened: the decoder's library, which made `info` and `comment`.
+    const TheoraLibrary* theora = nullptr;
     th_info info{};
     th_comment comment{};
     th_setup_info* setup = nullptr;
@@ -36,22 +38,19 @@ struct MoviePlayer::State {
     Color background{0, 0, 0, 1};
     MoviePlayer::Scaling scaling = MoviePlayer::Scaling::Fit;
 
-    State()
-    {
-        ogg_sync_init(&sync);
-        th_info_init(&info);
-        th_comment_init(&comment);
-    }
+    State() { ogg_sync_init(&sync); }
     ~State()
     {
         if (texture && textureOwner && Renderer::Current() && Renderer::Current()->Handle() == textureOwner) {
             SDL_DestroyTexture(texture);
             TextureMemory::Remove(textureBytes);
         }
-        if (decoder) th_decode_free(decoder);
-        if (setup) th_setup_free(setup);
-        th_comment_clear(&comment);
-        th_info_clear(&info);
+        if (theora) {
+            if (decoder) theora->decodeFree(decoder);
+            if (setup) theora->setupFree(setup);
+            theora->commentClear(&comment);
+            theora->infoClear(&info);
+        }
         if (streamOpen) ogg_stream_clear(&stream);
         ogg_sync_clear(&sync);
     }
@@ -115,18 +114,22 @@ bool MoviePlayer::Open(const std::filesystem::path& file)
     s.path = file;
     s.file.open(file, std::ios::binary);
     if (!s.file) return s.Fail("the file is missing");
+    s.theora = Theora();
+    if (!s.theora) return s.Fail("the movie decoder cannot be opened");
+    s.theora->infoInit(&s.info);
+    s.theora->commentInit(&s.comment);
     ogg_packet packet;
     int headers = 0;
     while (headers < 3) {
         if (!s.NextPacket(packet)) return s.Fail("it is not an Ogg Theora file");
-        int result = th_decode_headerin(&s.info, &s.comment, &s.setup, &packet);
+        int result = s.theora->decodeHeaderin(&s.info, &s.comment, &s.setup, &packet);
         if (result < 0) return s.Fail("its Theora headers are damaged");
         if (result == 0) break;  // a data packet: headers ended early
         ++headers;
     }
     if (headers < 3) return s.Fail("its Theora headers are incomplete");
     if (s.info.pixel_fmt != TH_PF_420) return s.Fail("only 4:2:0 movies are played");
-    s.decoder = th_decode_alloc(&s.info, s.setup);
+    s.decoder = s.theora->decodeAlloc(&s.info, s.setup);
     if (!s.decoder) return s.Fail("the decoder would not start");
     s.done = false;
     return true;
@@ -146,9 +149,9 @@ void MoviePlayer::Update(float seconds)
             return;
         }
         ogg_int64_t granule = 0;
-        int result = th_decode_packetin(s.decoder, &packet, &granule);
+        int result = s.theora->decodePacketin(s.decoder, &packet, &granule);
         if (result == 0) {
-            th_decode_ycbcr_out(s.decoder, s.frame);
+            s.theora->decodeYcbcrOut(s.decoder, s.frame);
             s.frameReady = true;
         } else if (result != TH_DUPFRAME) {
             s.Fail("a frame is damaged");

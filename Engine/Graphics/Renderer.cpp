@@ -156,6 +156,14 @@ std::unique_ptr<Renderer> Renderer::Create(Display& display, std::string* error)
     }
     std::unique_ptr<Renderer> self(new Renderer());
     self->renderer_ = renderer;
+    // Without it, plain colours are drawn untextured, which looks the same.
+    if (SDL_Texture* white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        const Uint32 texel = 0xffffffff;
+        SDL_UpdateTexture(white, nullptr, &texel, 4);
+        SDL_SetTextureScaleMode(white, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(white, Premultiplied());
+        self->white_ = white;
+    }
     current = self.get();
     return self;
 }
@@ -164,6 +172,7 @@ Renderer::~Renderer()
 {
     for (SDL_Texture* t : targets_)
         if (t) SDL_DestroyTexture(t);
+    if (white_) SDL_DestroyTexture(white_);
     SDL_DestroyRenderer(renderer_);
     Texture::ForgetHandles();
     if (current == this) current = nullptr;
@@ -265,9 +274,12 @@ struct Renderer::Pass {
 
     const DrawList::Item& Item(std::size_t i) const { return list.items_[order[i]]; }
 
+    // Plain colours (no texture) sample the middle of the renderer's white texel.
     void Append(Renderer& renderer, SDL_Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount,
                 const int* indices, std::uint32_t indexCount)
     {
+        const bool plain = !texture && renderer.white_;
+        if (plain) texture = renderer.white_;
         if (!batch.Empty() && batch.texture != texture) renderer.Flush(batch);
         batch.texture = texture;
         int base = static_cast<int>(batch.vertices.size());
@@ -276,6 +288,7 @@ struct Renderer::Pass {
             std::memcpy(&v, &vertices[i], sizeof v);
             v.position.x = vertices[i].x * k + ox;
             v.position.y = oy - vertices[i].y * k;
+            if (plain) v.tex_coord = {0.5f, 0.5f};
             batch.vertices.push_back(v);
         }
         for (std::uint32_t i = 0; i < indexCount; ++i) batch.indices.push_back(indices[i] + base);

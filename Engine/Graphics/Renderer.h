@@ -86,6 +86,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::optional<Rect> clip_;
     SDL_Texture* targets_[2] = {nullptr, nullptr};
+    // One white texel: plain colours are drawn as textured triangles sampling it, so that all the
+    // drawing of a frame is one state of the rasteriser, which compiles each state it meets.
+    SDL_Texture* white_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;
     FrameStats stats_;
 };

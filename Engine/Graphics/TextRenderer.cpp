@@ -72,9 +72,7 @@ bool SameFamily(std::string_view a, std::string_view b)
 
 void Resolve(Face& face)
 {
-    if (face.resolved) return;
     face.resolved = true;
-    FcInit();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.family.c_str()));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -95,9 +93,20 @@ void Resolve(Face& face)
     FcPatternDestroy(pattern);
 }
 
+// Finds the files of all the families at once and then closes the font configuration, which keeps
+// its caches of the system's fonts mapped and its index of them on the heap while it is open; it
+// is asked nothing more until the families change.
+void ResolveAll()
+{
+    FcInit();
+    for (Face& face : S().faces)
+        if (!face.resolved) Resolve(face);
+    FcFini();
+}
+
 TTF_Font* Open(Face& face, int size, int outline)
 {
-    Resolve(face);
+    if (!face.resolved) ResolveAll();
     if (!face.available) return nullptr;
     auto key = std::make_pair(size, outline);
     if (auto it = face.sizes.find(key); it != face.sizes.end()) return it->second;

@@ -427,6 +427,13 @@ void Texture::ReadAhead() const
     if (png_ && !pixels_ && !Uploaded()) PageReadAhead::Request(file_, BytesOf(width_, height_));
 }
 
+void Texture::LetGo() const
+{
+    if (file_.empty() || pixels_ || !handle_ || generation_ != rendererGeneration) return;
+    if (drawnFrame_ >= Time::FrameCount() - 1) return;
+    Release();
+}
+
 void Texture::Reserve(std::span<const Texture* const> textures)
 {
     for (const Texture* t : textures)

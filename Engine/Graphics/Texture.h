@@ -67,6 +67,10 @@ public:
     // Starts reading this texture's file on another thread, when it is a page not uploaded yet,
     // so that its first drawing finds it read (see PageReadAhead).
     void ReadAhead() const;
+    // Gives the renderer's copy of a page back at once, unless it was drawn in this frame or the
+    // last: for pages that only a passing moment draws (the loading interface of scene changes),
+    // which need not wait for the budget. The next drawing reads the file again.
+    void LetGo() const;
     // Marks textures that a later pass of this frame draws as drawn now, without reading them, so
     // that the pages an earlier pass uploads do not make room by dropping them (as right after a
     // scene change, when the last frame's pages are no longer held).

@@ -1,14 +1,20 @@
 #include "Engine/Network/Bundle.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Network/ZipLibrary.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
+
+// The archive library, once a bundle's way in (Check, OpenFile) has found it open.
+const NetworkDetail::ZipLibrary& Z()
+{
+    return *NetworkDetail::Zip();
+}
 
 // Larger entries are refused rather than read, so a damaged or hostile bundle cannot exhaust memory.
 constexpr zip_uint64_t maximumEntrySize = 512ull << 20;
@@ -17,14 +23,14 @@ constexpr zip_uint64_t readStep = 1ull << 20;
 // Empty when every entry of the archive is safe; otherwise the first reason against it.
 std::string CheckEntries(zip_t* archive)
 {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = Z().getNumEntries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        const char* name = Z().getName(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name) return fmt::format("entry {} has no name", i);
         if (!Bundle::IsSafeEntryName(name)) return fmt::format("the entry name '{}' is not allowed", name);
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes);
+        Z().fileGetExternalAttributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes);
         if (system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK)
             return fmt::format("the entry '{}' is a link", name);
     }
@@ -35,7 +41,7 @@ std::string CheckEntries(zip_t* archive)
 
 void Bundle::Closer::operator()(zip* archive) const
 {
-    zip_discard(archive);
+    Z().discard(archive);
 }
 
 Bundle::Bundle(std::string path, std::unique_ptr<zip, Closer> archive)
@@ -64,36 +70,38 @@ bool Bundle::IsSafeEntryName(std::string_view name)
 
 std::string Bundle::Check(std::span<const std::uint8_t> bytes)
 {
+    if (!NetworkDetail::Zip()) return "the archive library cannot be opened";
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    Z().errorInit(&error);
+    zip_source_t* source = Z().sourceBufferCreate(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
-        std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
+        std::string text = Z().errorStrerror(&error);
+        Z().errorFini(&error);
         return text;
     }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_t* archive = Z().openFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
-        zip_source_free(source);
-        std::string text = fmt::format("not a zip archive ({})", zip_error_strerror(&error));
-        zip_error_fini(&error);
+        Z().sourceFree(source);
+        std::string text = fmt::format("not a zip archive ({})", Z().errorStrerror(&error));
+        Z().errorFini(&error);
         return text;
     }
-    zip_error_fini(&error);
+    Z().errorFini(&error);
     std::string problem = CheckEntries(archive);
-    zip_discard(archive);
+    Z().discard(archive);
     return problem;
 }
 
 std::optional<Bundle> Bundle::OpenFile(const std::string& path)
 {
+    if (!NetworkDetail::Zip()) return std::nullopt;
     int code = 0;
-    zip_t* opened = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* opened = Z().open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!opened) {
         zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        Log::Warning("Cannot open the bundle {}: {}", path, zip_error_strerror(&error));
-        zip_error_fini(&error);
+        Z().errorInitWithCode(&error, code);
+        Log::Warning("Cannot open the bundle {}: {}", path, Z().errorStrerror(&error));
+        Z().errorFini(&error);
         return std::nullopt;
     }
     std::unique_ptr<zip, Closer> archive(opened);
@@ -107,15 +115,15 @@ std::optional<Bundle> Bundle::OpenFile(const std::string& path)
 std::vector<std::string> Bundle::EntryNames() const
 {
     std::vector<std::string> names;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = Z().getNumEntries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i)
-        names.emplace_back(zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW));
+        names.emplace_back(Z().getName(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW));
     return names;
 }
 
 bool Bundle::Has(std::string_view entry) const
 {
-    return IsSafeEntryName(entry) && zip_name_locate(archive.get(), std::string(entry).c_str(), ZIP_FL_ENC_RAW) >= 0;
+    return IsSafeEntryName(entry) && Z().nameLocate(archive.get(), std::string(entry).c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
 std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entry) const
@@ -125,18 +133,18 @@ std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entr
         return std::nullopt;
     }
     const std::string name(entry);
-    const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), ZIP_FL_ENC_RAW);
+    const zip_int64_t index = Z().nameLocate(archive.get(), name.c_str(), ZIP_FL_ENC_RAW);
     if (index < 0) return std::nullopt;
     zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
+    Z().statInit(&info);
+    if (Z().statIndex(archive.get(), static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
         !(info.valid & ZIP_STAT_SIZE) || info.size > maximumEntrySize) {
         Log::Warning("The entry {} of the bundle {} is too large or unreadable", name, path);
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = Z().fopenIndex(archive.get(), static_cast<zip_uint64_t>(index), 0);
     if (!file) {
-        Log::Warning("Cannot read the entry {} of the bundle {}: {}", name, path, zip_strerror(archive.get()));
+        Log::Warning("Cannot read the entry {} of the bundle {}: {}", name, path, Z().strerror(archive.get()));
         return std::nullopt;
     }
     // The size is only what the archive claims: memory grows with the data that really comes, so a
@@ -147,12 +155,12 @@ std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entr
     while (bytes.size() <= info.size) {
         const std::size_t start = bytes.size();
         bytes.resize(start + static_cast<std::size_t>(std::min<zip_uint64_t>(info.size - start, readStep) + 1));
-        const zip_int64_t got = zip_fread(file, bytes.data() + start, bytes.size() - start);
+        const zip_int64_t got = Z().fread(file, bytes.data() + start, bytes.size() - start);
         if (got < 0) damaged = true;
         bytes.resize(start + static_cast<std::size_t>(std::max<zip_int64_t>(got, 0)));
         if (got <= 0) break;
     }
-    zip_fclose(file);
+    Z().fclose(file);
     if (damaged || bytes.size() != info.size) {
         Log::Warning("The entry {} of the bundle {} is damaged", name, path);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Engine/Network/Network.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Network/CurlLibrary.h"
 #include "Engine/Network/WebRequestImpl.h"
 
 #include <unordered_map>
@@ -31,11 +32,8 @@ State& GetState()
 CURLM* Multi()
 {
     State& s = GetState();
-    if (!s.multi) {
-        // Once per process, before any other thread could be using the library.
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (initialised) s.multi = curl_multi_init();
-    }
+    if (!s.multi)
+        if (const NetworkDetail::CurlLibrary* curl = NetworkDetail::Curl()) s.multi = curl->multiInit();
     return s.multi;
 }
 
@@ -73,8 +71,8 @@ bool Start(WebRequest::Impl& request, std::string& whyNot)
         whyNot = "The network library could not start";
         return false;
     }
-    if (const CURLMcode code = curl_multi_add_handle(multi, request.easy); code != CURLM_OK) {
-        whyNot = curl_multi_strerror(code);
+    if (const CURLMcode code = Curl()->multiAddHandle(multi, request.easy); code != CURLM_OK) {
+        whyNot = Curl()->multiStrerror(code);
         return false;
     }
     ++s.running;
@@ -86,7 +84,7 @@ void Stop(WebRequest::Impl& request)
 {
     State& s = GetState();
     if (request.status != WebRequestStatus::Running || !request.easy) return;
-    if (s.multi && curl_multi_remove_handle(s.multi, request.easy) == CURLM_OK) --s.running;
+    if (s.multi && Curl()->multiRemoveHandle(s.multi, request.easy) == CURLM_OK) --s.running;
 }
 
 void Forget(WebRequest::Impl& request)
@@ -116,12 +114,12 @@ void Network::Update()
     State& s = GetState();
     if (s.multi && s.running > 0) {
         int stillRunning = 0;
-        curl_multi_perform(s.multi, &stillRunning);
+        NetworkDetail::Curl()->multiPerform(s.multi, &stillRunning);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* message = NetworkDetail::Curl()->multiInfoRead(s.multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             WebRequest::Impl* request = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+            NetworkDetail::Curl()->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
             // Finish removes the handle, which ends the message's life: copy the result first.
             const CURLcode result = message->data.result;
             if (request) request->Finish(result);
@@ -160,7 +158,7 @@ void Network::Reset()
         request->error = "Request aborted";
         request->onComplete = nullptr;
     }
-    if (s.multi) curl_multi_cleanup(s.multi);
+    if (s.multi) NetworkDetail::Curl()->multiCleanup(s.multi);
     s.multi = nullptr;
     s.extraCaFile.clear();
     s.callbacks.clear();

@@ -1,6 +1,7 @@
 #include "Engine/Network/WebRequest.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Network/CurlLibrary.h"
 #include "Engine/Network/WebRequestImpl.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
     request->body.append(data, size * count);
     if (request->contentLength < 0) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(request->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        if (NetworkDetail::Curl()->easyGetinfo(request->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
             request->contentLength = length;
     }
     return size * count;
@@ -58,12 +59,12 @@ const std::vector<std::pair<std::string, std::string>> noHeaders;
 void WebRequest::Impl::Finish(CURLcode result)
 {
     NetworkDetail::Stop(*this);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
+    NetworkDetail::Curl()->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     if (result == CURLE_OK) {
         status = responseCode >= 400 ? WebRequestStatus::HttpError : WebRequestStatus::Succeeded;
         if (status == WebRequestStatus::HttpError) error = fmt::format("HTTP error {}", responseCode);
     } else {
-        const std::string reason = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        const std::string reason = errorBuffer[0] ? errorBuffer : NetworkDetail::Curl()->easyStrerror(result);
         Fail(result == CURLE_OPERATION_TIMEDOUT ? WebRequestStatus::TimedOut : WebRequestStatus::ConnectionError,
              reason);
         return;
@@ -89,8 +90,8 @@ WebRequest::~WebRequest()
     if (!impl) return;
     NetworkDetail::Stop(*impl);
     NetworkDetail::Forget(*impl);
-    if (impl->easy) curl_easy_cleanup(impl->easy);
-    if (impl->headerList) curl_slist_free_all(impl->headerList);
+    if (impl->easy) NetworkDetail::Curl()->easyCleanup(impl->easy);
+    if (impl->headerList) NetworkDetail::Curl()->slistFreeAll(impl->headerList);
 }
 
 WebRequest::WebRequest(WebRequest&& other) noexcept : impl(std::move(other.impl))
@@ -130,33 +131,38 @@ void WebRequest::Send()
         Log::Warning("The request for {} was sent already", r.url);
         return;
     }
-    r.easy = curl_easy_init();
+    const NetworkDetail::CurlLibrary* curl = NetworkDetail::Curl();
+    if (!curl) {
+        r.Fail(WebRequestStatus::ConnectionError, "The network library could not start");
+        return;
+    }
+    r.easy = curl->easyInit();
     if (!r.easy) {
         r.Fail(WebRequestStatus::ConnectionError, "Cannot create a transfer");
         return;
     }
     CURL* e = r.easy;
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(e, CURLOPT_URL, r.url.c_str());
+    curl->easySetopt(e, CURLOPT_PRIVATE, &r);
+    curl->easySetopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
+    curl->easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect may not take an https request to plain http.
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, r.url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, r.url.starts_with("https:") ? "https" : "http,https");
+    curl->easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl->easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // Setting the file keeps the system's folder of authorities, so the file adds to them.
     if (!NetworkDetail::ExtraCaFile().empty())
-        curl_easy_setopt(e, CURLOPT_CAINFO, NetworkDetail::ExtraCaFile().c_str());
-    if (r.timeout > 0.0f) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(r.timeout * 1000.0f)));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &r);
-    for (const std::string& header : r.headers) r.headerList = curl_slist_append(r.headerList, header.c_str());
-    if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
+        curl->easySetopt(e, CURLOPT_CAINFO, NetworkDetail::ExtraCaFile().c_str());
+    if (r.timeout > 0.0f) curl->easySetopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(r.timeout * 1000.0f)));
+    curl->easySetopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl->easySetopt(e, CURLOPT_WRITEDATA, &r);
+    curl->easySetopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl->easySetopt(e, CURLOPT_HEADERDATA, &r);
+    for (const std::string& header : r.headers) r.headerList = curl->slistAppend(r.headerList, header.c_str());
+    if (r.headerList) curl->easySetopt(e, CURLOPT_HTTPHEADER, r.headerList);
 
     r.status = WebRequestStatus::Running;
     std::string whyNot;

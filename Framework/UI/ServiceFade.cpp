@@ -5,6 +5,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Mathf.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/World/RunStatic.h"
@@ -159,6 +161,30 @@ void ServiceFade::SetChildrenActive(bool active)
         if (child) child->SetActive(active);
 }
 
+std::vector<const Engine::Texture*> ServiceFade::LoadingPages() const
+{
+    std::vector<const Engine::Texture*> pages;
+    for (const auto& child : children) {
+        if (!child) continue;
+        for (const Engine::UI::Image* image : child->GetComponentsInChildren<Engine::UI::Image>(true))
+            if (image->sprite && image->sprite->texture &&
+                std::find(pages.begin(), pages.end(), image->sprite->texture.get()) == pages.end())
+                pages.push_back(image->sprite->texture.get());
+    }
+    return pages;
+}
+
+void ServiceFade::ReadLoadingPagesAhead() const
+{
+    for (const Engine::Texture* page : LoadingPages()) page->ReadAhead();
+}
+
+// A page that the scene now shown drew in the last frame stays.
+void ServiceFade::LetLoadingPagesGo() const
+{
+    for (const Engine::Texture* page : LoadingPages()) page->LetGo();
+}
+
 ServiceFade* ServiceFade::Cover()
 {
     CheckUIAgent(template_path, true);
@@ -225,6 +251,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
         cover->imageFillAmount->gameObject().SetActive(false);
     }
     if (target_alpha > darkThreshold) {
+        cover->ReadLoadingPagesAhead();
         RaiseBeganToGetDark();
         cover->gameObject().SetActive(true);
     }
@@ -243,6 +270,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
     if (cover->fade_group) cover->fade_group->alpha = std::clamp(target_alpha, 0.f, 1.f);
     if (target_alpha < clearThreshold) {
         cover->gameObject().SetActive(false);
+        cover->LetLoadingPagesGo();
         RaiseBecameFullyVisible();
     }
     RunCallback(callback);
@@ -259,7 +287,10 @@ Engine::Routine ServiceFade::RunFade(std::shared_ptr<FadeJob> job)
     if (std::static_pointer_cast<FadeJob>(*runningFade) == job) runningFade = nullptr;
     job->job = {};
     if (job->alpha < clearThreshold) {
-        if (auto* cover = Instance()) cover->gameObject().SetActive(false);
+        if (auto* cover = Instance()) {
+            cover->gameObject().SetActive(false);
+            cover->LetLoadingPagesGo();
+        }
         RaiseBecameFullyVisible();
     }
     RunCallback(job->callback);
@@ -282,6 +313,7 @@ Engine::RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float dura
     if (cover->fade_group) cover->fade_group->SetEnabled(false);
     if (cover->background) cover->background->SetEnabled(false);
     if (target > darkThreshold) {
+        cover->ReadLoadingPagesAhead();
         RaiseBeganToGetDark();
         if (cover->imageFillAmount) {
             cover->imageFillAmount->gameObject().SetActive(true);
@@ -309,6 +341,7 @@ Engine::RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float dura
     if (cover->fade_group) cover->fade_group->alpha = std::clamp(target, 0.f, 1.f);
     if (target < clearThreshold) {
         cover->gameObject().SetActive(false);
+        cover->LetLoadingPagesGo();
         RaiseBecameFullyVisible();
     }
     RunCallback(callback);
@@ -335,7 +368,10 @@ Engine::Routine ServiceFade::RunCurtain(std::shared_ptr<FadeJobFillAmount> job)
     if (std::static_pointer_cast<FadeJobFillAmount>(*runningCurtain) == job) runningCurtain = nullptr;
     job->job = {};
     if (job->target < clearThreshold) {
-        if (auto* cover = Instance()) cover->gameObject().SetActive(false);
+        if (auto* cover = Instance()) {
+            cover->gameObject().SetActive(false);
+            cover->LetLoadingPagesGo();
+        }
         RaiseBecameFullyVisible();
     }
     RunCallback(job->callback);

@@ -22,6 +22,9 @@
 #include "Framework/Host/AgentObject.h"
 #include "Framework/UI/IFadeCallbackReceiver.h"
 
+namespace Engine {
+class Texture;
+}
 namespace Engine::UI {
 class CanvasGroup;
 class Graphic;
@@ -109,6 +112,11 @@ private:
     static Engine::Routine RunCurtain(std::shared_ptr<FadeJobFillAmount> job);
 
     void SetChildrenActive(bool active);
+    // The pages of the loading interface (the acorn, its leaves, the rolling nut) are drawn only
+    // while a scene changes: they are read while the cover closes and given back once it is open.
+    void ReadLoadingPagesAhead() const;
+    void LetLoadingPagesGo() const;
+    std::vector<const Engine::Texture*> LoadingPages() const;
 
     Engine::Ref<Engine::UI::CanvasGroup> fade_group;
     std::vector<Engine::Ref<Engine::GameObject>> children;

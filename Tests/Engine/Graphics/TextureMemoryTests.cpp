@@ -153,6 +153,35 @@ TEST_F(TextureMemoryTest, LettingGoOfKeptPagesFreesOnlyThoseNothingElseHolds)
     Texture::SetBudget(budget);
 }
 
+// A page drawn only in passing (the loading interface's) goes from the renderer when let go of,
+// unless it was drawn in this frame or the last, and its next drawing reads it again; a picture
+// made at run time, which has no file to read again, stays.
+TEST_F(TextureMemoryTest, LettingGoOfAPageDrawnInPassing)
+{
+    const std::int64_t budget = RoomForPages(3);
+    const auto file = TempDir() / "passing.png";
+    ASSERT_TRUE(Solid(64, 64, {0, 1, 1, 1}).SavePng(file));
+    auto passing = Texture::Load(file);
+    auto made = Texture::FromImage(Solid(64, 64, {1, 1, 0, 1}));
+    const Texture* both[] = {passing.get(), made.get()};
+    Texture::Prepare(both);
+    for (const Texture* t : both) ASSERT_TRUE(t->Handle());
+    const std::int64_t uploaded = TextureMemory::Bytes();
+
+    Time::Advance(1.f / 60);
+    passing->LetGo();
+    EXPECT_TRUE(passing->Uploaded()) << "drawn in the last frame";
+    Time::Advance(1.f / 60);
+    passing->LetGo();
+    made->LetGo();
+    EXPECT_FALSE(passing->Uploaded());
+    EXPECT_TRUE(made->Uploaded());
+    EXPECT_EQ(TextureMemory::Bytes(), uploaded - page);
+    ASSERT_TRUE(passing->Handle()) << "drawn again, the page is read again";
+    EXPECT_EQ(passing->GetPixel(0, 0), (Color{0, 1, 1, 1}));
+    Texture::SetBudget(budget);
+}
+
 // Cutting a picture out of a page reads the page's pixels without holding them, so the page stays
 // the one that later loads of its file share; reading them through Pixels() holds them.
 TEST_F(TextureMemoryTest, ReadingAPageForACutDoesNotHoldItsPixels)
