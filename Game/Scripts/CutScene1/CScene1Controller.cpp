@@ -49,6 +49,7 @@ void CScene1Controller::Reflect(Engine::Schema<CScene1Controller>& s)
         .Field("_docPosDoor", &Self::_docPosDoor)
         .Field("objCam", &Self::objCam)
         .Field("delay", &Self::delay)
+        .Field("doctorHalfWidth", &Self::doctorHalfWidth)
         .Field("objBlusette", &Self::objBlusette)
         .Field("objWendle", &Self::objWendle)
         .Field("objTibbo", &Self::objTibbo)
@@ -158,8 +159,30 @@ Engine::Routine CScene1Controller::Music()
     AudioController::PlaySound("Quib-Theme-8-Doctor_2", StreamGroup::MUSIC, 1, true);
 }
 
+Engine::Vec3 CScene1Controller::DoctorWholeOrOut(float size, Engine::Vec3 position) const
+{
+    if (!cam || !objDoc || !objDoc->ActiveInHierarchy()) return position;
+    // The close-ups are framed on a 16:9 screen; a wider one sees more to the sides, a narrower
+    // one less, and either may then cut the doctor in two at an edge.
+    const float halfWidth = size * cam->View().Aspect();
+    const float left = objDoc->Position().x - doctorHalfWidth, right = objDoc->Position().x + doctorHalfWidth;
+    constexpr float clear = 0.1f;
+    for (float edge : {position.x - halfWidth, position.x + halfWidth}) {
+        if (edge <= left || edge >= right) continue;
+        // Out of the picture or wholly in it, whichever moves the camera less.
+        const float toLeft = edge - left + clear, toRight = right - edge + clear;
+        if (edge < position.x)
+            position.x += toRight <= toLeft ? toRight : -toLeft;
+        else
+            position.x += toLeft <= toRight ? -toLeft : toRight;
+        break;
+    }
+    return position;
+}
+
 void CScene1Controller::CameraAt(float size, Engine::Vec3 position)
 {
+    position = DoctorWholeOrOut(size, position);
     if (cam) cam->orthographicSize = size;
     if (objCam) objCam->SetPosition(position);
 }
@@ -167,6 +190,7 @@ void CScene1Controller::CameraAt(float size, Engine::Vec3 position)
 void CScene1Controller::CameraTo(float size, Engine::Vec3 position, float seconds)
 {
     if (!objCam) return;
+    position = DoctorWholeOrOut(size, position);
     Engine::Tween::Move(*objCam, position, seconds);
     if (!cam) return;
     Engine::Ref<Engine::Camera> camera = cam;

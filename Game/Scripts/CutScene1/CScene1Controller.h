@@ -40,6 +40,8 @@ public:
     Engine::Ref<Engine::GameObject> _ambulancePos, _docPos, _docPosDoor;
     Engine::Ref<Engine::GameObject> objCam;
     float delay = 0;
+    // Half the doctor's breadth in the room, coat and arms: a close-up's edge never halves him.
+    float doctorHalfWidth = 1.1f;
     int stage = 0;
     Engine::Ref<Engine::GameObject> objBlusette, objWendle, objTibbo, objDoc, objVemmVemm;
     Engine::Vec3 vecPointBlusette, vecPointWendle, vecPointTibbo;
@@ -77,6 +79,9 @@ private:
     // Camera moves: at once, or as tweens of the camera object and its size.
     void CameraAt(float size, Engine::Vec3 position);
     void CameraTo(float size, Engine::Vec3 position, float seconds);
+    // `position` slid along x, as little as it takes, so that a view of `size` on this screen's
+    // shape shows the doctor beside the friends whole or not at all.
+    Engine::Vec3 DoctorWholeOrOut(float size, Engine::Vec3 position) const;
     // A voice line on the voice group; its length, or 0.1 s when it cannot be played.
     float Say(std::string_view line);
     void Animate(const Engine::Ref<Engine::SkeletonAnimation>& figure, const char* animation, bool loop = true);

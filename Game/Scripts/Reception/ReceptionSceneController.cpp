@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -56,6 +57,7 @@ void ReceptionSceneController::Reflect(Engine::Schema<ReceptionSceneController>&
         .Field("hollinCameraSize", &Self::hollinCameraSize)
         .Field("hintHeight", &Self::hintHeight)
         .Field("roomHalfWidth", &Self::roomHalfWidth)
+        .Field("patientHalfWidth", &Self::patientHalfWidth)
         .Method("SkipHollinTalk", &Self::SkipHollinTalk);
 }
 
@@ -273,8 +275,15 @@ void ReceptionSceneController::MoveCamera(Engine::Vec3 position, float size, std
         // A wide screen sees more to the sides than the room has: keep the view inside it.
         auto view = camera->View();
         float halfWidth = size * view.Aspect();
-        if (halfWidth < roomHalfWidth)
+        if (halfWidth < roomHalfWidth) {
+            const bool heldRight = position.x > roomHalfWidth - halfWidth,
+                       heldLeft = position.x < halfWidth - roomHalfWidth;
+            if (heldRight || heldLeft) {
+                size = PatientsWholeOrOut(size, view.Aspect(), heldRight);
+                halfWidth = size * view.Aspect();
+            }
             position.x = std::clamp(position.x, -roomHalfWidth + halfWidth, roomHalfWidth - halfWidth);
+        }
     }
     Engine::Tween::Move(eye, position, cameraSeconds).SetLink(eye);
     Engine::Ref<Engine::Camera> lens(camera);
@@ -285,6 +294,32 @@ void ReceptionSceneController::MoveCamera(Engine::Vec3 position, float size, std
                                   size, cameraSeconds)
                     .SetLink(eye);
     if (done) zoom.OnComplete(std::move(done));
+}
+
+float ReceptionSceneController::PatientsWholeOrOut(float size, float aspect, bool heldRight) const
+{
+    // Distances from the held edge; the view is twice its half width across.
+    const float held = heldRight ? roomHalfWidth : -roomHalfWidth;
+    constexpr float clear = 0.1f;
+    // The patient the far edge would halve at `across`: its near and far side, or nothing.
+    auto halved = [&](float across) -> std::optional<std::pair<float, float>> {
+        for (const auto& character : characters) {
+            const auto* patient = character.Get();
+            if (!patient || !patient->gameObject().ActiveInHierarchy()) continue;
+            const float from = std::abs(held - patient->gameObject().Position().x);
+            if (across > from - patientHalfWidth && across < from + patientHalfWidth)
+                return std::pair{from - patientHalfWidth, from + patientHalfWidth};
+        }
+        return std::nullopt;
+    };
+    auto cut = halved(2 * size * aspect);
+    if (!cut) return size;
+    // A little wider, so that the whole patient comes in, rather than nearer, which takes the tops
+    // of the heads away; nearer only when wider would halve the next one.
+    constexpr float widerAtMost = 1.15f;
+    const float wider = (cut->second + clear) / (2 * aspect);
+    if (wider <= size * widerAtMost && !halved(2 * wider * aspect)) return wider;
+    return (cut->first - clear) / (2 * aspect);
 }
 
 Engine::Routine ReceptionSceneController::HollinTalk()

@@ -74,6 +74,8 @@ public:
     // How far the room's pictures reach to each side of its middle; 0 when they reach far enough
     // for any screen.
     float roomHalfWidth = 0;
+    // Half a seated patient's breadth: a close-up held at the room's edge never halves one.
+    float patientHalfWidth = 1.05f;
 
     static void Reflect(Engine::Schema<ReceptionSceneController>& s);
 
@@ -112,6 +114,9 @@ private:
     void StopBlusetteSteps();
     void Animate(Engine::SkeletonAnimation* figure, Engine::TrackEntryRef& track, const char* name, bool loop);
     void MoveCamera(Engine::Vec3 position, float size, std::function<void()> done = {});
+    // With the view of `size` held by the room's edge on one side, the size, near it, at which the
+    // other edge shows each waiting patient whole or not at all.
+    float PatientsWholeOrOut(float size, float aspect, bool heldRight) const;
 
     bool choiceMade_ = false;
     bool skipped_ = false;
