@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Sprite.h"
@@ -142,6 +143,7 @@ void PuzzleGameCore::StartPuzzleGame()
 std::shared_ptr<Engine::Texture> PuzzleGameCore::PictureOf(const Engine::Sprite& sprite)
 {
     if (!sprite.texture) return nullptr;
+    Engine::FrameSpans::Scope span("picture read");
     const Engine::Image page = sprite.texture->ReadPixels();
     int x0 = static_cast<int>(sprite.rect.x) + bakeBorder, y0 = static_cast<int>(sprite.rect.y) + bakeBorder;
     int w = static_cast<int>(sprite.rect.width) - 2 * bakeBorder,
