@@ -198,7 +198,11 @@ Image Texture::ReadPixels() const
 {
     if (pixels_ || file_.empty()) return Pixels();
     std::string error;
-    Image read = ReadStraight(file_, png_, &error);
+    Image read;
+    if (auto ready = png_ ? PageReadAhead::Take(file_, false) : std::nullopt)
+        read = std::move(*ready);
+    else
+        read = ReadStraight(file_, png_, &error);
     if (read.Width() == width_ && read.Height() == height_) return read;
     if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
     Log::Error("cannot read back the pixels of {}: {}", name_, error);
@@ -425,6 +429,11 @@ void Texture::Prepare(std::span<const Texture* const> textures)
 void Texture::ReadAhead() const
 {
     if (png_ && !pixels_ && !Uploaded()) PageReadAhead::Request(file_, BytesOf(width_, height_));
+}
+
+void Texture::ReadPixelsAhead() const
+{
+    if (png_ && !pixels_) PageReadAhead::Request(file_, BytesOf(width_, height_), false);
 }
 
 void Texture::Reserve(std::span<const Texture* const> textures)

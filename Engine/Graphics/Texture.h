@@ -67,6 +67,9 @@ public:
     // Starts reading this texture's file on another thread, when it is a page not uploaded yet,
     // so that its first drawing finds it read (see PageReadAhead).
     void ReadAhead() const;
+    // Starts reading this texture's file as it is on another thread, when its pixels are not held,
+    // so that a ReadPixels soon after finds them read.
+    void ReadPixelsAhead() const;
     // Marks textures that a later pass of this frame draws as drawn now, without reading them, so
     // that the pages an earlier pass uploads do not make room by dropping them (as right after a
     // scene change, when the last frame's pages are no longer held).
