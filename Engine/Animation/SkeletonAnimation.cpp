@@ -2,8 +2,11 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 #include "Engine/Animation/AnimationLibrary.h"
+#include "Engine/Animation/FigureReadAhead.h"
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Animation/SkeletonFile.h"
 #include "Engine/Animation/SkeletonMotion.h"
@@ -23,36 +26,73 @@ ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
 
 namespace {
 
+// The figures loaded, by file: the walk of a coming scene has only their pages read.
+std::unordered_map<std::string, std::weak_ptr<const SkeletonData>>& Loaded()
+{
+    static std::unordered_map<std::string, std::weak_ptr<const SkeletonData>> loaded;
+    return loaded;
+}
+
+void ReadPagesAhead(const SkeletonData& figure)
+{
+    std::set<const Texture*> pages;
+    for (const auto& skin : figure.skins)
+        for (const auto& slot : skin.attachments)
+            for (const auto& [key, attachment] : slot)
+                if (auto sprite = Resources::TryLoad<Sprite>("Art/" + attachment.sprite);
+                    sprite && sprite->texture && pages.insert(sprite->texture.get()).second)
+                    sprite->texture->ReadAhead();
+}
+
 // Figures and motion libraries by resource path: `Figures/Wendle` reads `Figures/Wendle.json`,
 // and the libraries a figure names are resource paths too.
 const bool figureLoaders = [] {
-    Resources::RegisterLoader<AnimationLibrary>(
-        "motions", [](std::string_view path) -> std::shared_ptr<AnimationLibrary> {
-            auto file = Resources::FindFile(path, {".json"});
-            return file ? SkeletonFile::LoadLibrary(file->string()).value : nullptr;
-        });
+    Resources::RegisterLoader<AnimationLibrary>("motions",
+                                                [](std::string_view path) -> std::shared_ptr<AnimationLibrary> {
+                                                    auto file = Resources::FindFile(path, {".json"});
+                                                    if (!file) return nullptr;
+                                                    // One that the figure reader read for a figure read ahead is taken
+                                                    // as it is.
+                                                    auto library = FigureReadAhead::TakeLibrary(*file);
+                                                    if (!library)
+                                                        library = SkeletonFile::LoadLibrary(file->string()).value;
+                                                    if (library) FigureReadAhead::NoteLibrary(*file, library);
+                                                    return library;
+                                                });
     Resources::RegisterLoader<SkeletonData>("figure", [](std::string_view path) -> std::shared_ptr<SkeletonData> {
         auto file = Resources::FindFile(path, {".json"});
         if (!file) return nullptr;
+        auto& loaded = Loaded();
+        std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+        // One read ahead is taken as it is; one that failed there is read again here, which
+        // reports what is wrong with it as any load does.
+        if (auto read = FigureReadAhead::Take(*file); read && *read) {
+            loaded[file->string()] = read->value;
+            return read->value;
+        }
         auto libraries = [](const std::string& name, std::string* error) -> std::shared_ptr<const AnimationLibrary> {
             auto library = Resources::Load<AnimationLibrary>(name);
             if (!library) *error = "no such motion library";
             return library;
         };
-        return SkeletonFile::LoadSkeleton(file->string(), libraries).value;
+        auto figure = SkeletonFile::LoadSkeleton(file->string(), libraries).value;
+        if (figure) loaded[file->string()] = figure;
+        return figure;
     });
-    // A figure that a coming scene shows has the pages of its pictures read ahead.
+    // A figure that a coming scene shows is read on the figure reader's thread, then has the pages
+    // of its pictures read ahead.
     SceneReadAhead::AddFinder([](std::string_view value) {
         if (!value.starts_with("Figures/")) return;
-        auto figure = Resources::TryLoad<SkeletonData>(value);
-        if (!figure) return;
-        std::set<const Texture*> pages;
-        for (const auto& skin : figure->skins)
-            for (const auto& slot : skin.attachments)
-                for (const auto& [key, attachment] : slot)
-                    if (auto sprite = Resources::TryLoad<Sprite>("Art/" + attachment.sprite);
-                        sprite && sprite->texture && pages.insert(sprite->texture.get()).second)
-                        sprite->texture->ReadAhead();
+        auto file = Resources::FindFile(value, {".json"});
+        if (!file) return;
+        auto known = Loaded().find(file->string());
+        const bool loaded = known != Loaded().end() && !known->second.expired();
+        if (!loaded) FigureReadAhead::Request(*file);
+        SceneReadAhead::Later([path = std::string(value), file = *file, loaded](bool now) {
+            if (!loaded && !now && !FigureReadAhead::Ready(file)) return false;
+            if (auto figure = Resources::TryLoad<SkeletonData>(path)) ReadPagesAhead(*figure);
+            return true;
+        });
     });
     return true;
 }();

@@ -94,7 +94,9 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view json, const std::filesystem
             return fail(LineOf(json, "\"sprites\""), "a sprite needs a \"name\"");
         auto sprite = std::make_shared<Sprite>();
         sprite->name = entry["name"].get<std::string>();
-        int line = LineOf(json, "\"" + sprite->name + "\"");
+        // Found only for a message: searching the index for every sprite would cost a large
+        // atlas tens of milliseconds.
+        auto line = [&] { return LineOf(json, "\"" + sprite->name + "\""); };
         std::string problem;
         int page = static_cast<int>(Number(entry, "page", false, problem));
         sprite->rect = {Number(entry, "x", true, problem), Number(entry, "y", true, problem),
@@ -120,9 +122,9 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view json, const std::filesystem
                 problem = fmt::format("rectangle {},{} {}x{} does not lie on its page", r.x, r.y, r.width, r.height);
             sprite->texture = texture;
         }
-        if (!problem.empty()) return fail(line, fmt::format("sprite \"{}\": {}", sprite->name, problem));
+        if (!problem.empty()) return fail(line(), fmt::format("sprite \"{}\": {}", sprite->name, problem));
         if (!atlas->sprites_.emplace(sprite->name, sprite).second)
-            return fail(line, fmt::format("sprite \"{}\" is listed twice", sprite->name));
+            return fail(line(), fmt::format("sprite \"{}\" is listed twice", sprite->name));
     }
     return atlas;
 }

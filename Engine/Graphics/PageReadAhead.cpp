@@ -28,6 +28,7 @@ constexpr std::int64_t keepFrames = 150;
 struct Slot {
     std::filesystem::path file;
     std::int64_t bytes = 0;
+    bool premultiplied = true;
     bool done = false;
     Image image;
 };
@@ -98,7 +99,7 @@ void ReadLoop()
         std::shared_ptr<Slot> slot = std::move(s.queue.front());
         s.queue.pop_front();
         lock.unlock();
-        Image image = PngReader::Read(slot->file, true, nullptr);
+        Image image = PngReader::Read(slot->file, slot->premultiplied, nullptr);
         lock.lock();
         slot->image = std::move(image);
         slot->done = true;
@@ -106,18 +107,24 @@ void ReadLoop()
     }
 }
 
+std::string KeyOf(const std::filesystem::path& file, bool premultiplied)
+{
+    return premultiplied ? file.string() : file.string() + "\n(as in the file)";
+}
+
 }  // namespace
 
-void Request(const std::filesystem::path& file, std::int64_t bytes)
+void Request(const std::filesystem::path& file, std::int64_t bytes, bool premultiplied)
 {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    std::string key = file.string();
+    std::string key = KeyOf(file, premultiplied);
     s.askedFrame = Time::FrameCount();
     if (s.slots.contains(key) || s.held + bytes > limit) return;
     auto slot = std::make_shared<Slot>();
     slot->file = file;
     slot->bytes = bytes;
+    slot->premultiplied = premultiplied;
     s.slots.emplace(std::move(key), slot);
     s.queue.push_back(std::move(slot));
     s.held += bytes;
@@ -127,11 +134,11 @@ void Request(const std::filesystem::path& file, std::int64_t bytes)
         s.readers.emplace_back(ReadLoop);
 }
 
-std::optional<Image> Take(const std::filesystem::path& file)
+std::optional<Image> Take(const std::filesystem::path& file, bool premultiplied)
 {
     State& s = S();
     std::unique_lock lock(s.mutex);
-    auto it = s.slots.find(file.string());
+    auto it = s.slots.find(KeyOf(file, premultiplied));
     if (it == s.slots.end()) return std::nullopt;
     std::shared_ptr<Slot> slot = std::move(it->second);
     s.slots.erase(it);

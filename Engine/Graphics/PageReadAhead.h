@@ -15,11 +15,13 @@
 namespace Engine::PageReadAhead {
 
 // Starts reading this page unless it is asked for already or the pages waiting to be taken
-// would go over what may be held at once. `bytes` is what the page takes in memory.
-void Request(const std::filesystem::path& file, std::int64_t bytes);
-// The page's premultiplied pixels, waiting for its reader when it is still being read; nothing
-// when it was not asked for or could not be read (the caller then reads it itself).
-std::optional<Image> Take(const std::filesystem::path& file);
+// would go over what may be held at once. `bytes` is what the page takes in memory. Pages are
+// read premultiplied, for the renderer; `premultiplied` false reads the pixels as they are in the
+// file, for a script that cuts pictures out of the page (asked for and taken apart from the other).
+void Request(const std::filesystem::path& file, std::int64_t bytes, bool premultiplied = true);
+// The page's pixels, waiting for its reader when it is still being read; nothing when it was not
+// asked for so or could not be read (the caller then reads it itself).
+std::optional<Image> Take(const std::filesystem::path& file, bool premultiplied = true);
 // Lets go of every page not taken; readers still busy finish and throw theirs away.
 void Drop();
 // Called once a frame: lets go of the pages not taken some seconds after the last was asked for,

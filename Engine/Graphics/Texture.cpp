@@ -198,7 +198,11 @@ Image Texture::ReadPixels() const
 {
     if (pixels_ || file_.empty()) return Pixels();
     std::string error;
-    Image read = ReadStraight(file_, png_, &error);
+    Image read;
+    if (auto ready = png_ ? PageReadAhead::Take(file_, false) : std::nullopt)
+        read = std::move(*ready);
+    else
+        read = ReadStraight(file_, png_, &error);
     if (read.Width() == width_ && read.Height() == height_) return read;
     if (error.empty()) error = fmt::format("it is no longer {}x{}", width_, height_);
     Log::Error("cannot read back the pixels of {}: {}", name_, error);
@@ -432,6 +436,11 @@ void Texture::LetGo() const
     if (file_.empty() || pixels_ || !handle_ || generation_ != rendererGeneration) return;
     if (drawnFrame_ >= Time::FrameCount() - 1) return;
     Release();
+}
+
+void Texture::ReadPixelsAhead() const
+{
+    if (png_ && !pixels_) PageReadAhead::Request(file_, BytesOf(width_, height_), false);
 }
 
 void Texture::Reserve(std::span<const Texture* const> textures)

@@ -71,6 +71,9 @@ public:
     // last: for pages that only a passing moment draws (the loading interface of scene changes),
     // which need not wait for the budget. The next drawing reads the file again.
     void LetGo() const;
+    // Starts reading this texture's file as it is on another thread, when its pixels are not held,
+    // so that a ReadPixels soon after finds them read.
+    void ReadPixelsAhead() const;
     // Marks textures that a later pass of this frame draws as drawn now, without reading them, so
     // that the pages an earlier pass uploads do not make room by dropping them (as right after a
     // scene change, when the last frame's pages are no longer held).

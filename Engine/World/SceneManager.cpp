@@ -47,6 +47,10 @@ struct State {
 
 using Clock = std::chrono::steady_clock;
 
+// What a frame may spend walking the scene read ahead: a little of each frame of the darkening,
+// so that none of them is seen to stall.
+constexpr double walkMsPerFrame = 2;
+
 double MsSince(Clock::time_point started)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
@@ -244,6 +248,7 @@ void SceneManager::Tick()
         s.unloadUnused = false;
         Resources::UnloadUnused();
     }
+    SceneReadAhead::Continue(walkMsPerFrame);
     // One operation at a time, in the order asked, like a queue of loads.
     while (!s.pending.empty()) {
         Pending& p = s.pending.front();
@@ -293,6 +298,12 @@ void SceneManager::Tick()
             for (auto& scene : s.scenes) old.push_back(scene.get());
             for (Scene* scene : old) Unload(*scene);
         }
+        // What the walk of this scene's document has not reached yet is walked now, before the
+        // building; the walk of a scene that is not coming is dropped.
+        if (load.name == s.readAheadName)
+            SceneReadAhead::Finish();
+        else if (load.mode == LoadSceneMode::Single)
+            SceneReadAhead::Drop();
         Scene& scene = NewScene(load.name);
         if (load.mode == LoadSceneMode::Single || !s.active) s.active = &scene;
         SceneBuilder::BuildScene(*load.document, scene);
@@ -308,6 +319,8 @@ void SceneManager::ReadAhead(std::string_view name)
 {
     State& s = S();
     s.readAhead.reset();
+    s.readAheadName.clear();
+    SceneReadAhead::Drop();
     if (!SceneExists(name)) return;
     auto started = Clock::now();
     std::string error;
@@ -315,7 +328,7 @@ void SceneManager::ReadAhead(std::string_view name)
     s.readAhead = ReadDocument(std::string(name), error);
     s.readAheadName = name;
     s.readAheadMs = MsSince(started);
-    if (s.readAhead) SceneReadAhead::Walk(*s.readAhead);
+    SceneReadAhead::Begin(s.readAhead);
 }
 
 double SceneLoadTiming::LastDocumentMs()
@@ -328,6 +341,8 @@ void SceneManager::Reset()
     State& s = S();
     s.pending.clear();
     s.readAhead.reset();
+    s.readAheadName.clear();
+    SceneReadAhead::Drop();
     std::vector<Scene*> all;
     all.reserve(s.scenes.size());
     for (auto& scene : s.scenes) all.push_back(scene.get());

@@ -39,9 +39,10 @@ public:
     static std::string SceneNameAt(int buildIndex);
     static const std::vector<std::string>& BuildList();
 
-    // Reads the scene's document now and hands it to the read-ahead finders (see SceneReadAhead),
-    // so that what its first frame draws is read while a transition covers the screen. Its load,
-    // asked for later, takes the document instead of reading it again.
+    // Reads the scene's document now and begins its walk by the read-ahead finders (see
+    // SceneReadAhead), which goes on a little each frame, so that what its first frame draws is
+    // read while a transition covers the screen. Its load, asked for later, takes the document
+    // instead of reading it again, and walks what is left of it before building the scene.
     static void ReadAhead(std::string_view name);
 
     // Moves a root object into the persistent scene.

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "Engine/Graphics/Image.h"
 #include "Game/Scripts/Activities/Puzzle/PuzzleCut.h"
 #include "Game/Scripts/Activities/Puzzle/PuzzleMask.h"
@@ -29,6 +31,27 @@ void CutWholePuzzle(benchmark::State& state)
     }
 }
 BENCHMARK(CutWholePuzzle)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The same cut as the game makes it: every piece side by side on a few threads.
+void CutWholePuzzleSideBySide(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    Engine::Image picture(1650, 1350);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, {0.5f, 0.7f, 0.2f, 1});
+    for (auto _ : state) {
+        auto tab = Game::PuzzleTab::Round(100, 62);
+        auto side = tab.Rotate90();
+        std::vector<Game::PuzzleMask> masks;
+        for (int i = 0; i < size; ++i)
+            for (int j = 0; j < size; ++j)
+                masks.push_back(Game::PuzzleMask::Build(
+                    {i == 0 ? 0 : 1, i == size - 1 ? 0 : -1, j == 0 ? 0 : 1, j == size - 1 ? 0 : -1}, tab, side));
+        auto cuts = Game::PuzzleCut::CutAll(picture, size, size, masks);
+        benchmark::DoNotOptimize(cuts.data());
+    }
+}
+BENCHMARK(CutWholePuzzleSideBySide)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

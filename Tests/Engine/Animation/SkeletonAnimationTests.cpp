@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Engine/Animation/FigureReadAhead.h"
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Animation/SkeletonData.h"
+#include "Engine/Animation/SkeletonFile.h"
+#include "Engine/Animation/SkeletonMotion.h"
 #include "Engine/Core/Log.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Resources.h"
@@ -96,6 +102,51 @@ TEST_F(SkeletonAnimationTest, BrokenFigureFileIsAnErrorWithItsLine)
     auto& figure = object.AddComponent<SkeletonAnimation>();
     EXPECT_FALSE(figure.Valid());
     EXPECT_EQ(figure.CurrentName(), "");
+}
+
+// A figure read ahead on the reader's thread is the figure read in place, and the loader takes it;
+// one the reader could not read is read again by the loader, which reports it as any load does.
+TEST_F(SkeletonAnimationTest, FigureReadAheadIsTheFigureReadInPlace)
+{
+    const auto file = std::filesystem::path(root) / "Figures/Tester.json";
+    auto readAhead = [&] {
+        FigureReadAhead::Request(file);
+        for (int i = 0; i < 1000 && !FigureReadAhead::Ready(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    readAhead();
+    auto ahead = FigureReadAhead::Take(file);
+    ASSERT_TRUE(ahead && *ahead) << (ahead ? ahead->error : "not read");
+    auto inPlace = SkeletonFile::LoadSkeleton(file.string()).value;
+    ASSERT_TRUE(inPlace);
+    const SkeletonData& read = *ahead->value;
+    EXPECT_EQ(read.name, inPlace->name);
+    ASSERT_EQ(read.bones.size(), inPlace->bones.size());
+    for (std::size_t i = 0; i < read.bones.size(); ++i) {
+        EXPECT_EQ(read.bones[i].name, inPlace->bones[i].name);
+        EXPECT_EQ(read.bones[i].parent, inPlace->bones[i].parent);
+        EXPECT_EQ(read.bones[i].y, inPlace->bones[i].y);
+    }
+    EXPECT_EQ(read.skins.size(), inPlace->skins.size());
+    ASSERT_EQ(read.Motions().size(), inPlace->Motions().size());
+    for (std::size_t i = 0; i < read.Motions().size(); ++i) {
+        EXPECT_EQ(read.Motions()[i].motion->name, inPlace->Motions()[i].motion->name);
+        EXPECT_EQ(read.Motions()[i].motion->duration, inPlace->Motions()[i].motion->duration);
+        EXPECT_EQ(read.Motions()[i].boneTimelineBones, inPlace->Motions()[i].boneTimelineBones);
+    }
+
+    // Asked for by a load once read, it is the loader's, and nothing is left waiting.
+    readAhead();
+    auto loaded = Resources::Load<SkeletonData>("Figures/Tester");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->bones.size(), inPlace->bones.size());
+    EXPECT_FALSE(FigureReadAhead::Take(file));
+
+    FigureReadAhead::Request(std::filesystem::path(root) / "Figures/Broken.json");
+    EXPECT_FALSE(Resources::Load<SkeletonData>("Figures/Broken"));
+    bool named = false;
+    for (const auto& p : problems) named |= p.find("Broken.json:4:") != std::string::npos;
+    EXPECT_TRUE(named) << (problems.empty() ? "no problem logged" : problems.front());
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "Engine/World/Document.h"
 #include "Engine/World/GameObject.h"
 #include "Engine/World/Scene.h"
 #include "Engine/World/SceneEvent.h"
@@ -232,21 +236,89 @@ TEST_F(WorldTest, ReadAheadSeesWhatStartsSwitchedOnAndTheLoadStillWaitsAFrame)
   <object name="Off"><Marker label="Art/off" enabled="false"/></object>
   <object name="Copied" active="false" readAhead="true"><Marker label="Art/copied"/></object>
 </scene>)");
-    std::vector<std::string> seen;
+    std::vector<std::string> seen, labels;
     int finder = SceneReadAhead::AddFinder([&](std::string_view value) { seen.emplace_back(value); });
+    // A finder of one field gets its every value, a list too.
+    int field =
+        SceneReadAhead::AddFinder("Marker", "label", [&](std::string_view value) { labels.emplace_back(value); });
     SceneManager::ReadAhead("Shop");
-    SceneReadAhead::RemoveFinder(finder);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Art/sign", "Art/shelf", "Art/copied"}));
-
     auto op = SceneManager::LoadSceneAsync("Shop");
     Frames(1);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
     EXPECT_EQ(GameObject::FindByName("Sign"), nullptr);
     Frames(1);
+    SceneReadAhead::RemoveFinder(finder);
+    SceneReadAhead::RemoveFinder(field);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Art/sign", "Art/shelf", "Art/copied"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Art/sign", "two words/not a path", "Art/shelf", "Art/copied"}));
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(GameObject::FindByName("Sign"));
     EXPECT_TRUE(GameObject::FindByName("Shelf"));
     EXPECT_EQ(GameObject::FindByName("Copied"), nullptr) << "read ahead, yet built switched off";
+    EXPECT_TRUE(problems.empty());
+}
+
+// The walk goes on a little each frame: spread over many steps it finds what a walk at once finds,
+// in the same order; a load that comes before it is done walks the rest before it builds; reading
+// ahead another scene, or one that is not there, drops the walk that was going on.
+TEST_F(WorldTest, ReadAheadSpreadOverFramesFindsAllBeforeTheBuilding)
+{
+    Write(
+        "Templates/Shelf.xml",
+        R"(<template><object name="Shelf"><Marker label="Art/shelf"/><object name="Jar"><Marker label="Art/jar"/></object></object></template>)");
+    const char* shop = R"(<scene>
+  <object name="Sign"><Marker label="Art/sign"/><object template="Shelf"><Marker label="Art/on-shelf"/></object></object>
+  <object template="Shelf"/>
+  <object name="Later" active="false"><Marker label="Art/later"/></object>
+  <object name="Till"><Marker label="Art/till"/><Marker label="Art/bell"/></object>
+</scene>)";
+    Write("Scenes/Shop.xml", shop);
+    const std::vector<std::string> all{"Art/sign", "Art/shelf", "Art/jar", "Art/on-shelf", "Art/till", "Art/bell"};
+    std::vector<std::string> seen;
+    bool built = false;
+    int finder = SceneReadAhead::AddFinder([&](std::string_view value) {
+        seen.emplace_back(value);
+        built = built || GameObject::FindByName("Sign");
+    });
+
+    std::string error;
+    auto document = detail::Document::Parse(shop, "Shop.xml", error);
+    ASSERT_TRUE(document) << error;
+    SceneReadAhead::Walk(*document);
+    EXPECT_EQ(seen, all) << "a template is walked where it is first used, before the object's own children";
+    seen.clear();
+    SceneReadAhead::Begin(document);
+    int steps = 1;
+    while (SceneReadAhead::Continue(0)) ++steps;
+    EXPECT_EQ(seen, all);
+    EXPECT_GT(steps, static_cast<int>(all.size()));
+
+    // A finder slower than a frame's share: each frame hands it at most one value.
+    seen.clear();
+    SceneReadAhead::RemoveFinder(finder);
+    finder = SceneReadAhead::AddFinder([&](std::string_view value) {
+        seen.emplace_back(value);
+        built = built || GameObject::FindByName("Sign");
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    });
+    SceneManager::ReadAhead("Shop");
+    auto op = SceneManager::LoadSceneAsync("Shop");
+    Frames(1);
+    EXPECT_TRUE(SceneReadAhead::Walking());
+    EXPECT_LT(seen.size(), all.size());
+    Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(seen, all);
+    EXPECT_FALSE(built) << "every value was found before the scene was built";
+
+    seen.clear();
+    SceneManager::ReadAhead("Shop");
+    Frames(1);
+    SceneManager::ReadAhead("Nowhere");
+    EXPECT_FALSE(SceneReadAhead::Walking());
+    Frames(5);
+    EXPECT_LE(seen.size(), 1u);
+    SceneReadAhead::RemoveFinder(finder);
     EXPECT_TRUE(problems.empty());
 }
 

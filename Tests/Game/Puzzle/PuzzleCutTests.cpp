@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -143,5 +144,42 @@ TEST(PuzzleCut, PlacedPiecesCoverThePictureWithoutGapOrOverlap)
         EXPECT_EQ(gaps, 0);
         EXPECT_EQ(overlaps, 0);
         EXPECT_GT(inside, static_cast<long>(c.width) * c.height * 8 / 10) << "the rim is thin";
+    }
+}
+
+// The game cuts its pieces side by side on several threads: each must be the very piece that
+// cutting it alone gives, in its place in the grid's order.
+TEST(PuzzleCut, PiecesCutSideBySideAreThoseCutOneByOne)
+{
+    auto tab = PuzzleTab::Round(100, 62);
+    auto side = tab.Rotate90();
+    struct Case {
+        int columns, rows, width, height;
+        unsigned seed;
+    };
+    for (auto c : {Case{3, 3, 1650, 1350, 7}, Case{4, 3, 905, 613, 8}, Case{1, 1, 300, 200, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.columns << "x" << c.rows << " at " << c.width << "x" << c.height);
+        auto picture = Picture(c.width, c.height);
+        auto edges = Grid(c.columns, c.rows, c.seed);
+        std::vector<PuzzleMask> masks;
+        for (const auto& e : edges) masks.push_back(PuzzleMask::Build(e, tab, side));
+        auto all = PuzzleCut::CutAll(picture, c.columns, c.rows, masks);
+        ASSERT_EQ(all.size(), masks.size());
+        auto same = [](const Engine::Image& a, const Engine::Image& b) {
+            return a.Width() == b.Width() && a.Height() == b.Height() &&
+                   std::equal(a.Data(), a.Data() + std::ptrdiff_t(a.Width()) * a.Height() * 4, b.Data());
+        };
+        for (int i = 0; i < c.rows; ++i)
+            for (int j = 0; j < c.columns; ++j) {
+                const auto& together = all[static_cast<std::size_t>(i) * c.columns + j];
+                auto alone = PuzzleCut::Cut(picture, c.columns, c.rows, j, i,
+                                            masks[static_cast<std::size_t>(i) * c.columns + j]);
+                EXPECT_EQ(together.x, alone.x);
+                EXPECT_EQ(together.y, alone.y);
+                EXPECT_EQ(together.pivot.x, alone.pivot.x);
+                EXPECT_EQ(together.pivot.y, alone.pivot.y);
+                EXPECT_TRUE(same(together.picture, alone.picture)) << "piece " << i << "-" << j;
+                EXPECT_TRUE(same(together.silhouette, alone.silhouette)) << "silhouette " << i << "-" << j;
+            }
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -45,10 +46,12 @@ void PuzzleController::InitPuzzle(int columns, int rows, const std::shared_ptr<E
 
     tab = PuzzleTab::Round(tabWidth, tabDepth);
     PuzzleTab side = tab.Rotate90();
-    const Engine::Image& pixels = picture->Pixels();
     Engine::Vec3 pieceScale = m_puzzlePartTemplate->gameObject().LocalScale();
 
+    // The edges are drawn first, in the grid's order, and the pieces cut side by side from them.
     std::vector<PuzzleEdges> edges(static_cast<std::size_t>(columns) * rows);
+    std::vector<PuzzleMask> masks;
+    masks.reserve(edges.size());
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
             auto& e = edges[static_cast<std::size_t>(i) * columns + j];
@@ -56,7 +59,17 @@ void PuzzleController::InitPuzzle(int columns, int rows, const std::shared_ptr<E
             e.left = j == 0 ? 0 : -edges[static_cast<std::size_t>(i) * columns + j - 1].right;
             e.bottom = i == rows - 1 ? 0 : RandomEdge();
             e.right = j == columns - 1 ? 0 : RandomEdge();
+            masks.push_back(PuzzleMask::Build(e, tab, side));
+        }
+    std::vector<PuzzleCut> cuts;
+    {
+        Engine::FrameSpans::Scope span("cutting");
+        cuts = PuzzleCut::CutAll(picture->Pixels(), columns, rows, masks);
+    }
 
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < columns; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i) * columns + j;
             auto& part = Engine::Instantiate(*m_puzzlePartTemplate, &gameObject());
             auto& piece = part.gameObject();
             piece.SetName(fmt::format("Piece {}-{}", i, j));
@@ -72,9 +85,8 @@ void PuzzleController::InitPuzzle(int columns, int rows, const std::shared_ptr<E
             piece.SetLocalPosition(corner);
             helperObject.SetLocalPosition(corner);
             part.SetPuzzleRightPosition();
-            part.InitPuzzlePart(e, tab, side);
-
-            auto cut = PuzzleCut::Cut(pixels, columns, rows, j, i, part.Mask());
+            part.InitPuzzlePart(std::move(masks[k]));
+            auto& cut = cuts[k];
             part.Pivot = cut.pivot;
             part.SetTexture(Engine::Texture::FromImage(std::move(cut.picture), piece.Name()));
             part.SetTexture(nullptr, false);

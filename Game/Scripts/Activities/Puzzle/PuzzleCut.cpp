@@ -1,7 +1,9 @@
 #include "Game/Scripts/Activities/Puzzle/PuzzleCut.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace Game {
@@ -11,6 +13,8 @@ namespace {
 constexpr float inkColour[3] = {0x4A, 0x33, 0x40};
 // How far the rim darkens the picture at the very edge.
 constexpr float rimInk = 0.75f;
+// The pieces are cut on this many threads at most, the game's own among them.
+constexpr unsigned cuttersAtMost = 4;
 
 // The first picture pixel whose mask pixel is at or beyond `maskPixel`, when `pixels` picture
 // pixels span `maskPixels` mask pixels. Whole numbers, so neighbours split their pixels exactly.
@@ -105,6 +109,27 @@ PuzzleCut PuzzleCut::Cut(const Engine::Image& source, int columns, int rows, int
         // NOLINTEND(bugprone-incorrect-roundings)
     }
     return cut;
+}
+
+std::vector<PuzzleCut> PuzzleCut::CutAll(const Engine::Image& picture, int columns, int rows,
+                                         const std::vector<PuzzleMask>& masks)
+{
+    const std::size_t count = masks.size();
+    std::vector<PuzzleCut> cuts(count);
+    // Each piece reads the picture and its own mask and writes only its own cut.
+    std::atomic<std::size_t> next{0};
+    auto cut = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            cuts[i] = Cut(picture, columns, rows, static_cast<int>(i % static_cast<std::size_t>(columns)),
+                          static_cast<int>(i / static_cast<std::size_t>(columns)), masks[i]);
+    };
+    const std::size_t threads =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), cuttersAtMost, count});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(cut);
+    cut();
+    for (auto& helper : helpers) helper.join();
+    return cuts;
 }
 
 }  // namespace Game

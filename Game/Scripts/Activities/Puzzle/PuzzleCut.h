@@ -7,6 +7,8 @@
 // so where a tab meets its hole the two opacities add up to one: placed pieces cover the picture
 // without a gap or an overlap.
 
+#include <vector>
+
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/Image.h"
 #include "Game/Scripts/Activities/Puzzle/PuzzleMask.h"
@@ -27,6 +29,10 @@ struct PuzzleCut {
     // `picture` rows from the top, as images are; `column` and `row` from the upper left cell.
     static PuzzleCut Cut(const Engine::Image& picture, int columns, int rows, int column, int row,
                          const PuzzleMask& mask);
+    // Every piece of the grid, row by row from the upper left, `masks` in that order: cut side by
+    // side on a few threads, each piece as Cut makes it.
+    static std::vector<PuzzleCut> CutAll(const Engine::Image& picture, int columns, int rows,
+                                         const std::vector<PuzzleMask>& masks);
 };
 
 }  // namespace Game

@@ -1,16 +1,22 @@
 #include "Game/Scripts/Activities/Puzzle/PuzzleGameCore.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Core/FrameSpans.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/World/Random.h"
+#include "Engine/World/Resources.h"
 #include "Engine/World/RunStatic.h"
+#include "Engine/World/SceneReadAhead.h"
 #include "Engine/World/Time.h"
 #include "Framework/Audio/AudioController.h"
 #include "Framework/Scenes/SceneLoaderBase.h"
@@ -40,6 +46,19 @@ constexpr const char* finishedSound = "puzzle_finished";
 
 // The picture played last in this run, so that the next game shows another.
 Engine::RunStatic<int> lastPicture{-1};
+
+// The pictures' pages are read, as they are in their files, while the transition into the jigsaw
+// covers the screen: the one chosen at the start is cut out of its page then, and the others are
+// let go unused.
+const bool picturesReadAhead = [] {
+    Engine::SceneReadAhead::AddFinder("PuzzleGameCore", "m_puzzleTextures", [](std::string_view list) {
+        std::istringstream paths{std::string(list)};
+        for (std::string path; paths >> path;)
+            if (auto sprite = Engine::Resources::TryLoad<Engine::Sprite>(path); sprite && sprite->texture)
+                sprite->texture->ReadPixelsAhead();
+    });
+    return true;
+}();
 
 bool IsFree(const Engine::Ref<PuzzlePart>& piece)
 {
@@ -142,6 +161,7 @@ void PuzzleGameCore::StartPuzzleGame()
 std::shared_ptr<Engine::Texture> PuzzleGameCore::PictureOf(const Engine::Sprite& sprite)
 {
     if (!sprite.texture) return nullptr;
+    Engine::FrameSpans::Scope span("picture read");
     const Engine::Image page = sprite.texture->ReadPixels();
     int x0 = static_cast<int>(sprite.rect.x) + bakeBorder, y0 = static_cast<int>(sprite.rect.y) + bakeBorder;
     int w = static_cast<int>(sprite.rect.width) - 2 * bakeBorder,

@@ -1,5 +1,7 @@
 #include "Game/Scripts/Activities/Puzzle/PuzzlePart.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "Engine/Animation/Tweens.h"
@@ -59,9 +61,9 @@ void PuzzlePart::OnDisable()
 
 // ---- Cutting.
 
-void PuzzlePart::InitPuzzlePart(PuzzleEdges edges, const PuzzleTab& tab, const PuzzleTab& side)
+void PuzzlePart::InitPuzzlePart(PuzzleMask mask)
 {
-    m_mask = PuzzleMask::Build(edges, tab, side);
+    m_mask = std::move(mask);
 }
 
 Engine::Rect PuzzlePart::PixelsOffset() const

@@ -49,7 +49,8 @@ public:
     static void Reflect(Engine::Schema<PuzzlePart>& s);
 
     // ---- Cutting: called by the puzzle controller while it cuts.
-    void InitPuzzlePart(PuzzleEdges edges, const PuzzleTab& tab, const PuzzleTab& side);
+    // The piece's mask, built from its edges (see PuzzleMask::Build).
+    void InitPuzzlePart(PuzzleMask mask);
     void SetPuzzleRightPosition();
     // The piece's own picture (no texture: the one already set) or, with `helper`, the silhouette's.
     void SetTexture(std::shared_ptr<Engine::Texture> texture, bool helper);
