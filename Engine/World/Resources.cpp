@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <sstream>
 
 #include "Engine/Core/Log.h"
@@ -15,6 +17,9 @@ struct LoaderEntry {
     ErasedLoader load;
 };
 struct State {
+    // Figure and page readers look files up from their own threads while the main thread may set
+    // the roots (tests do, between cases): the roots are read and set under this lock.
+    std::shared_mutex rootsMutex;
     std::vector<std::filesystem::path> roots;
     std::map<std::type_index, LoaderEntry> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
@@ -49,7 +54,10 @@ const bool textLoader = [] {
 
 void SetRoots(std::vector<std::filesystem::path> roots)
 {
-    S().roots = std::move(roots);
+    {
+        std::unique_lock lock(S().rootsMutex);
+        S().roots = std::move(roots);
+    }
     S().cache.clear();
 }
 
@@ -77,8 +85,13 @@ std::optional<std::filesystem::path> FindFile(std::string_view path, std::initia
                                               std::initializer_list<std::string_view> prefixes)
 {
     if (!IsSafePath(path)) return std::nullopt;
+    std::vector<std::filesystem::path> roots;
+    {
+        std::shared_lock lock(S().rootsMutex);
+        roots = S().roots;
+    }
     std::error_code ec;
-    for (auto& root : S().roots)
+    for (auto& root : roots)
         for (auto prefix : prefixes)
             for (auto ext : extensions) {
                 std::string relative = std::string(prefix) + std::string(path) + std::string(ext);

@@ -28,6 +28,8 @@ struct TextAsset {
 namespace Resources {
 
 void SetRoots(std::vector<std::filesystem::path> roots);
+// The main thread's view of the roots; other threads look files up with FindFile, which may run
+// while the roots are set.
 const std::vector<std::filesystem::path>& Roots();
 
 // The first file `<root>/<prefix><path><extension>` that exists, over roots, prefixes and
