@@ -41,7 +41,10 @@ const bool figureLoaders = [] {
         };
         return SkeletonFile::LoadSkeleton(file->string(), libraries).value;
     });
-    // A figure that a coming scene shows has the pages of its pictures read ahead.
+    // A figure that a coming scene shows has the pages of its pictures read ahead: those of the
+    // figures' own art. A picture that a skin borrows from a scene's art (the exercise bike's
+    // crank) is on that scene's pages, which the scenes that draw it read ahead themselves; read
+    // for every figure, they would be held, undrawn, at the main menu (16 MiB for the crank).
     SceneReadAhead::AddFinder([](std::string_view value) {
         if (!value.starts_with("Figures/")) return;
         auto figure = Resources::TryLoad<SkeletonData>(value);
@@ -49,10 +52,12 @@ const bool figureLoaders = [] {
         std::set<const Texture*> pages;
         for (const auto& skin : figure->skins)
             for (const auto& slot : skin.attachments)
-                for (const auto& [key, attachment] : slot)
+                for (const auto& [key, attachment] : slot) {
+                    if (!attachment.sprite.starts_with("Figures/")) continue;
                     if (auto sprite = Resources::TryLoad<Sprite>("Art/" + attachment.sprite);
                         sprite && sprite->texture && pages.insert(sprite->texture.get()).second)
                         sprite->texture->ReadAhead();
+                }
     });
     return true;
 }();
