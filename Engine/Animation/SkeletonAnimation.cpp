@@ -33,15 +33,27 @@ std::unordered_map<std::string, std::weak_ptr<const SkeletonData>>& Loaded()
     return loaded;
 }
 
+// Reads ahead the pages of a figure's pictures: those its setup pose shows, and those of the
+// figures' own art, which a motion or a script may put on it (the props in its hands). A picture
+// that a skin borrows from a scene's art and that the setup pose does not show (the exercise bike's
+// crank) is on that scene's pages, which the scenes that draw it read ahead themselves: read for
+// every figure, they would be held, undrawn, at the main menu (16 MiB for the crank).
 void ReadPagesAhead(const SkeletonData& figure)
 {
+    std::vector<const std::string*> setup(figure.slots.size(), nullptr);
+    for (const SlotData& slot : figure.slots)
+        if (slot.index >= 0 && std::size_t(slot.index) < setup.size())
+            setup[std::size_t(slot.index)] = &slot.attachment;
     std::set<const Texture*> pages;
     for (const auto& skin : figure.skins)
-        for (const auto& slot : skin.attachments)
-            for (const auto& [key, attachment] : slot)
+        for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot)
+            for (const auto& [key, attachment] : skin.attachments[slot]) {
+                const bool shownAtSetup = slot < setup.size() && setup[slot] && *setup[slot] == key;
+                if (!shownAtSetup && !attachment.sprite.starts_with("Figures/")) continue;
                 if (auto sprite = Resources::TryLoad<Sprite>("Art/" + attachment.sprite);
                     sprite && sprite->texture && pages.insert(sprite->texture.get()).second)
                     sprite->texture->ReadAhead();
+            }
 }
 
 // Figures and motion libraries by resource path: `Figures/Wendle` reads `Figures/Wendle.json`,
