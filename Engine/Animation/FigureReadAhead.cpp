@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Engine/World/Resources.h"
 
 namespace Engine::FigureReadAhead {
@@ -133,6 +137,15 @@ void ReadLoop()
         slot->result = std::move(result);
         slot->done = true;
         s.changed.notify_all();
+#ifdef __GLIBC__
+        if (s.queue.empty()) {
+            // Reading a figure parses a document many times its size on this thread's own heap
+            // arena, which keeps the freed pages: once there is nothing more to read, give them back.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+#endif
     }
 }
 
