@@ -446,6 +446,17 @@ void ReadAliases(const Node* node, std::vector<std::shared_ptr<const SkeletonMot
     }
 }
 
+// A bone's or an attachment's place on its parent: where, turned how far, and scaled.
+template <typename Placed>
+void ReadPlacement(const Fields& fields, Placed& placed)
+{
+    placed.x = fields.Number("x", 0);
+    placed.y = fields.Number("y", 0);
+    placed.rotation = fields.Number("rotation", 0);
+    placed.scaleX = fields.Number("scaleX", 1);
+    placed.scaleY = fields.Number("scaleY", 1);
+}
+
 // The bones, root first, each below a parent written above it.
 void ReadBones(const Node& bones, SkeletonData& data)
 {
@@ -467,11 +478,7 @@ void ReadBones(const Node& bones, SkeletonData& data)
         } else if (!data.bones.empty()) {
             Fail(item.line, fmt::format("bone '{}' has no parent; only the first bone is the root", b.name));
         }
-        b.x = bone.Number("x", 0);
-        b.y = bone.Number("y", 0);
-        b.rotation = bone.Number("rotation", 0);
-        b.scaleX = bone.Number("scaleX", 1);
-        b.scaleY = bone.Number("scaleY", 1);
+        ReadPlacement(bone, b);
         b.length = bone.Number("length", 0);
         data.bones.push_back(std::move(b));
         data.IndexNames();
@@ -523,11 +530,7 @@ void ReadSkins(const Node& skins, SkeletonData& data)
                 RegionAttachment region;
                 region.name = attachmentName;
                 region.sprite = a.Text("sprite", attachmentName);
-                region.x = a.Number("x", 0);
-                region.y = a.Number("y", 0);
-                region.rotation = a.Number("rotation", 0);
-                region.scaleX = a.Number("scaleX", 1);
-                region.scaleY = a.Number("scaleY", 1);
+                ReadPlacement(a, region);
                 region.width = a.Number("width", 0);
                 region.height = a.Number("height", 0);
                 // Neither size means the picture's own size, placed by its pivot (see Content).

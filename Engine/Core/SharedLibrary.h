@@ -26,4 +26,19 @@ bool FindFunction(void* library, const char* name, Function*& function, const ch
     return function != nullptr;
 }
 
+// Opens a library once for the run and finds the functions of a table of them: `bind(table, find)`
+// calls `find(name, table.member)` for each and says whether all were found. Null, with the reason
+// logged, when the library or one of its functions is missing.
+template <typename Table, typename Bind>
+Table* OpenFunctionTable(const char* file, const char* what, Bind bind)
+{
+    void* library = OpenSharedLibrary(file, what);
+    if (!library) return nullptr;
+    static Table table;
+    auto find = [library, what](const char* name, auto*& function) {
+        return FindFunction(library, name, function, what);
+    };
+    return bind(table, find) ? &table : nullptr;
+}
+
 }  // namespace Engine

@@ -31,16 +31,13 @@ struct ImageLibrary {
 
 const ImageLibrary* OpenImageLibrary()
 {
-    constexpr const char* what = "picture library";
-    void* library = OpenSharedLibrary("libSDL2_image-2.0.so.0", what);
-    if (!library) return nullptr;
-    static ImageLibrary image;
-    auto find = [&](const char* name, auto*& function) { return FindFunction(library, name, function, what); };
-    const bool found = find("IMG_Load", image.load) && find("IMG_Load_RW", image.loadRW) &&
-                       find("IMG_isPNG", image.isPNG) && find("IMG_isJPG", image.isJPG) &&
-                       find("IMG_SavePNG", image.savePNG) && find("IMG_SavePNG_RW", image.savePNGRW) &&
-                       find("IMG_SaveJPG_RW", image.saveJPGRW);
-    return found ? &image : nullptr;
+    return OpenFunctionTable<ImageLibrary>(
+        "libSDL2_image-2.0.so.0", "picture library", [](ImageLibrary& image, auto find) {
+            return find("IMG_Load", image.load) && find("IMG_Load_RW", image.loadRW) &&
+                   find("IMG_isPNG", image.isPNG) && find("IMG_isJPG", image.isJPG) &&
+                   find("IMG_SavePNG", image.savePNG) && find("IMG_SavePNG_RW", image.savePNGRW) &&
+                   find("IMG_SaveJPG_RW", image.saveJPGRW);
+        });
 }
 
 // Null, with the reason in `error`, when the library cannot be opened.
